@@ -1,0 +1,3 @@
+#include "run/run.h"
+
+void processlist() {}

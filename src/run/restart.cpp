@@ -1,0 +1,7 @@
+#include <cstdlib>
+
+#include "run/run.h"
+
+void save() {}
+
+void restore() { std::exit(0); }

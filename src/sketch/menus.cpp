@@ -1,0 +1,5 @@
+#include "sketch/sketch.h"
+
+void listmainseq() {}
+
+void polytrope() {}

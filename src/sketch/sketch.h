@@ -1,0 +1,5 @@
+// The DUDI VAROZU: observational calculators and the Eddington standard model.
+#pragma once
+
+void listmainseq();
+void polytrope();

@@ -1,0 +1,26 @@
+// Running the built tolveri with an answer file on stdin in a fresh
+// temporary directory, and reading back what it wrote.
+#pragma once
+
+#include <string>
+
+struct Run {
+    std::string dir;  // working directory of the run
+    std::string out;  // everything written to stdout
+    std::string err;  // everything written to stderr
+    int status = -1;  // exit status
+    std::string file(const std::string &name) const; // a file the run left behind
+    bool has(const std::string &name) const;
+};
+
+// A new empty directory under the system's temporary directory.
+std::string freshdir();
+
+// Runs tolveri with `answers` on stdin; in `dir` when given, else in a fresh one.
+Run runtolveri(const std::string &answers, const std::string &dir = "");
+
+std::string readfile(const std::string &path);
+void writefile(const std::string &path, const std::string &text);
+
+// Number of times `needle` occurs in `hay`.
+int count(const std::string &hay, const std::string &needle);
