@@ -24,9 +24,9 @@ void writefile(const std::string &path, const std::string &text)
     out << text;
 }
 
-std::string Run::file(const std::string &name) const { return readfile(dir + "/" + name); }
+std::string Outcome::file(const std::string &name) const { return readfile(dir + "/" + name); }
 
-bool Run::has(const std::string &name) const
+bool Outcome::has(const std::string &name) const
 {
     struct stat st;
     return stat((dir + "/" + name).c_str(), &st) == 0;
@@ -43,9 +43,9 @@ std::string freshdir()
     return buf.data();
 }
 
-Run runtolveri(const std::string &answers, const std::string &dir)
+Outcome runtolveri(const std::string &answers, const std::string &dir)
 {
-    Run r;
+    Outcome r;
     r.dir = dir.empty() ? freshdir() : dir;
     std::string io = r.dir + "/.io";
     mkdir(io.c_str(), 0700);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-struct Run {
+struct Outcome {
     std::string dir;  // working directory of the run
     std::string out;  // everything written to stdout
     std::string err;  // everything written to stderr
@@ -17,7 +17,7 @@ struct Run {
 std::string freshdir();
 
 // Runs tolveri with `answers` on stdin; in `dir` when given, else in a fresh one.
-Run runtolveri(const std::string &answers, const std::string &dir = "");
+Outcome runtolveri(const std::string &answers, const std::string &dir = "");
 
 std::string readfile(const std::string &path);
 void writefile(const std::string &path, const std::string &text);
