@@ -1,0 +1,89 @@
+#include <cstdio>
+
+#include "run/files.h"
+#include "run/modelset.h"
+#include "structure/integrator.h"
+#include "structure/structure.h"
+
+namespace {
+
+const char *const structname = "rororiri.txt";
+
+// A resumed set adds its profiles after those of the interrupted run, even
+// when the file could not be reopened at the restart itself.
+bool appending = false;
+
+} // namespace
+
+void structopen()
+{
+    if (openflag == 1)
+        return;
+    fp2 = openfile(structname, appending ? "a" : "w");
+    // A file that would not open leaves openflag at 0, so the next model
+    // that asks for a profile tries again.
+    if (fp2)
+        openflag = 1;
+}
+
+void structresume()
+{
+    appending = true;
+    // Whatever the restart file said, the flag tells whether the file is open.
+    openflag = fp2 ? 1 : 0;
+    structopen();
+}
+
+void structclose()
+{
+    if (!fp2)
+        return;
+    std::fprintf(fp2, "\n\n");
+    bool failed = std::ferror(fp2) != 0;
+    if (std::fclose(fp2) != 0)
+        failed = true;
+    fp2 = nullptr;
+    if (failed)
+        writefailed(structname);
+    std::printf("\nClose RORORIRI.TXT\n");
+}
+
+void newtonianheader(double ro0, double omega)
+{
+    if (!fp2)
+        return;
+    std::fprintf(fp2, "\n\nNewtonian structure.  Central density = %e\n", ro0);
+    std::fprintf(fp2, "Cond.code = %d  ", condition[m]);
+    std::fprintf(fp2, "Omega = %e rad/sec, rotate =%d\n", omega, rotate);
+    std::fprintf(fp2, "Stellar Model Number = %d\n\n", m);
+    std::fprintf(fp2, "density      radius/Rsolar     mass/Msolar  ");
+    std::fprintf(fp2, "pressure \n\n");
+}
+
+void newtonianline(double ro, double radius, double mass, double p)
+{
+    if (!fp2)
+        return;
+    std::fprintf(fp2, " %e   %e    %e    %e\n", ro, radius, mass, p);
+}
+
+void genrelheader(double ro0)
+{
+    if (!fp2)
+        return;
+    std::fprintf(fp2, "\n\nGeneral relativistic structure.  ");
+    if (condition[m] == 8)
+        std::fprintf(fp2, "Neutron star. ");
+    std::fprintf(fp2, "Central density = %e  \n", ro0);
+    std::fprintf(fp2, "Cond.code = %d  ", condition[m]);
+    std::fprintf(fp2, "List element = %d\n\n", m);
+    std::fprintf(fp2, " Density, R/Rsolar, M/Msolar, pressure, sqrt[g00]\n\n");
+}
+
+void genrelline(double ro, double radius, double mass, double p, double relfac)
+{
+    if (!fp2)
+        return;
+    std::fprintf(fp2, "%e  %e  %e  %e", ro, radius, mass, p);
+    std::fprintf(fp2, "  %e\n", relfac);
+}
