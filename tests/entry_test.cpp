@@ -190,7 +190,8 @@ TEST(Entry, WhiteDwarfSetOfThreeAsksChemistryForEveryModel)
             continuequestion;
     EXPECT_TRUE(startswith(r.out, want + savedat0)) << r.out.substr(0, want.size() + 200);
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("model 2   ro0 = 2.000000e+10, condition_code = 18 "), std::string::npos);
+    EXPECT_NE(r.file("tolveri.txt").find("model 2   ro0 = 2.000000e+10, condition_code = 18 "),
+              std::string::npos);
 }
 
 TEST(Entry, NeutronSetShowsStepTableAndAsksNoChemistry)

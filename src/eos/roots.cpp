@@ -2,10 +2,15 @@
 
 #include "eos/eos.h"
 
-// The tolerance is absolute on the power, in the units of the argument, so
-// small arguments stop at the first halving whose power is near enough to
-// the argument (the cube root of 0 is 2^-9), and large ones run all passes.
-double nthroot(double xx, std::int16_t nn)
+namespace {
+
+// Bisection for the nn-th root of xx. The tolerance is absolute on the
+// power, in the units of the argument, so small arguments stop at the first
+// halving whose power is near enough to the argument (the cube root of 0 is
+// 2^-9), and from about 1e8 up the tolerance is never met. Such a search
+// ends when a pass leaves the bracket as it was: every later pass would
+// repeat the same midpoint, so that midpoint is what all 200 passes give.
+inline double bisectroot(double xx, int nn)
 {
     const double epsilon = 1e-8;
     double sign = 1.0;
@@ -25,20 +30,34 @@ double nthroot(double xx, std::int16_t nn)
             testval = testval * midpnt;
         double diff = testval - xu;
         more = std::fabs(diff) > epsilon;
-        if (diff < 0.0)
+        if (diff < 0.0) {
+            if (lower == midpnt)
+                break;
             lower = midpnt;
-        else if (diff > 0.0)
+        } else if (diff > 0.0) {
+            if (upper == midpnt)
+                break;
             upper = midpnt;
+        } else {
+            break;
+        }
     }
     return sign * midpnt;
 }
 
+} // namespace
+
+double nthroot(double xx, std::int16_t nn)
+{
+    return bisectroot(xx, nn);
+}
+
 double cuberoot(double v)
 {
-    return nthroot(v, 3);
+    return bisectroot(v, 3);
 }
 
 double seventhroot(double v)
 {
-    return nthroot(v, 7);
+    return bisectroot(v, 7);
 }

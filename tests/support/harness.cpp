@@ -43,14 +43,14 @@ std::string freshdir()
     return buf.data();
 }
 
-Outcome runtolveri(const std::string &answers, const std::string &dir)
+Outcome runtolveri(const std::string &answers, const std::string &dir, const std::string &exe)
 {
     Outcome r;
     r.dir = dir.empty() ? freshdir() : dir;
     std::string io = r.dir + "/.io";
     mkdir(io.c_str(), 0700);
     writefile(io + "/answers", answers);
-    std::string cmd = "cd '" + r.dir + "' && '" TOLVERI_EXE "' < .io/answers > .io/stdout 2> .io/stderr";
+    std::string cmd = "cd '" + r.dir + "' && '" + exe + "' < .io/answers > .io/stdout 2> .io/stderr";
     int rc = std::system(cmd.c_str());
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     r.out = readfile(io + "/stdout");

@@ -16,8 +16,10 @@ struct Outcome {
 // A new empty directory under the system's temporary directory.
 std::string freshdir();
 
-// Runs tolveri with `answers` on stdin; in `dir` when given, else in a fresh one.
-Outcome runtolveri(const std::string &answers, const std::string &dir = "");
+// Runs tolveri with `answers` on stdin; in `dir` when given, else in a fresh
+// one; the program at `exe` when given, else the built tolveri.
+Outcome runtolveri(const std::string &answers, const std::string &dir = "",
+                   const std::string &exe = TOLVERI_EXE);
 
 std::string readfile(const std::string &path);
 void writefile(const std::string &path, const std::string &text);

@@ -1,0 +1,60 @@
+#include <cmath>
+
+#include "eos/eos.h"
+
+// Inverse hyperbolic sine by bisection on t in [0, tu]. The search starts at
+// t = 0, so it serves only q >= 0; the tolerance is absolute on sinh t, and
+// above about 1e8 it is never met.
+//
+// Most passes test a midpoint far from the root, where the sign of
+// q - sinh(t) and the failed tolerance are certain without evaluating sinh:
+// with cosh >= 1, |sinh t - q| is at least |t - t*| for the root t*. Such a
+// pass moves the bracket end as the evaluation would have. Near the root,
+// within `margin` of the estimate `root` of t*, sinh is evaluated as usual.
+// A pass that leaves the bracket as it was ends the search, since every
+// later pass would repeat its midpoint.
+double invsinh(double q)
+{
+    const double epsilon = 1e-7;
+    double del = 2.0 * epsilon;
+    double tl = 0.0;
+    double tu = q > 1.0 ? 3.0 * std::log(2.0 * q) + 1.0 : 10.0;
+    double tm = 0.0;
+
+    // The estimate is good to about 1e-13 for 0 <= q < 1e150; the margin
+    // covers that, the tolerance and the rounding of sinh and of q - sinh t
+    // many times over. Outside that range every pass is evaluated.
+    bool guided = q >= 0.0 && q < 1e150;
+    double root = guided ? std::log(q + std::sqrt(q * q + 1.0)) : 0.0;
+    double margin = 2.0 * epsilon + 1e-12 + 1e-13 * q;
+
+    for (int passes = 0; passes < 200 && del > epsilon; ++passes) {
+        tm = (tu - tl) * 0.5 + tl;
+        if (guided && tm < root - margin) {
+            if (tl == tm)
+                break;
+            tl = tm;
+            continue;
+        }
+        if (guided && tm > root + margin) {
+            if (tu == tm)
+                break;
+            tu = tm;
+            continue;
+        }
+        del = q - std::sinh(tm);
+        if (del > 0.0) {
+            if (tl == tm)
+                break;
+            tl = tm;
+        } else if (del < 0.0) {
+            if (tu == tm)
+                break;
+            tu = tm;
+            del = -del;
+        } else {
+            break;
+        }
+    }
+    return tm;
+}

@@ -1,0 +1,14 @@
+// The bisection kernels exactly as the algorithm reads, pass by pass: the
+// reference that the faster kernels of src/eos must match bit for bit.
+#pragma once
+
+#include <cstdint>
+
+namespace literal {
+
+double nthroot(double xx, std::int16_t nn);
+double cuberoot(double v);
+double seventhroot(double v);
+double invsinh(double q);
+
+} // namespace literal
