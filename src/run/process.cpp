@@ -1,3 +1,87 @@
-#include "run/run.h"
+#include <cmath>
+#include <cstdio>
 
-void processlist() {}
+#include "run/modelset.h"
+#include "run/run.h"
+#include "structure/structure.h"
+
+namespace {
+
+// The screen block of model m once it is finished.
+void modelblock()
+{
+    double a = majorratio[m];  // equatorial radius, solar radii
+    double b = radiusratio[m]; // polar radius, solar radii
+    std::printf("\n\nVAVUVOVO MODEL = %d of %d models\n", m, j);
+    std::printf("Starting density = %e  grams per cubic cm\n", density[m]);
+    std::printf("Rotational velocity = %e rev/sec\n", rotation[m] / 6.28318);
+    std::printf("Steps = %d\n", steps[m]);
+    std::printf("Structure file stored = %d\n", calstruc[m]);
+    std::printf("Radius in solar units = %e\n", radiusratio[m]);
+    std::printf("MASS in solar units   = %e\n", massratio[m]);
+    std::printf("MASS lower limit      = %e\n", massinner[m]);
+    std::printf("Cond.code = %d\n", condition[m]);
+    std::printf("polar axis = %e km, ", radiusratio[m] * rsolar / 100000);
+    std::printf("equitorial axis = %e km\n", majorratio[m] * rsolar / 100000);
+    // The eccentricity of the meridian ellipse: none when the equator lies
+    // inside the pole.
+    if (a * a - b * b < 0)
+        std::printf("Fast rotation domain error. Ellipticity undefined.\n");
+    else
+        std::printf("Ellipticity = %e\n", std::sqrt(a * a - b * b) / a);
+    std::printf("Binding energy = %e\n", binding_energy[m]);
+    std::printf("Thermal energy = %e\n", thermal_energy[m]);
+    std::printf("Moment of inertia = %e\n", moment[m]);
+    std::printf("Flyapart = %d\n", flyapart[m]);
+    std::printf("Redshift = %e  END MODEL %d of %d.\n\n", redshift[m], m, j);
+}
+
+} // namespace
+
+void processlist()
+{
+    std::printf("\n\n VAVUVOVO DATA STREAM \n\n");
+    if (quarks == 1)
+        std::printf("Quark model = %d\n", quarks);
+    if (rotate == 1)
+        std::printf("Rotations are on.\n\n");
+    while (m < j) {
+        process();
+        modelblock();
+        ++m;
+    }
+}
+
+void process()
+{
+    starcal();
+    model0 = 0;
+    // During the checkpoint j counts the finished models, which the report
+    // lists, while the restart file carries the whole set from jsave.
+    jsave = j;
+    j = m + 1;
+    video = 0;
+    std::printf("BUILDING TOLVERI.TXT & RESTART SAVE FILES. DO NOT INTERRUPT.\n");
+    file_list();
+    save();
+    std::printf("TOLVERI.TXT REPORT FILE M SAVED, also RESTART.TXT.\n");
+    video = 1;
+    j = jsave;
+}
+
+void starcal()
+{
+    radiusratio[m] = 1.0;
+    massratio[m] = 1.0;
+    switch (condition[m]) {
+    case 0: case 2: case 4: case 6: case 9: case 15: case 16: case 17:
+        newtonian();
+        break;
+    case 1: case 3: case 5: case 7: case 8: case 10: case 11: case 12: case 13: case 14:
+        genrel();
+        break;
+    default:
+        // No integrator: the model is reported with radius and mass 1.
+        break;
+    }
+}

@@ -1,3 +1,175 @@
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#include "run/files.h"
+#include "run/modelset.h"
 #include "run/run.h"
 
-void file_list() {}
+namespace {
+
+const char *const reportname = "tolveri.txt";
+
+// The report being written; nullptr when it could not be created, and the
+// screen then still receives every line it would have.
+std::FILE *report = nullptr;
+
+// Screen echoes of a report line: none; the file text when `video` is 1;
+// the file text whatever `video` holds.
+const char *const none = nullptr;
+const char same[] = "same";
+const char always[] = "always";
+
+// Writes `text` with its values to the report and echoes it on the screen
+// as `echo` says: none, same, always, or a screen text of its own that takes
+// the same values and is printed when `video` is 1.
+__attribute__((format(printf, 1, 3))) void line(const char *text, const char *echo, ...)
+{
+    va_list values;
+    va_start(values, echo);
+    va_list again;
+    va_copy(again, values);
+    if (report)
+        std::vfprintf(report, text, values);
+    if (echo == always || (echo && video == 1))
+        std::vprintf(echo == same || echo == always ? text : echo, again);
+    va_end(again);
+    va_end(values);
+}
+
+void header()
+{
+    static const char *const key[] = {
+        "0 = newtonian gravitation,      1 = general relativity\n",
+        "2 = newtonian, es-screened,     3 = gen rel, es-screened\n",
+        "4 = newton, w neutronization,   5 = gr, w neutronization\n",
+        "6 = newton, w screening and neutronization\n",
+        "7 = gr, w screening and neutronization\n",
+        "8 = gr, w purely neutrons\n",
+        "9 = Harrison-Wheeler, newtonian\n",
+        "10 = Harrison-Wheeler, gen. rel.\n",
+        "11 = Harrison-Wheeler, gen.rel., screening.\n",
+        "12 = Baym-Bethe EOS\n",
+        "13 = Bowers&Deeming non-rel. degen neutron gas\n",
+        "14 = Bowers&Deeming non-rel. degen n. gas w quark lim\n",
+        "15 = Neutron object as non-screened D-Quark gas\n",
+        "16 = Neutron object as U-quark-screened D-Quark gas\n",
+        "17 = Relativistic Neutron gas with Tolveri-like EOS\n",
+    };
+    line("\n\nPellinvastrum Limit Set Results\n\n", same);
+    if (novas == 0)
+        line("White Dwarf &/or Supernova Core Set Condition Code Key\n\n", same);
+    if (novas == 1)
+        line("Supernova Cores, Z = 26\n\n", same);
+    for (const char *text : key)
+        line("%s", none, text);
+    line("Model      Number of Models = %d\n", same, jsave);
+}
+
+// The rotation lines of model k with polar radius rp and equatorial radius
+// re, solar radii.
+void rotationlines(int k, double rp, double re)
+{
+    line("angular rev/sec = %f \n", "angular rev/sec = %f  ", rotation[k] / 6.28318);
+    line("ang.velocity = %e  rad/sec\n", same, rotation[k]);
+    line("polar R in km = %e\n", same, rp * rsolkm);
+    line("equitorial R in km = %e  ", same, re * rsolkm);
+    // The eccentricity of the meridian ellipse; an equator inside the pole
+    // has none.
+    double e = 0;
+    if (re * re - rp * rp < 0)
+        std::printf(" Fast Rotation Flyapart Exception.\n");
+    else
+        e = std::sqrt(re * re - rp * rp) / re;
+    line("ellipticity e = %f \n", same, e);
+    line("flyapart = %d\n", "flyapart = %d ", flyapart[k]);
+    line("redshift = %e\n\n", "redshift = %e\n", redshift[k]);
+}
+
+void results(int k)
+{
+    double rp = radiusratio[k];
+    double re = majorratio[k];
+    line("\nmodel=%d      condition code = %d\n", same, k, condition[k]);
+    line("step differential dr = %e cm\n", none, drx[k]);
+    line(" dr x steps[m] = %e cm, %e km\n", none, steps[k] * drx[k], steps[k] * drx[k] / 100000);
+    line("central density = %e gr/cm3, ", same, density[k]);
+    line("Z[start] = %d,", same, dwarfz[k]);
+    line("  A = %f\n", same, dwarfa[k]);
+    line("rp =  %e solar radii", same, rp);
+    line("  =  %e km\n", same, rp * rsolkm);
+    if (condition[k] == 15 || condition[k] == 16)
+        line("D-quark alpha = %f\n", always, alphax[k]);
+    if (pflagx[k] == 1)
+        line("Pressure < epsilon on exit from integration.\n", none);
+    else
+        line("Pressure not < epsilon on exit from integration.\n", none);
+    line("M [upper limit] = %e solar masses  \n", "M[upper limit]= %e M_sun, ", massratio[k]);
+    line("M [lower limit] = %e solar masses\n", "M[lower limit]= %e M_sun.\n", massinner[k]);
+    line("structure file stored =  %d\n", "structure file stored =  %d  ", calstruc[k]);
+    line("steps = %d  \n", same, steps[k]);
+    line("binding energy = %e ergs\n", same, binding_energy[k]);
+    line("internal thermal energy = %e ergs\n", same, thermal_energy[k]);
+    line("moment of inertia [cgs] = %e \n", same, moment[k]);
+    if (rotate == 1)
+        rotationlines(k, rp, re);
+}
+
+void trailer()
+{
+    static const char *const spherical[] = {
+        "Spherically symmetric grav field + centrifugal potential\n",
+        " approximation. Fast calculation. Good until appreciable\n",
+        " deviations from spherical symmetry occur.\n",
+    };
+    static const char *const green[] = {
+        "Green's functions used calculating gravitational field\n",
+        " + centrifugal potential. Good for appreciable deviation\n",
+        " from spherical symmetry. Time-consuming calculation.\n\n",
+    };
+    line("\nLooplim = %d\n", "Looplim = %d\n", looplim);
+    line("Step divisor = %d, rotate = %d\n", same, step_size, rotate);
+    line("Quark EOS above 1.44 x 10**16 = %d\n", same, quarks);
+    if (video == 1 && rotate == 1) {
+        if (greens == 0)
+            for (const char *text : spherical)
+                std::fputs(text, stdout);
+        if (greens == 1)
+            for (const char *text : green)
+                std::fputs(text, stdout);
+    }
+}
+
+// The inputs of every model of the set, finished or not.
+void inputlist()
+{
+    line("\n\nINITIAL SETUP. %d models in the set.\n\n", none, jsave);
+    for (int k = 0; k < jsave; ++k) {
+        line("model %d   ro0 = %e, ", none, k, density[k]);
+        line("condition_code = %d ", none, condition[k]);
+        line(" Z = %d, A = %f \n", none, dwarfz[k], dwarfa[k]);
+        line("    calstruc = %d, ", none, calstruc[k]);
+        line("rev/sec = %f\n", none, rotation[k] / 6.28318);
+    }
+    line("\n\n", none);
+}
+
+} // namespace
+
+void file_list()
+{
+    if (video == 1)
+        std::printf("NBACKUP TO DISK OF PRINCIPAL RESULTS: Opening tolveri.txt\n");
+    report = openwhole(reportname);
+    header();
+    for (int k = 0; k < j; ++k)
+        results(k);
+    trailer();
+    inputlist();
+    closewhole(report, reportname);
+    report = nullptr;
+    if (video == 1)
+        std::printf("THE SUMMARY RESULTS WERE WRITTEN INTO tolveri.txt.\n");
+    std::printf("  File tolveri.txt was written to the current tolveri.exe directory.\n");
+    std::printf("  All detailed center-to-surface stucture is written into rororiri.txt.\n");
+}

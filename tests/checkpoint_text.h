@@ -1,0 +1,72 @@
+// The restart file as text, one value a line, for the tests that write one
+// themselves or read one back: a header of 13 values and 100 model records
+// of 20 values, laid out as the restart file is.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace checkpoint {
+
+// Lines of the header, from 0.
+enum Header {
+    looplim, novas, znuc, model, setsize, rotate, greens, quarks, divisor, deltar,
+    openflag, video, model0, headerlines
+};
+
+// Fields of a model record, from 0.
+enum Field {
+    density, rotation, condition, calstruc, dwarfz, dwarfa, massratio, massinner,
+    radiusratio, majorratio, steps, binding, thermal, moment, redshift, ct, lumin, teff, tc,
+    flyapart, fieldlines
+};
+
+constexpr int slots = 100;
+constexpr int values = headerlines + slots * fieldlines;
+
+inline int at(int k, Field f) { return headerlines + k * fieldlines + f; }
+
+inline bool isinteger(int line)
+{
+    static const bool header[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1};
+    static const bool field[] = {0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    return line < headerlines ? header[line] : field[(line - headerlines) % fieldlines];
+}
+
+// A set of `size` models saved at the end of entry at the default settings
+// of a neutron set, every slot at its reset values.
+inline std::vector<std::string> fresh(int size)
+{
+    std::vector<std::string> v = {"2001", "1", "26", "0", std::to_string(size), "1", "0", "0",
+                                  "5", "0.000000e+00", "0", "1", "1"};
+    for (int k = 0; k < slots; ++k)
+        for (int f = 0; f < fieldlines; ++f) {
+            if (f == dwarfz)
+                v.push_back("26");
+            else if (f == dwarfa)
+                v.push_back("5.600000e+01");
+            else
+                v.push_back(isinteger(at(k, Field(f))) ? "0" : "0.000000e+00");
+        }
+    return v;
+}
+
+inline std::string text(const std::vector<std::string> &lines)
+{
+    std::string t;
+    for (const std::string &l : lines)
+        t += l + "\n";
+    return t;
+}
+
+inline std::vector<std::string> lines(const std::string &text)
+{
+    std::vector<std::string> v;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        v.push_back(l);
+    return v;
+}
+
+} // namespace checkpoint

@@ -1,0 +1,123 @@
+// Running tolveri as a child process that the test interrupts with SIGKILL,
+// the way a power cut or a killed terminal interrupts a long model set.
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "harness.h"
+
+namespace interrupt {
+
+// Starts tolveri in `dir` with `answers` on stdin and stdout on `out`.
+inline pid_t launch(const std::string &dir, const std::string &answers, int out)
+{
+    std::string io = dir + "/.io";
+    mkdir(io.c_str(), 0700);
+    writefile(io + "/answers", answers);
+    pid_t pid = fork();
+    if (pid == 0) {
+        int in = open((io + "/answers").c_str(), O_RDONLY);
+        int null = open("/dev/null", O_WRONLY);
+        if (in < 0 || null < 0 || chdir(dir.c_str()) != 0)
+            _exit(127);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(null, 2);
+        execl(TOLVERI_EXE, TOLVERI_EXE, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+// Reads the screen of a run until `text` has appeared on it, then kills the
+// run. The pipe is kept small, so the run is never more than a few
+// kilobytes of screen ahead of the reader.
+inline void killwhen(const std::string &dir, const std::string &answers, const std::string &text)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return;
+    fcntl(fds[1], F_SETPIPE_SZ, 4096);
+    pid_t pid = launch(dir, answers, fds[1]);
+    close(fds[1]);
+    std::string seen;
+    char buf[512];
+    ssize_t got;
+    while (seen.find(text) == std::string::npos && (got = read(fds[0], buf, sizeof buf)) > 0)
+        seen.append(buf, static_cast<std::size_t>(got));
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    close(fds[0]);
+}
+
+// Lets a run go for `seconds`, then kills it. Returns true if it was
+// killed, false if it had ended by itself.
+inline bool killafter(const std::string &dir, const std::string &answers, double seconds)
+{
+    int null = open("/dev/null", O_WRONLY);
+    pid_t pid = launch(dir, answers, null);
+    close(null);
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// Lets a run go until it has begun to write its `n`-th temporary file (the
+// report's or the checkpoint's, which replace the real ones once complete),
+// then kills it. Returns false if the run ended before that write.
+inline bool killatwrite(const std::string &dir, const std::string &answers, int n)
+{
+    int watch = inotify_init1(IN_NONBLOCK);
+    inotify_add_watch(watch, dir.c_str(), IN_CREATE);
+    int null = open("/dev/null", O_WRONLY);
+    pid_t pid = launch(dir, answers, null);
+    close(null);
+    int seen = 0;
+    bool ended = false;
+    while (seen < n && !ended) {
+        pollfd p = {watch, POLLIN, 0};
+        poll(&p, 1, 10);
+        alignas(inotify_event) char buf[4096];
+        ssize_t got;
+        while ((got = read(watch, buf, sizeof buf)) > 0)
+            for (char *at = buf; at < buf + got;) {
+                auto *event = reinterpret_cast<inotify_event *>(at);
+                std::string name = event->len ? event->name : "";
+                if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0)
+                    ++seen;
+                at += sizeof(inotify_event) + event->len;
+            }
+        ended = seen < n && waitpid(pid, nullptr, WNOHANG) == pid;
+    }
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    close(watch);
+    return seen >= n;
+}
+
+// Seconds an uninterrupted run takes.
+inline double runtime(const std::string &answers)
+{
+    auto start = std::chrono::steady_clock::now();
+    int null = open("/dev/null", O_WRONLY);
+    pid_t pid = launch(freshdir(), answers, null);
+    close(null);
+    waitpid(pid, nullptr, 0);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace interrupt

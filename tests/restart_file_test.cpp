@@ -1,0 +1,280 @@
+// The restart file restart.txt: written at the end of entry and after every
+// model, read back by main-menu answer 2, refused whole when it is not a
+// checkpoint, and replaced whole.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "checkpoint_text.h"
+#include "harness.h"
+#include "interrupt.h"
+#include "report_texts.h"
+
+namespace {
+
+namespace cp = checkpoint;
+
+const std::string menuend = "      4 for a DUDI VAROZU of an Eddington Standard Model Star: \n\n";
+const std::string restarted = "Series End.  PROGRAM WAS RESTARTED.   EXIT.\n";
+
+std::string withcheckpoint(const std::vector<std::string> &lines)
+{
+    std::string dir = freshdir();
+    writefile(dir + "/restart.txt", cp::text(lines));
+    return dir;
+}
+
+// Every file of a run's directory with its content; directories as "/".
+std::map<std::string, std::string> files(const std::string &dir)
+{
+    std::map<std::string, std::string> all;
+    for (const auto &entry : std::filesystem::directory_iterator(dir)) {
+        std::string name = entry.path().filename();
+        if (name != ".io")
+            all[name] = entry.is_directory() ? "/" : readfile(entry.path());
+    }
+    return all;
+}
+
+std::string after(const std::string &s, const std::string &mark)
+{
+    std::size_t at = s.find(mark);
+    return at == std::string::npos ? "" : s.substr(at + mark.size());
+}
+
+} // namespace
+
+TEST(Restart, EveryValueComesBackAsSaved)
+{
+    // Distinct values in every slot, the limits of 16 bits and the doubles
+    // "%e" writes for infinities and not-a-numbers among them. Model 99 is
+    // the only one left to run; it runs no integrator and saves the file again.
+    std::vector<std::string> v = cp::fresh(100);
+    v[cp::looplim] = "1234", v[cp::znuc] = "-32768", v[cp::model] = "98";
+    v[cp::greens] = "1", v[cp::quarks] = "32767", v[cp::divisor] = "7";
+    v[cp::deltar] = "1.234567e-05", v[cp::model0] = "0";
+    const char *specials[] = {"nan", "-nan", "inf", "-inf", "-0.000000e+00",
+                              "4.940656e-324", "1.797693e+308"};
+    int n = 0;
+    for (int k = 0; k < cp::slots; ++k)
+        for (int f = 0; f < cp::fieldlines; ++f, ++n) {
+            char text[32];
+            if (cp::isinteger(cp::at(k, cp::Field(f))))
+                std::snprintf(text, sizeof text, "%d", (n * 37) % 65536 - 32768);
+            else if (n % 50 == 7)
+                std::snprintf(text, sizeof text, "%s", specials[(n / 50) % 7]);
+            else
+                std::snprintf(text, sizeof text, "%e", (n + 1) * 1.234567e-3 * std::pow(10.0, n % 40 - 20));
+            v[cp::at(k, cp::Field(f))] = text;
+        }
+    v[cp::at(99, cp::condition)] = "18";
+    std::string dir = withcheckpoint(v);
+    Outcome r = runtolveri("2\n", dir);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    char echo[1024];
+    std::snprintf(echo, sizeof echo,
+                  "RESTORING MACHINE STATE FROM FILE RESTART.TXT...\n"
+                  "looplim = 1234\nnovas = 1\nznuc = -32768\nmodel number = 98\n"
+                  "total models = 100\nrotate = 1, grns = 1, quarks = 32767\nstep_size = 7\n"
+                  "deltar = 1.234567e-05 \nmodel0 = 0\nopenflag = 0, video = 1\n"
+                  "densities = %s,  %s,  %s,  %s,  ...\nrotation = %s, %s, %s, %s, ...\n"
+                  "MACHINE STATE RESTORED.  RESTARTING:\n\n",
+                  v[cp::at(0, cp::density)].c_str(), v[cp::at(1, cp::density)].c_str(),
+                  v[cp::at(2, cp::density)].c_str(), v[cp::at(3, cp::density)].c_str(),
+                  v[cp::at(0, cp::rotation)].c_str(), v[cp::at(1, cp::rotation)].c_str(),
+                  v[cp::at(2, cp::rotation)].c_str(), v[cp::at(3, cp::rotation)].c_str());
+    EXPECT_EQ(r.out.substr(r.out.find(menuend) + menuend.size(), std::strlen(echo)), echo);
+
+    // The checkpoint after model 99: the same values, except that the model
+    // is now finished, its radius and mass are 1, the structure file is open
+    // and the report was written without echo.
+    std::vector<std::string> want = v;
+    want[cp::model] = "99", want[cp::openflag] = "1", want[cp::video] = "0";
+    want[cp::at(99, cp::radiusratio)] = "1.000000e+00";
+    want[cp::at(99, cp::massratio)] = "1.000000e+00";
+    std::vector<std::string> got = cp::lines(r.file("restart.txt"));
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i)
+        EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
+}
+
+TEST(Restart, AfterTheLastModelRunsNothingAndEchoesNoReport)
+{
+    // Two models, the first typed with more digits than the file keeps.
+    Outcome first = runtolveri("1\n0\n0\n1.23456789e6 0.5 18 0 1\n2e6 1 18 1 0\n");
+    ASSERT_EQ(first.status, 0);
+    std::string report = first.file("tolveri.txt");
+    std::string checkpoint = first.file("restart.txt");
+    writefile(first.dir + "/rororiri.txt", "profiles of the first run\n");
+
+    Outcome r = runtolveri("2\n", first.dir);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(after(r.out, menuend),
+              "RESTORING MACHINE STATE FROM FILE RESTART.TXT...\n"
+              "looplim = 2001\nnovas = 1\nznuc = 26\nmodel number = 1\ntotal models = 2\n"
+              "rotate = 1, grns = 0, quarks = 0\nstep_size = 5\ndeltar = 0.000000e+00 \n"
+              "model0 = 0\nopenflag = 0, video = 0\n"
+              "densities = 1.234568e+06,  2.000000e+06,  0.000000e+00,  0.000000e+00,  ...\n"
+              "rotation = 3.141590e+00, 6.283180e+00, 0.000000e+00, 0.000000e+00, ...\n"
+              "MACHINE STATE RESTORED.  RESTARTING:\n\n"
+              "\n\n VAVUVOVO DATA STREAM \n\nRotations are on.\n\n" +
+                  report::flyexception + report::flyexception + report::closing + restarted);
+    EXPECT_EQ(r.file("tolveri.txt"), report);
+    EXPECT_EQ(r.file("restart.txt"), checkpoint);
+    // Opened for appending: the earlier profiles stay.
+    EXPECT_EQ(r.file("rororiri.txt"), "profiles of the first run\n");
+}
+
+TEST(Restart, FinishedModelsKeepTheirSavedResults)
+{
+    // Saved after model 0 of 2: a quark model that reached its surface in
+    // 1000 steps. Step width, surface flag and D-quark mass are not saved.
+    std::vector<std::string> v = cp::fresh(2);
+    v[cp::model0] = "0", v[cp::video] = "0";
+    v[cp::at(0, cp::density)] = "1.000000e+15";
+    v[cp::at(0, cp::condition)] = "15";
+    v[cp::at(0, cp::steps)] = "1000";
+    v[cp::at(0, cp::radiusratio)] = "1.000000e-05";
+    v[cp::at(0, cp::majorratio)] = "1.000000e-05";
+    v[cp::at(0, cp::massratio)] = "1.500000e+00";
+    v[cp::at(0, cp::massinner)] = "1.400000e+00";
+    v[cp::at(1, cp::condition)] = "18";
+    Outcome r = runtolveri("2\n", withcheckpoint(v));
+    EXPECT_EQ(r.status, 0);
+    std::string file = r.file("tolveri.txt");
+    EXPECT_NE(file.find("\nmodel=0      condition code = 15\n"
+                        "step differential dr = 0.000000e+00 cm\n"
+                        " dr x steps[m] = 0.000000e+00 cm, 0.000000e+00 km\n"
+                        "central density = 1.000000e+15 gr/cm3, Z[start] = 26,  A = 56.000000\n"
+                        "rp =  1.000000e-05 solar radii  =  6.959870e+00 km\n"
+                        "D-quark alpha = 0.333300\n"
+                        "Pressure not < epsilon on exit from integration.\n"
+                        "M [upper limit] = 1.500000e+00 solar masses  \n"
+                        "M [lower limit] = 1.400000e+00 solar masses\n"
+                        "structure file stored =  0\n"
+                        "steps = 1000  \n"),
+              std::string::npos)
+        << file;
+    EXPECT_NE(file.find(report::fileblock18(1, "0.000000e+00", "0.000000", "0.000000e+00", 0)),
+              std::string::npos);
+    // Only model 1 runs: its block is the only one on the screen.
+    EXPECT_EQ(count(r.out, "VAVUVOVO MODEL = "), 1);
+    EXPECT_NE(r.out.find("VAVUVOVO MODEL = 1 of 2 models\n"), std::string::npos);
+    EXPECT_EQ(count(r.out, "D-quark alpha = 0.333300\n"), 2); // checkpoint and final report
+}
+
+TEST(Restart, FromTheEndOfEntryRunsTheWholeSetAgain)
+{
+    // The slow first model keeps the run busy well past the save at the end
+    // of entry, where it is interrupted.
+    auto answers = [](const char *alpha) {
+        return std::string("1\n1 300 5\n0\n1e6 0 0 0 1\n1e15 0 15 ") + alpha +
+               " 1 1\n1e9 0.5 1 1 0\n";
+    };
+    Outcome typed = runtolveri(answers("0.5"));
+    Outcome reset = runtolveri(answers("0.3333"));
+    ASSERT_EQ(typed.status, 0);
+    ASSERT_NE(typed.file("tolveri.txt"), reset.file("tolveri.txt"));
+
+    std::string dir = freshdir();
+    interrupt::killwhen(dir, answers("0.5"), "RESTART FILE CONSTRUCTED for model 0 of 3.\n");
+    std::vector<std::string> saved = cp::lines(readfile(dir + "/restart.txt"));
+    ASSERT_EQ(saved.size(), std::size_t(cp::values));
+    ASSERT_EQ(saved[cp::model0], "1");
+    Outcome r = runtolveri("2\n", dir);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.substr(r.out.size() - restarted.size()), restarted);
+    EXPECT_EQ(count(r.out, "VAVUVOVO MODEL = "), 3);
+    // Code 15 now runs with the reset D-quark mass 0.3333.
+    EXPECT_EQ(r.file("tolveri.txt"), reset.file("tolveri.txt"));
+}
+
+TEST(Restart, RefusesAFileThatIsNoCheckpoint)
+{
+    // A good checkpoint of two models, and what each case does to it.
+    const std::vector<std::string> good = [] {
+        std::vector<std::string> v = cp::fresh(2);
+        v[cp::at(0, cp::condition)] = v[cp::at(1, cp::condition)] = "18";
+        return v;
+    }();
+    const struct {
+        const char *what;
+        int line;            // line to change, from 0; -1 for none
+        const char *text;    // its new text, or nullptr to cut the file there
+    } cases[] = {
+        {"empty", 0, nullptr},
+        {"only the header", cp::headerlines, nullptr},
+        {"one value short", cp::values - 1, nullptr},
+        {"letters for an integer", cp::looplim, "many"},
+        {"a fraction for an integer", cp::novas, "1.5"},
+        {"an integer above 16 bits", cp::znuc, "32768"},
+        {"an integer below 16 bits", cp::at(1, cp::steps), "-32769"},
+        {"a blank line", cp::rotate, ""},
+        {"a garbled double", cp::at(0, cp::density), "1.0e6x"},
+        {"a garbled last value", cp::values - 1, "1+"},
+        {"set size above 100", cp::setsize, "101"},
+        {"negative set size", cp::setsize, "-1"},
+        {"model index beyond the set", cp::model, "3"},
+        {"negative model index", cp::model, "-1"},
+        {"step divisor 0", cp::divisor, "0"},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::string> v = good;
+        if (c.text)
+            v[c.line] = c.text;
+        else
+            v.resize(c.line);
+        std::string dir = withcheckpoint(v);
+        auto before = files(dir);
+        Outcome r = runtolveri("2\n", dir);
+        EXPECT_EQ(r.status, 1) << c.what;
+        EXPECT_EQ(r.out.substr(r.out.size() - menuend.size()), menuend) << c.what;
+        EXPECT_EQ(count(r.err, "\n"), 1) << c.what << ": " << r.err;
+        EXPECT_NE(r.err.find("restart.txt"), std::string::npos) << c.what << ": " << r.err;
+        EXPECT_EQ(files(dir), before) << c.what;
+    }
+    // Missing, or a directory in its place.
+    for (bool directory : {false, true}) {
+        std::string dir = freshdir();
+        if (directory)
+            mkdir((dir + "/restart.txt").c_str(), 0700);
+        auto before = files(dir);
+        Outcome r = runtolveri("2\n", dir);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out.substr(r.out.size() - menuend.size()), menuend);
+        EXPECT_EQ(count(r.err, "\n"), 1) << r.err;
+        EXPECT_NE(r.err.find("restart.txt"), std::string::npos) << r.err;
+        EXPECT_EQ(files(dir), before);
+    }
+}
+
+TEST(Restart, AcceptsTheEdgesOfItsRanges)
+{
+    const struct {
+        const char *what;
+        int line;
+        const char *text;
+    } cases[] = {
+        {"model index at the set size", cp::model, "2"},
+        {"step divisor 1", cp::divisor, "1"},
+        {"signed integer", cp::looplim, "+7"},
+        {"blanks around a value", cp::at(0, cp::density), "  1.000000e+06 "},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::string> v = cp::fresh(2);
+        v[cp::at(0, cp::condition)] = v[cp::at(1, cp::condition)] = "18";
+        v[c.line] = c.text;
+        Outcome r = runtolveri("2\n", withcheckpoint(v));
+        EXPECT_EQ(r.status, 0) << c.what << ": " << r.err;
+        EXPECT_EQ(r.err, "") << c.what;
+    }
+}
