@@ -47,7 +47,7 @@ std::vector<double> edges(int power, double tolerance)
                                std::numeric_limits<double>::infinity(),
                                -std::numeric_limits<double>::infinity(),
                                std::numeric_limits<double>::quiet_NaN()};
-    for (double v : {1.0, 1e-8, 1e-7, 1e7, 1e8}) {
+    for (double v : {1.0, 1e-8, 1e-7, 1e6, 1e7, 1e8, 1e60}) {
         double up = v;
         double down = v;
         for (int k = 0; k < 4; ++k) {

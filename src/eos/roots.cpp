@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "eos/eos.h"
 
@@ -45,15 +47,81 @@ inline double bisectroot(double xx, int nn)
     return sign * midpnt;
 }
 
+// The cube as the bisection forms it; it never decreases as m grows.
+inline double cube(double m)
+{
+    return 1.0 * m * m * m;
+}
+
+// The neighbouring doubles of a positive finite double.
+inline double nextup(double a)
+{
+    std::uint64_t u;
+    std::memcpy(&u, &a, sizeof u);
+    ++u;
+    std::memcpy(&a, &u, sizeof a);
+    return a;
+}
+
+inline double nextdown(double a)
+{
+    std::uint64_t u;
+    std::memcpy(&u, &a, sizeof u);
+    --u;
+    std::memcpy(&a, &u, sizeof a);
+    return a;
+}
+
+// Where the bisection for a cube root ends, found without its passes, for
+// arguments from 1e6 to 1e60 (those never need more than about 90 passes).
+// Its brackets keep a midpoint whose cube is below xu as the lower end and
+// one above as the upper end, so when no midpoint ever meets the tolerance
+// they close on the neighbouring doubles a and b around the root, and the
+// search returns the rounded midpoint of a and b. That holds when a's cube
+// is below xu and b's above it by more than the tolerance each; otherwise
+// (or if the neighbours are not found) the answer is left to the bisection.
+inline bool endofsearch(double xu, double &root)
+{
+    const double epsilon = 1e-8;
+    if (!(xu >= 1e6 && xu <= 1e60))
+        return false;
+    double a = std::exp(std::log(xu) / 3.0);
+    int steps = 0;
+    while (cube(a) - xu >= 0.0) {
+        a = nextdown(a);
+        if (++steps > 16)
+            return false;
+    }
+    while (cube(nextup(a)) - xu < 0.0) {
+        a = nextup(a);
+        if (++steps > 16)
+            return false;
+    }
+    double b = nextup(a);
+    double diffa = cube(a) - xu;
+    double diffb = cube(b) - xu;
+    if (!(std::fabs(diffa) > epsilon && diffb > 0.0 && std::fabs(diffb) > epsilon))
+        return false;
+    root = (b - a) / 2.0 + a;
+    return true;
+}
+
 } // namespace
 
 double nthroot(double xx, std::int16_t nn)
 {
+    if (nn == 3)
+        return cuberoot(xx);
     return bisectroot(xx, nn);
 }
 
 double cuberoot(double v)
 {
+    double root;
+    if (v > 0.0 && endofsearch(v, root))
+        return root;
+    if (v < 0.0 && endofsearch(-v, root))
+        return -1.0 * root;
     return bisectroot(v, 3);
 }
 
