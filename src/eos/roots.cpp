@@ -72,37 +72,97 @@ inline double nextdown(double a)
     return a;
 }
 
-// Where the bisection for a cube root ends, found without its passes, for
-// arguments from 1e6 to 1e60 (those never need more than about 90 passes).
-// Its brackets keep a midpoint whose cube is below xu as the lower end and
-// one above as the upper end, so when no midpoint ever meets the tolerance
-// they close on the neighbouring doubles a and b around the root, and the
-// search returns the rounded midpoint of a and b. That holds when a's cube
-// is below xu and b's above it by more than the tolerance each; otherwise
-// (or if the neighbours are not found) the answer is left to the bisection.
-inline bool endofsearch(double xu, double &root)
+// A pass of the cube-root bisection at midpoint m either raises the lower
+// end (the cube is below xu by more than the tolerance), lowers the upper
+// end (above by more), or ends the search. As the cube never decreases,
+// the midpoints that end it lie between the first double that is not low
+// and the last that is not high.
+inline bool low(double m, double xu)
+{
+    double diff = cube(m) - xu;
+    return diff < 0.0 && std::fabs(diff) > 1e-8;
+}
+
+inline bool high(double m, double xu)
+{
+    double diff = cube(m) - xu;
+    return diff > 0.0 && std::fabs(diff) > 1e-8;
+}
+
+// From an estimate, the first double that is not low, or 0 if it lies more
+// than a few doubles away.
+inline double firstnotlow(double estimate, double xu)
+{
+    double a = estimate;
+    for (int steps = 0; low(a, xu); ++steps) {
+        if (steps > 16)
+            return 0.0;
+        a = nextup(a);
+    }
+    for (int steps = 0; !low(nextdown(a), xu); ++steps) {
+        if (steps > 16)
+            return 0.0;
+        a = nextdown(a);
+    }
+    return a;
+}
+
+// From an estimate, the last double that is not high, or 0 as above.
+inline double lastnothigh(double estimate, double xu)
+{
+    double a = estimate;
+    for (int steps = 0; high(a, xu); ++steps) {
+        if (steps > 16)
+            return 0.0;
+        a = nextdown(a);
+    }
+    for (int steps = 0; !high(nextup(a), xu); ++steps) {
+        if (steps > 16)
+            return 0.0;
+        a = nextup(a);
+    }
+    return a;
+}
+
+// The cube-root bisection of xu > 0 told by where its midpoints fall
+// against the two edges instead of by their cubes, pass for pass the same.
+// When no double ends the search (the edges are neighbours the wrong way
+// round) and xu is from 1 to 1e60 (at most about 90 passes, so the pass
+// limit never cuts in), the brackets close on those neighbours, and the
+// search ends at their rounded midpoint without running its passes.
+// Returns false, leaving the answer to the bisection, where the edges
+// cannot be found.
+inline bool searchedges(double xu, double &root)
 {
     const double epsilon = 1e-8;
-    if (!(xu >= 1e6 && xu <= 1e60))
+    if (!(xu >= 1e-6 && xu <= 1e300))
         return false;
-    double a = std::exp(std::log(xu) / 3.0);
-    int steps = 0;
-    while (cube(a) - xu >= 0.0) {
-        a = nextdown(a);
-        if (++steps > 16)
-            return false;
-    }
-    while (cube(nextup(a)) - xu < 0.0) {
-        a = nextup(a);
-        if (++steps > 16)
-            return false;
-    }
-    double b = nextup(a);
-    double diffa = cube(a) - xu;
-    double diffb = cube(b) - xu;
-    if (!(std::fabs(diffa) > epsilon && diffb > 0.0 && std::fabs(diffb) > epsilon))
+    double lowedge = firstnotlow(std::exp(std::log(xu - epsilon) / 3.0), xu);
+    double highedge = lastnothigh(std::exp(std::log(xu + epsilon) / 3.0), xu);
+    if (lowedge == 0.0 || highedge == 0.0)
         return false;
-    root = (b - a) / 2.0 + a;
+    if (highedge < lowedge && xu >= 1.0 && xu <= 1e60) {
+        root = (lowedge - highedge) / 2.0 + highedge;
+        return true;
+    }
+    double lower = 0.0;
+    double upper = xu >= 1.0 ? 1.5 * std::sqrt(xu) : 1.0;
+    double midpnt = 0.0;
+    for (int passes = 0; passes < 200; ++passes) {
+        midpnt = (upper - lower) / 2.0 + lower;
+        if (midpnt < lowedge) {
+            if (lower == midpnt)
+                break;
+            lower = midpnt;
+        } else if (midpnt > highedge) {
+            if (upper == midpnt)
+                break;
+            upper = midpnt;
+        } else {
+            break;
+        }
+    }
+    root = midpnt;
     return true;
 }
 
@@ -115,14 +175,41 @@ double nthroot(double xx, std::int16_t nn)
     return bisectroot(xx, nn);
 }
 
-double cuberoot(double v)
+namespace {
+
+double searchcube(double v)
 {
     double root;
-    if (v > 0.0 && endofsearch(v, root))
+    if (v > 0.0 && searchedges(v, root))
         return root;
-    if (v < 0.0 && endofsearch(-v, root))
+    if (v < 0.0 && searchedges(-v, root))
         return -1.0 * root;
     return bisectroot(v, 3);
+}
+
+// The same cube roots are asked for again and again: the screening of every
+// pressure evaluation takes those of the model's A and Z and of the density
+// the electron gas has just used, and the thermal energy that of the density
+// the inverse search has just found. The last few results are kept.
+constexpr int rememberedroots = 8;
+std::uint64_t rememberedarg[rememberedroots];
+double rememberedroot[rememberedroots];
+bool remembered[rememberedroots];
+
+} // namespace
+
+double cuberoot(double v)
+{
+    std::uint64_t key;
+    std::memcpy(&key, &v, sizeof key);
+    int slot = static_cast<int>((key * 0x9E3779B97F4A7C15ull) >> 61);
+    if (remembered[slot] && rememberedarg[slot] == key)
+        return rememberedroot[slot];
+    double root = searchcube(v);
+    rememberedarg[slot] = key;
+    rememberedroot[slot] = root;
+    remembered[slot] = true;
+    return root;
 }
 
 double seventhroot(double v)
