@@ -35,15 +35,17 @@ double invsinh(double q)
         margin = (1.5 * epsilon + 1e-14 * (q + 1.0)) / coshroot + 1e-12;
     }
 
+    double below = root - margin;
+    double above = root + margin;
     for (int passes = 0; passes < 200 && del > epsilon; ++passes) {
         tm = (tu - tl) * 0.5 + tl;
-        if (guided && tm < root - margin) {
+        if (guided && tm < below) {
             if (tl == tm)
                 break;
             tl = tm;
             continue;
         }
-        if (guided && tm > root + margin) {
+        if (guided && tm > above) {
             if (tu == tm)
                 break;
             tu = tm;
