@@ -118,7 +118,7 @@ TEST(Process, SetOfThreeShowsEveryModelAfterItsCheckpoint)
 
 TEST(Process, CheckpointAfterTheFirstModelReportsThatModelOnly)
 {
-    Workdir here;
+    InFreshDir here;
     freshset(3);
     const double densities[] = {1e6, 2e6, 3e6};
     for (int k = 0; k < 3; ++k) {

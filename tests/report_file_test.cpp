@@ -86,7 +86,7 @@ TEST(Report, EmptySetHasNoResultBlock)
 
 TEST(Report, CheckpointShowsOnlyTheLinesAlwaysPrinted)
 {
-    Workdir here;
+    InFreshDir here;
     freshset(5);
     video = 0;
     // Two quark models, one with its equator inside its pole, one outside;
@@ -119,7 +119,7 @@ TEST(Report, CheckpointShowsOnlyTheLinesAlwaysPrinted)
 
 TEST(Report, StepWidthAndPressureLines)
 {
-    Workdir here;
+    InFreshDir here;
     freshset(2);
     steps[0] = 1000, drx[0] = 5.0e4, pflagx[0] = 1;
     steps[1] = 3, drx[1] = 2.0e5, pflagx[1] = 0;
@@ -140,7 +140,7 @@ TEST(Report, StepWidthAndPressureLines)
 
 TEST(Report, RotationLinesOnlyWithRotation)
 {
-    Workdir here;
+    InFreshDir here;
     freshset(2);
     rotate = 0;
     std::string screen = screenof(file_list);
@@ -171,7 +171,7 @@ TEST(Report, FieldMethodLinesOnTheScreen)
         {1, 0, 1, ""},                {0, 1, 0, ""},
     };
     for (const auto &c : cases) {
-        Workdir here;
+        InFreshDir here;
         freshset(0);
         greens = c.greens, rotate = c.rotate, video = c.video;
         std::string screen = screenof(file_list);

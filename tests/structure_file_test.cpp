@@ -19,8 +19,8 @@ std::string runmodel(int k)
     m = k;
     for (int code : relativistic)
         if (condition[k] == code)
-            return screen(genrel);
-    return screen(newtonian);
+            return screenof(genrel);
+    return screenof(newtonian);
 }
 
 // Integrates models 0 to j-1 in order.

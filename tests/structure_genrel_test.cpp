@@ -14,7 +14,7 @@ TEST(Genrel, TraceOfAShell)
     m = 1;
     looplim = 1;
     setmodel(1, 1, 1e6);
-    expectformats(screen(genrel), "\nmodel[1] of 3 loop[0], ro[0] = 1.000000e+06\n"
+    expectformats(screenof(genrel), "\nmodel[1] of 3 loop[0], ro[0] = 1.000000e+06\n"
                                   "g[0,0] =  %e\n"
                                   "mr = %e gr,   mr = %e solar masses\n"
                                   "mr[lower bound]  = %e solar masses\n"
@@ -36,7 +36,7 @@ TEST(Genrel, SurfaceShellAddsNoRestMass)
 {
     freshset(1);
     setmodel(0, 10, 1e15);
-    std::string out = screen(genrel);
+    std::string out = screenof(genrel);
     EXPECT_EQ(pflagx[0], 1);
     ASSERT_GT(steps[0], 2);
     ASSERT_LT(steps[0], 2001);
@@ -66,7 +66,7 @@ TEST(Genrel, MetricLimitEndsTheModelBeforeItsFirstShell)
         step_size = 1;
         rotate = rotating;
         setmodel(0, 14, 1e20);
-        std::string out = screen(genrel);
+        std::string out = screenof(genrel);
         EXPECT_EQ(out, std::string(limitline) +
                            "\nPrepare summary calculations.\nEnd prepare summary calculations.\n");
         EXPECT_EQ(steps[0], 0);
@@ -83,7 +83,7 @@ TEST(Genrel, RotationLimitAtTheStartEndsTheModel)
     freshset(1);
     rotate = 1;
     setmodel(0, 1, 1e6, 1e6);
-    std::string out = screen(genrel);
+    std::string out = screenof(genrel);
     EXPECT_EQ(out.substr(0, std::string(limitline).size()), limitline);
     EXPECT_EQ(steps[0], 0);
     EXPECT_EQ(radiusratio[0], 2.0e5 / rsolar);
@@ -97,7 +97,7 @@ TEST(Genrel, RotationLimitInAShell)
     freshset(1);
     rotate = 1;
     setmodel(0, 1, 5e8, 2e5, 1);
-    std::string out = screen(genrel);
+    std::string out = screenof(genrel);
     // The shell that reached c leaves no trace, no profile line and is not counted.
     EXPECT_EQ(out, std::string(limitline) +
                        "\nPrepare summary calculations.\nEnd prepare summary calculations.\n"
@@ -114,7 +114,7 @@ TEST(Genrel, RotationLimitInAShell)
     // the start of the next one.
     freshset(1);
     setmodel(0, 1, 5e8, 2e5);
-    out = screen(genrel);
+    out = screenof(genrel);
     EXPECT_NE(out.find("\nmodel[0] of 1 loop[0]"), std::string::npos);
     EXPECT_NE(out.find("\nRelativistic limit reached: model 0 ends at loop 1.\n"), std::string::npos);
     EXPECT_EQ(steps[0], 1);

@@ -33,7 +33,7 @@ TEST(Newtonian, TraceOfAShell)
         looplim = 1;
         rotate = s.rotating;
         setmodel(0, 0, 1e6, 0.01);
-        expectformats(screen(newtonian), head + s.block + tail);
+        expectformats(screenof(newtonian), head + s.block + tail);
         EXPECT_EQ(pflagx[0], 0);
         EXPECT_EQ(steps[0], 1);
     }
@@ -46,7 +46,7 @@ TEST(Newtonian, SurfaceShellAddsNoMass)
     InFreshDir here;
     freshset(1);
     setmodel(0, 9, 1e15, 0.0, 1);
-    std::string out = screen(newtonian);
+    std::string out = screenof(newtonian);
 
     EXPECT_EQ(pflagx[0], 1);
     ASSERT_GT(steps[0], 2);
@@ -75,7 +75,7 @@ TEST(Newtonian, StepLimitKeepsTheSumsReached)
     freshset(1);
     looplim = 7;
     setmodel(0, 0, 1e6);
-    screen(newtonian);
+    screenof(newtonian);
     EXPECT_EQ(steps[0], 7);
     EXPECT_EQ(pflagx[0], 0);
     EXPECT_NEAR(radiusratio[0] * rsolar, 8 * 2.0e5, 1e-6);

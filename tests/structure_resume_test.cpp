@@ -18,7 +18,7 @@ TEST(StructureResume, ProfilesFollowTheInterruptedRun)
     setmodel(0, 0, 1e6, 0.0, 1);
     structresume();
     EXPECT_EQ(openflag, 1);
-    screen(newtonian);
+    screenof(newtonian);
     std::string file = readfile("rororiri.txt");
     EXPECT_EQ(file.find("earlier profiles\n\n\nNewtonian structure."), 0u) << file;
     EXPECT_EQ(file.substr(file.size() - 2), "\n\n");
@@ -30,7 +30,7 @@ TEST(StructureResume, ResumedFileIsCreatedWhenMissing)
     freshset(1);
     structresume();
     EXPECT_EQ(openflag, 1);
-    std::string out = screen(newtonian);
+    std::string out = screenof(newtonian);
     EXPECT_NE(out.find("\nClose RORORIRI.TXT\n"), std::string::npos);
     EXPECT_EQ(readfile("rororiri.txt"), "\n\n");
 }
@@ -53,7 +53,7 @@ TEST(StructureResume, FailedReopenStillAppendsLater)
     ASSERT_EQ(rmdir("rororiri.txt"), 0);
     writefile("rororiri.txt", "earlier profiles\n");
     m = 1;
-    screen(genrel);
+    screenof(genrel);
     std::string file = readfile("rororiri.txt");
     EXPECT_EQ(file.find("earlier profiles\n\n\nGeneral relativistic structure."), 0u) << file;
 }

@@ -26,7 +26,7 @@ TEST(WhiteDwarfSanity, MassesOfTheIdealElectronGas)
         novas = 0;
         looplim = 32000;
         setmodel(0, 0, w.ro);
-        screen(newtonian);
+        screenof(newtonian);
         EXPECT_EQ(pflagx[0], 1);
         EXPECT_NEAR(massratio[0], w.mass, 0.015 * w.mass);
         EXPECT_LT(massinner[0], massratio[0]);

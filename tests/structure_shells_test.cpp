@@ -51,7 +51,7 @@ TEST(NoShell, CentralSphereOfBothIntegrators)
         ro00 = 7.0;
         looplim = s.limit;
         rotate = s.rotating;
-        std::string out = screen(s.integrator);
+        std::string out = screenof(s.integrator);
 
         double dr = 2.0e5;
         double dvol = 4.188786666666666 * (dr * dr * dr);
@@ -99,7 +99,7 @@ TEST(FlyApart, OnTheFirstShell)
         freshset(2);
         rotate = 1;
         setmodel(0, s.code, 1e6, 1000.0);
-        std::string out = screen(s.integrator);
+        std::string out = screenof(s.integrator);
 
         double dr = 2.0e5;
         EXPECT_EQ(steps[0], 1);
@@ -132,12 +132,12 @@ TEST(RotationRateZero, EquatorFollowsThePole)
         freshset(1);
         looplim = 50;
         setmodel(0, s.code, 1e15);
-        screen(s.integrator);
+        screenof(s.integrator);
         double spheremass = massratio[0];
         double sphereradius = radiusratio[0];
 
         rotate = 1;
-        screen(s.integrator);
+        screenof(s.integrator);
         EXPECT_EQ(steps[0], 50);
         EXPECT_EQ(flyapart[0], 0);
         EXPECT_EQ(radiusratio[0], sphereradius);

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <regex>
 #include <string>
 
 #include "harness.h"
+#include "inprocess.h"
 #include "run/modelset.h"
 #include "run/run.h"
 
@@ -38,28 +38,6 @@ inline void setmodel(int k, int code, double ro, double omega = 0.0, int profile
     rotation[k] = omega;
     calstruc[k] = profile;
 }
-
-// Runs an integrator on model m and returns what it printed.
-inline std::string screen(void (*integrator)())
-{
-    testing::internal::CaptureStdout();
-    integrator();
-    return testing::internal::GetCapturedStdout();
-}
-
-// Works in a fresh empty directory for as long as it lives.
-struct InFreshDir {
-    std::string home;
-    std::string dir;
-    InFreshDir()
-    {
-        char buf[4096];
-        home = getcwd(buf, sizeof buf) ? buf : ".";
-        dir = freshdir();
-        EXPECT_EQ(chdir(dir.c_str()), 0);
-    }
-    ~InFreshDir() { EXPECT_EQ(chdir(home.c_str()), 0); }
-};
 
 // Checks that `out` is exactly `formats` with every %e filled by a number.
 inline void expectformats(const std::string &out, const std::string &formats)
