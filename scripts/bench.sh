@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds TOLVERI (Release) and runs its benchmark twice, on the fast kernels
+# (bench_tolveri, whose set benchmarks run build/tolveri) and on the literal
+# ones (bench_literal, running build/tests/tolveri_literal), then prints each
+# figure of both builds side by side with the ratio fast/literal, and the
+# targets. Arguments go to both benchmark runs (e.g. --benchmark_filter=eos).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc 2>/dev/null || echo 2)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j "$jobs" --target bench_tolveri bench_literal
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+echo "== fast kernels"
+build/bench/bench_tolveri --benchmark_out="$out/fast.json" --benchmark_out_format=json "$@"
+echo "== literal kernels"
+build/bench/bench_literal --benchmark_out="$out/literal.json" --benchmark_out_format=json "$@"
+
+# The benchmark's JSON holds one key a line; each run is read from its
+# "name" line to its closing brace.
+awk '
+function value(line) { sub(/^[^:]*: */, "", line); sub(/,$/, "", line); gsub(/"/, "", line); return line }
+function seconds(x, unit) { return x / (unit == "ns" ? 1e9 : unit == "us" ? 1e6 : unit == "ms" ? 1e3 : 1) }
+function show(x, unit,    t) {
+    if (unit !~ /^(ns|us|ms|s)$/) return sprintf("%9.4g %-2s", x, unit)
+    t = seconds(x, unit)
+    if (t < 1e-6) return sprintf("%9.4g ns", t * 1e9)
+    if (t < 1e-3) return sprintf("%9.4g us", t * 1e6)
+    if (t < 1) return sprintf("%9.4g ms", t * 1e3)
+    return sprintf("%9.4g s ", t)
+}
+function row(label, what, f, l, unit) {
+    printf "%-30s %-14s %s %s %10.3f\n", label, what, show(f, unit), show(l, unit), (l > 0 ? f / l : 0)
+}
+FNR == 1 { build = (build == "" ? "fast" : "literal") }
+/^ *"name": / {
+    name = value($0)
+    sub(/\/iterations:[0-9]+/, "", name); sub(/\/manual_time/, "", name)
+    if (build == "fast") order[++n] = name
+    next
+}
+/^ *"[a-z_A-Z]+": / && name != "" {
+    key = $0; sub(/^ *"/, "", key); sub(/".*/, "", key)
+    fig[build, name, key] = value($0)
+}
+/^ *}/ { name = "" }
+END {
+    printf "\n%-30s %-14s %12s %12s %10s\n", "benchmark", "figure", "fast", "literal", "fast/lit."
+    for (i = 1; i <= n; ++i) {
+        b = order[i]
+        if (fig["fast", b, "error_occurred"] == "true") { printf "%-30s failed: %s\n", b, fig["fast", b, "error_message"]; continue }
+        unit = fig["fast", b, "time_unit"]
+        if (b ~ /^set\//) {
+            row(b, "wall", fig["fast", b, "real_time"], fig["literal", b, "real_time"], unit)
+            row("", "CPU", fig["fast", b, "cpu_s"], fig["literal", b, "cpu_s"], "s")
+            row("", "CPU per model", fig["fast", b, "cpu_ms_per_model"], fig["literal", b, "cpu_ms_per_model"], "ms")
+            row("", "peak memory", fig["fast", b, "peak_MB"], fig["literal", b, "peak_MB"], "MB")
+            row("", "longest model", fig["fast", b, "longest_steps"], fig["literal", b, "longest_steps"], "st")
+            peak = fig["fast", b, "peak_MB"] + 0
+            if (lo == "" || peak < lo) lo = peak
+            if (hi == "" || peak > hi) hi = peak
+        } else {
+            row(b, b ~ /^model\// ? "CPU per model" : "CPU per call", fig["fast", b, "cpu_time"], fig["literal", b, "cpu_time"], unit)
+        }
+    }
+    printf "\nTargets\n"
+    a = "model/code:0/1e9"; s = "set/models:100/looplim:2001"
+    if (("fast", a, "cpu_time") in fig && ("literal", a, "cpu_time") in fig) {
+        fa = fig["fast", a, "cpu_time"]; la = fig["literal", a, "cpu_time"]
+        ca = seconds(fa, fig["fast", a, "time_unit"])
+        printf "  model (a) %.2f times faster than literal (at least 2.5): %s\n", la / fa, (la / fa >= 2.5 ? "met" : "NOT MET")
+        printf "  model (a) %.4f s CPU (under 0.05 s): %s\n", ca, (ca < 0.05 ? "met" : "NOT MET")
+    }
+    if (("fast", s, "real_time") in fig) {
+        w = seconds(fig["fast", s, "real_time"], fig["fast", s, "time_unit"])
+        printf "  set (c) %.2f s wall (under 5 s): %s\n", w, (w < 5 ? "met" : "NOT MET")
+    }
+    if (hi != "") {
+        printf "  peak memory %.2f to %.2f MB over the sets (under 8 MB): %s\n", lo, hi, (hi < 8 ? "met" : "NOT MET")
+        printf "  flat in models and step limit (spread under 10%%): %s\n", (hi - lo < 0.1 * lo ? "met" : "NOT MET")
+    }
+}' "$out/fast.json" "$out/literal.json"
