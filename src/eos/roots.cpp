@@ -126,10 +126,11 @@ inline double lastnothigh(double estimate, double xu)
 
 // The cube-root bisection of xu > 0 told by where its midpoints fall
 // against the two edges instead of by their cubes, pass for pass the same.
-// When no double ends the search (the edges are neighbours the wrong way
-// round) and xu is from 1 to 1e60 (at most about 90 passes, so the pass
-// limit never cuts in), the brackets close on those neighbours, and the
-// search ends at their rounded midpoint without running its passes.
+// For xu from 1 to 1e60 (at most about 90 passes, so the pass limit never
+// cuts in) two cases need no passes: when no double ends the search (the
+// edges are neighbours the wrong way round) the brackets close on those
+// neighbours, and the search ends at their rounded midpoint; when one
+// double does, the search ends there.
 // Returns false, leaving the answer to the bisection, where the edges
 // cannot be found.
 inline bool searchedges(double xu, double &root)
@@ -141,9 +142,18 @@ inline bool searchedges(double xu, double &root)
     double highedge = lastnothigh(std::exp(std::log(xu + epsilon) / 3.0), xu);
     if (lowedge == 0.0 || highedge == 0.0)
         return false;
-    if (highedge < lowedge && xu >= 1.0 && xu <= 1e60) {
-        root = (lowedge - highedge) / 2.0 + highedge;
-        return true;
+    if (xu >= 1.0 && xu <= 1e60) {
+        if (highedge < lowedge) {
+            root = (lowedge - highedge) / 2.0 + highedge;
+            return true;
+        }
+        // A single double that ends the search is where it ends: the
+        // brackets close around it, and every end of theirs but the first
+        // two was a midpoint.
+        if (highedge == lowedge) {
+            root = lowedge;
+            return true;
+        }
     }
     double lower = 0.0;
     double upper = xu >= 1.0 ? 1.5 * std::sqrt(xu) : 1.0;
