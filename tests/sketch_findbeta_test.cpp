@@ -31,10 +31,12 @@ TEST(Findbeta, KeepsTheTrialNearestToQ)
         ASSERT_LE(k, trials) << "q " << q;
         EXPECT_NEAR(beta, static_cast<double>(k) / trials, 1e-9) << "q " << q;
         double here = std::fabs(q - quartic(static_cast<int>(k)));
-        if (k > 1)
+        if (k > 1) {
             EXPECT_LE(here, std::fabs(q - quartic(static_cast<int>(k) - 1))) << "q " << q;
-        if (k < trials)
+        }
+        if (k < trials) {
             EXPECT_LE(here, std::fabs(q - quartic(static_cast<int>(k) + 1))) << "q " << q;
+        }
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <string>
 
 #include "harness.h"
@@ -39,20 +39,42 @@ inline void setmodel(int k, int code, double ro, double omega = 0.0, int profile
     calstruc[k] = profile;
 }
 
-// Checks that `out` is exactly `formats` with every %e filled by a number.
-inline void expectformats(const std::string &out, const std::string &formats)
+// Checks that `out` is exactly `formats` with every %e filled by a number
+// as printf writes it: an optional minus, one digit, a point, six digits
+// and an exponent of two or three digits.
+inline bool filledby(const std::string &out, const std::string &formats)
 {
-    static const std::string special = "\\^$.|?*+()[]{}";
-    std::string pattern;
+    auto digits = [&](std::size_t &at, std::size_t n) {
+        for (std::size_t k = 0; k < n; ++k, ++at)
+            if (at >= out.size() || !std::isdigit(static_cast<unsigned char>(out[at])))
+                return false;
+        return true;
+    };
+    std::size_t at = 0;
     for (std::size_t k = 0; k < formats.size(); ++k) {
         if (formats.compare(k, 2, "%e") == 0) {
-            pattern += "-?[0-9]\\.[0-9]{6}e[+-][0-9]{2,3}";
             ++k;
+            if (at < out.size() && out[at] == '-')
+                ++at;
+            if (!digits(at, 1) || at >= out.size() || out[at++] != '.' || !digits(at, 6))
+                return false;
+            if (at >= out.size() || out[at++] != 'e' || at >= out.size() ||
+                (out[at] != '+' && out[at] != '-'))
+                return false;
+            ++at;
+            if (!digits(at, 2))
+                return false;
+            if (at < out.size() && std::isdigit(static_cast<unsigned char>(out[at])))
+                ++at;
             continue;
         }
-        if (special.find(formats[k]) != std::string::npos)
-            pattern += '\\';
-        pattern += formats[k];
+        if (at >= out.size() || out[at++] != formats[k])
+            return false;
     }
-    EXPECT_TRUE(std::regex_match(out, std::regex(pattern))) << out << "\nis not\n" << formats;
+    return at == out.size();
+}
+
+inline void expectformats(const std::string &out, const std::string &formats)
+{
+    EXPECT_TRUE(filledby(out, formats)) << out << "\nis not\n" << formats;
 }
