@@ -12,7 +12,7 @@
 #include "report_texts.h"
 #include "run/modelset.h"
 #include "run/run.h"
-#include "run_fixture.h"
+#include "modelsetup.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ TEST(Process, SetOfThreeShowsEveryModelAfterItsCheckpoint)
 TEST(Process, CheckpointAfterTheFirstModelReportsThatModelOnly)
 {
     InFreshDir here;
-    freshset(3);
+    freshset(3, 1);
     const double densities[] = {1e6, 2e6, 3e6};
     for (int k = 0; k < 3; ++k) {
         density[k] = densities[k];

@@ -11,7 +11,7 @@
 #include "report_texts.h"
 #include "run/modelset.h"
 #include "run/run.h"
-#include "run_fixture.h"
+#include "modelsetup.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST(Report, EmptySetHasNoResultBlock)
 TEST(Report, CheckpointShowsOnlyTheLinesAlwaysPrinted)
 {
     InFreshDir here;
-    freshset(5);
+    freshset(5, 1);
     video = 0;
     // Two quark models, one with its equator inside its pole, one outside;
     // a round model; a code-18 model; and model 4, not finished.
@@ -120,7 +120,7 @@ TEST(Report, CheckpointShowsOnlyTheLinesAlwaysPrinted)
 TEST(Report, StepWidthAndPressureLines)
 {
     InFreshDir here;
-    freshset(2);
+    freshset(2, 1);
     steps[0] = 1000, drx[0] = 5.0e4, pflagx[0] = 1;
     steps[1] = 3, drx[1] = 2.0e5, pflagx[1] = 0;
     screenof(file_list);
@@ -141,7 +141,7 @@ TEST(Report, StepWidthAndPressureLines)
 TEST(Report, RotationLinesOnlyWithRotation)
 {
     InFreshDir here;
-    freshset(2);
+    freshset(2, 1);
     rotate = 0;
     std::string screen = screenof(file_list);
     std::string file = here.file("tolveri.txt");
@@ -172,7 +172,7 @@ TEST(Report, FieldMethodLinesOnTheScreen)
     };
     for (const auto &c : cases) {
         InFreshDir here;
-        freshset(0);
+        freshset(0, 1);
         greens = c.greens, rotate = c.rotate, video = c.video;
         std::string screen = screenof(file_list);
         std::string quark = "Quark EOS above 1.44 x 10**16 = 0\n";

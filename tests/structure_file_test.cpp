@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "structmodel.h"
+#include "modelsetup.h"
 #include "structure/structure.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "structmodel.h"
+#include "modelsetup.h"
 #include "structure/structure.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "structmodel.h"
+#include "modelsetup.h"
 #include "structure/structure.h"
 
 namespace {

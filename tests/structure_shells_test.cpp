@@ -5,7 +5,7 @@
 #include <string>
 
 #include "eos/eos.h"
-#include "structmodel.h"
+#include "modelsetup.h"
 #include "structure/structure.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "structmodel.h"
+#include "modelsetup.h"
 #include "structure/structure.h"
 
 namespace {

@@ -1,5 +1,6 @@
-// One model set set up for calling the integrators directly: the shared
-// state reset, the screen captured, the files kept in a fresh directory.
+// One model set set up for calling the program's operations directly: the
+// shared state reset, the screen captured, the files kept in a fresh
+// directory.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,9 +13,9 @@
 #include "run/modelset.h"
 #include "run/run.h"
 
-// A reset set of `count` models at the run settings of a new run, except
-// that rotations are off until a test turns them on.
-inline void freshset(int count)
+// A reset set of `count` models at the run settings of a new run, with the
+// structure file closed; rotations are off unless `rotating` is 1.
+inline void freshset(int count, std::int16_t rotating = 0)
 {
     setdef();
     if (fp2)
@@ -24,11 +25,14 @@ inline void freshset(int count)
     m = 0;
     j = count;
     jsave = count;
-    rotate = 0;
+    rotate = rotating;
+    greens = 0;
     looplim = 2001;
     step_size = 5;
     quarks = 0;
     novas = 1;
+    model0 = 1;
+    video = 1;
 }
 
 inline void setmodel(int k, int code, double ro, double omega = 0.0, int profile = 0)
