@@ -65,11 +65,11 @@ void changedefaults()
             std::printf("\nEnter radial step integer divisor, 1,2,3,4,5,... ");
             std::printf("\nSuggested value is 5: ");
             d = answer();
-            step_size = toint(d);
-            if (step_size >= 1)
+            if (toint(d) >= 1)
                 break;
             std::printf("\nError: enter a step divisor of 1 or more \n");
         }
+        step_size = toint(d);
         std::printf("\n\n");
     }
     std::printf("Enter 1 for limiting with quark-model EOS, else 0 regulation default: ");
