@@ -51,18 +51,18 @@ void standardmodel(std::int16_t chemsw)
     double yhelium = 0;
     double zheavy = 0;
     double muinv = 0;
-    if (chemsw == 1) {
-        xhydro = 0.75;
-        yhelium = 0.23;
-        zheavy = 0.02;
-        mu = 0.59435;
-        std::printf("\n Molecular weight mu = %f\n", mu);
-    }
-    if (chemsw == 2) {
-        xhydro = 0.63;
-        yhelium = 0.35;
-        zheavy = 0.02;
-        mu = 0.6525285;
+    // The two fixed chemistries: Schwarzschild's main sequence and the
+    // helium-rich one, X, Y, Z and mu.
+    static const double fixed[2][4] = {
+        {0.75, 0.23, 0.02, 0.59435},
+        {0.63, 0.35, 0.02, 0.6525285},
+    };
+    if (chemsw == 1 || chemsw == 2) {
+        const double *chemistry = fixed[chemsw - 1];
+        xhydro = chemistry[0];
+        yhelium = chemistry[1];
+        zheavy = chemistry[2];
+        mu = chemistry[3];
         std::printf("\n Molecular weight mu = %f\n", mu);
     }
     if (chemsw == 3) {

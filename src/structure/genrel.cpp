@@ -80,10 +80,12 @@ void genrel()
         thermal = thermal + energy * dvol;
         mtot = mr + thermal / (c * c);
         double rotot = ro + energy / (c * c);
-        double delp = g * mtot * rotot / ((rn * rn) * relfac * vfac) * dr;
+        // Gravity at the polar radius, carrying the density rotot.
+        double gravity = g * mtot * rotot / ((rn * rn) * relfac * vfac);
+        double delp = gravity * dr;
 
         if (rotate == 1) {
-            double scale = g * mtot * rotot / ((rn * rn) * relfac * vfac) - (omega * omega) * rn;
+            double scale = gravity - (omega * omega) * rn;
             if (scale <= 0) {
                 // The centrifugal term at the pole has reached gravity.
                 flyapart[m] = 1;

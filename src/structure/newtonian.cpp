@@ -47,10 +47,11 @@ void newtonian()
     std::int16_t pflag = 0;
 
     while (p > epsilon && jm < looplim) {
-        double delp = g * mr / (rn * rn) * ro * dr;
+        double gravity = g * mr / (rn * rn); // at the polar radius
+        double delp = gravity * ro * dr;
 
         if (rotate == 1) {
-            double scale = g * mr / (rn * rn) - (omega * omega) * rn;
+            double scale = gravity - (omega * omega) * rn;
             if (scale <= 0) {
                 // The centrifugal acceleration at the pole has reached gravity.
                 flyapart[m] = 1;
