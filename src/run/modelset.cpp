@@ -4,6 +4,7 @@ std::int16_t looplim = 2001;
 std::int16_t step_size = 5;
 std::int16_t quarks = 0;
 std::int16_t rotate = 0;
+std::int16_t trace = 1;
 std::int16_t greens = 0;
 std::int16_t novas = 1;
 std::int16_t znuc = 26;

@@ -142,18 +142,20 @@ void genrel()
         double arm = rotate == 1 ? rv : rn0;
         momenti = momenti + 0.6666666666666666 * delm * (arm * arm);
 
-        std::printf("\nmodel[%d] of %d loop[%d], ro[0] = %e\n", m, j, jm, ro0);
-        std::printf("g[0,0] =  %e\n", relfac * relfac);
-        std::printf("mr = %e gr,   mr = %e solar masses\n", mr, mr / msolar);
-        std::printf("mr[lower bound]  = %e solar masses\n", mr_in / msolar);
-        std::printf("dvol = %e, m[r]+[thermal/c*c] = %e\n", dvol, mtot);
-        std::printf("rotot = %e, rp = %e km\n", rotot, rn0 / 100000.0);
-        std::printf("p = %e, dp = %e\n", p, delp);
-        std::printf("polar axis = %e km  ", rn / 100000.0);
-        std::printf(" equitorial axis r = %e km\n", rne / 100000.0);
-        std::printf("moment_of_inertia[r] = %e\n", momenti);
-        std::printf("thermal_energy[r] = %e ergs\n", thermal);
-        std::printf("binding_energy[r] = %e ergs\n\n", binding);
+        if (trace == 1) {
+            std::printf("\nmodel[%d] of %d loop[%d], ro[0] = %e\n", m, j, jm, ro0);
+            std::printf("g[0,0] =  %e\n", relfac * relfac);
+            std::printf("mr = %e gr,   mr = %e solar masses\n", mr, mr / msolar);
+            std::printf("mr[lower bound]  = %e solar masses\n", mr_in / msolar);
+            std::printf("dvol = %e, m[r]+[thermal/c*c] = %e\n", dvol, mtot);
+            std::printf("rotot = %e, rp = %e km\n", rotot, rn0 / 100000.0);
+            std::printf("p = %e, dp = %e\n", p, delp);
+            std::printf("polar axis = %e km  ", rn / 100000.0);
+            std::printf(" equitorial axis r = %e km\n", rne / 100000.0);
+            std::printf("moment_of_inertia[r] = %e\n", momenti);
+            std::printf("thermal_energy[r] = %e ergs\n", thermal);
+            std::printf("binding_energy[r] = %e ergs\n\n", binding);
+        }
 
         if (calstruc[m] == 1)
             genrelline(ro, rn0 / rsolar, mtot / msolar, p, relfac);

@@ -68,8 +68,10 @@ void newtonian()
             }
         }
 
-        std::printf("model%d of %d loop%d, ro0 = %e gr/cm**3\n", m, j, jm, ro0);
-        std::printf("density = %e, p = %e, dp = %e\n", ro, p, delp);
+        if (trace == 1) {
+            std::printf("model%d of %d loop%d, ro0 = %e gr/cm**3\n", m, j, jm, ro0);
+            std::printf("density = %e, p = %e, dp = %e\n", ro, p, delp);
+        }
 
         p = p - delp;
         if (p > epsilon) {
@@ -102,17 +104,19 @@ void newtonian()
         mr = mr + delm;
         mr_in = mr_in + dvol_1 * ro;
 
-        std::printf("mr[upper bound] = %e solar masses\n", mr / msolar);
-        std::printf("mr[lower bound] = %e solar masses\n", mr_in / msolar);
-        if (rotate == 1) {
-            std::printf("major axis r = %e cm, rotation axis = %e cm\n", rne, rn);
-            std::printf("moment_of_inertia[r] = %e\n", momenti);
-            std::printf("thermal_energy[r] = %e ergs\n", thermal);
-        } else {
-            std::printf("r = %e km\n", rn / 100000.0);
-            std::printf("thermal energy[r] = %e ergs\n", thermal);
+        if (trace == 1) {
+            std::printf("mr[upper bound] = %e solar masses\n", mr / msolar);
+            std::printf("mr[lower bound] = %e solar masses\n", mr_in / msolar);
+            if (rotate == 1) {
+                std::printf("major axis r = %e cm, rotation axis = %e cm\n", rne, rn);
+                std::printf("moment_of_inertia[r] = %e\n", momenti);
+                std::printf("thermal_energy[r] = %e ergs\n", thermal);
+            } else {
+                std::printf("r = %e km\n", rn / 100000.0);
+                std::printf("thermal energy[r] = %e ergs\n", thermal);
+            }
+            std::printf("binding energy[r] = %e ergs\n\n", binding);
         }
-        std::printf("binding energy[r] = %e ergs\n\n", binding);
 
         dvol_1 = dvol;
         jm = jm + 1;

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what TOLVERI needs to build, test, draw and fan out on a Debian
+# machine, when any of it is missing. Run as root, or with sudo at hand.
+set -euo pipefail
+
+packages=(
+  g++ cmake make            # the build
+  libgtest-dev              # the tests
+  libbenchmark-dev          # the benchmark (optional for the program)
+  libfmt-dev                # exact fast formatting
+  libgsl-dev                # the converged solver's ODE steppers and roots
+  gnuplot-nox               # sweep pictures
+  parallel                  # fanning out sweep parts
+  groff-base                # rendering the manual page
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "setup: installing ${missing[*]}" >&2
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=()
+elif command -v sudo >/dev/null; then
+  sudo=(sudo)
+else
+  echo "setup: as root, run: apt-get install ${missing[*]}" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null ||
+  { "${sudo[@]}" apt-get update >/dev/null && "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null; }
