@@ -8,7 +8,6 @@
 
 namespace {
 
-const double quarkedge = 1.44e16;
 const double justabove = std::nextafter(quarkedge, 1e17);
 
 // Values "about" a figure are checked to half a unit of its last digit.

@@ -10,7 +10,6 @@
 
 namespace {
 
-const double g = 6.67e-8;
 const std::string newtonianend = "\nPrepare summary calculations.\n";
 const std::string genrelend = newtonianend + "End prepare summary calculations.\n";
 

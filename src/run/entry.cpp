@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "constants.h"
 #include "run/answers.h"
 #include "run/modelset.h"
 #include "run/run.h"
@@ -25,7 +26,7 @@ void enterrotation()
 {
     std::printf("Enter floating-point rotation in revolutions/sec [try 0.0]: ");
     d = answer();
-    rotation[j] = d * 6.28318;
+    rotation[j] = d * twopi;
     std::printf("entered %e rev/sec\n", d);
     std::printf("        %e rad/sec\n", rotation[j]);
 }

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 
+// The physical constants read with the model set (rsolar, msolar, c, ...).
+#include "constants.h"
+
 // Slots of every per-model array; a set never holds more models.
 constexpr int modelslots = 100;
 
@@ -19,15 +22,6 @@ extern std::int16_t novas;     // main-menu choice, the kind of set: 0 white dwa
 extern std::int16_t znuc;      // run-level nuclear charge, carried by the restart file only
 extern double alpha;           // D-quark mass in neutron masses (codes 15, 16)
 extern double mu;              // mean molecular weight of the Eddington standard model
-
-// Physical constants.
-extern const double rsolar;  // solar radius, cm
-extern const double rsolkm;  // solar radius, km
-extern const double msolar;  // solar mass, g
-extern const double hbar;    // erg s
-extern const double kb;      // Boltzmann constant, erg/K
-extern const double mproton; // proton mass, g
-extern const double c;       // speed of light, cm/s
 
 // Run counters and flags.
 extern std::int16_t m;          // index of the current model

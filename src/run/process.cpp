@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "constants.h"
 #include "run/modelset.h"
 #include "run/run.h"
 #include "structure/structure.h"
@@ -14,15 +15,15 @@ void modelblock()
     double b = radiusratio[m]; // polar radius, solar radii
     std::printf("\n\nVAVUVOVO MODEL = %d of %d models\n", m, j);
     std::printf("Starting density = %e  grams per cubic cm\n", density[m]);
-    std::printf("Rotational velocity = %e rev/sec\n", rotation[m] / 6.28318);
+    std::printf("Rotational velocity = %e rev/sec\n", rotation[m] / twopi);
     std::printf("Steps = %d\n", steps[m]);
     std::printf("Structure file stored = %d\n", calstruc[m]);
     std::printf("Radius in solar units = %e\n", radiusratio[m]);
     std::printf("MASS in solar units   = %e\n", massratio[m]);
     std::printf("MASS lower limit      = %e\n", massinner[m]);
     std::printf("Cond.code = %d\n", condition[m]);
-    std::printf("polar axis = %e km, ", radiusratio[m] * rsolar / 100000);
-    std::printf("equitorial axis = %e km\n", majorratio[m] * rsolar / 100000);
+    std::printf("polar axis = %e km, ", radiusratio[m] * rsolar / cmperkm);
+    std::printf("equitorial axis = %e km\n", majorratio[m] * rsolar / cmperkm);
     // The eccentricity of the meridian ellipse: none when the equator lies
     // inside the pole.
     if (a * a - b * b < 0)

@@ -2,6 +2,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "constants.h"
 #include "run/files.h"
 #include "run/modelset.h"
 #include "run/run.h"
@@ -70,7 +71,7 @@ void header()
 // re, solar radii.
 void rotationlines(int k, double rp, double re)
 {
-    line("angular rev/sec = %f \n", "angular rev/sec = %f  ", rotation[k] / 6.28318);
+    line("angular rev/sec = %f \n", "angular rev/sec = %f  ", rotation[k] / twopi);
     line("ang.velocity = %e  rad/sec\n", same, rotation[k]);
     line("polar R in km = %e\n", same, rp * rsolkm);
     line("equitorial R in km = %e  ", same, re * rsolkm);
@@ -92,7 +93,7 @@ void results(int k)
     double re = majorratio[k];
     line("\nmodel=%d      condition code = %d\n", same, k, condition[k]);
     line("step differential dr = %e cm\n", none, drx[k]);
-    line(" dr x steps[m] = %e cm, %e km\n", none, steps[k] * drx[k], steps[k] * drx[k] / 100000);
+    line(" dr x steps[m] = %e cm, %e km\n", none, steps[k] * drx[k], steps[k] * drx[k] / cmperkm);
     line("central density = %e gr/cm3, ", same, density[k]);
     line("Z[start] = %d,", same, dwarfz[k]);
     line("  A = %f\n", same, dwarfa[k]);
@@ -149,7 +150,7 @@ void inputlist()
         line("condition_code = %d ", none, condition[k]);
         line(" Z = %d, A = %f \n", none, dwarfz[k], dwarfa[k]);
         line("    calstruc = %d, ", none, calstruc[k]);
-        line("rev/sec = %f\n", none, rotation[k] / 6.28318);
+        line("rev/sec = %f\n", none, rotation[k] / twopi);
     }
     line("\n\n", none);
 }
