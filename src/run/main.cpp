@@ -31,10 +31,8 @@ void banner()
     std::printf("\n");
     std::printf("PELLINVASTRUM LIMIT SETS        Rev: 11/30/99  Quillmarsh\n");
     std::printf("for Windows 3.1/95/98/NT        Programmer:    Halvesten\n");
-    setdef();
     for (const char *line : stars)
         std::fputs(line, stdout);
-    setdef();
 }
 
 void mainmenu()
@@ -54,6 +52,7 @@ void mainmenu()
 int main()
 {
     banner();
+    setdef();
     mainmenu();
     if (novas == 1)
         for (int k = 0; k < modelslots; ++k)

@@ -18,6 +18,7 @@ std::int16_t gocode = 0;
 std::int16_t model0 = 1;
 std::int16_t video = 1;
 std::int16_t openflag = 0;
+std::int16_t resumed = 0;
 std::FILE *fp2 = nullptr;
 std::int16_t sketchflag = 0;
 

@@ -14,7 +14,7 @@
 #include "run/run.h"
 
 // A reset set of `count` models at the run settings of a new run, with the
-// structure file closed; rotations are off unless `rotating` is 1.
+// structure file closed and not resumed; rotations are off unless `rotating` is 1.
 inline void freshset(int count, std::int16_t rotating = 0)
 {
     setdef();
@@ -22,6 +22,7 @@ inline void freshset(int count, std::int16_t rotating = 0)
         std::fclose(fp2);
     fp2 = nullptr;
     openflag = 0;
+    resumed = 0;
     m = 0;
     j = count;
     jsave = count;
