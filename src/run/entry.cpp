@@ -4,6 +4,7 @@
 #include "run/answers.h"
 #include "run/modelset.h"
 #include "run/run.h"
+#include "screen.h"
 
 namespace {
 
@@ -68,8 +69,7 @@ void entercondition()
         "17 = Relativistic Neutron gas with Tolveri-like Eqn. Of State,\n",
         "Defined condition codes include 0-17 [try 0]: ",
     };
-    for (const char *line : legend)
-        std::fputs(line, stdout);
+    showlines(legend);
     d = answer();
     condition[j] = toint(d);
     std::printf("\n");

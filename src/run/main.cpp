@@ -3,6 +3,7 @@
 #include "run/answers.h"
 #include "run/modelset.h"
 #include "run/run.h"
+#include "screen.h"
 #include "sketch/sketch.h"
 
 namespace {
@@ -31,8 +32,7 @@ void banner()
     std::printf("\n");
     std::printf("PELLINVASTRUM LIMIT SETS        Rev: 11/30/99  Quillmarsh\n");
     std::printf("for Windows 3.1/95/98/NT        Programmer:    Halvesten\n");
-    for (const char *line : stars)
-        std::fputs(line, stdout);
+    showlines(stars);
 }
 
 void mainmenu()

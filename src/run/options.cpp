@@ -3,6 +3,7 @@
 #include "run/answers.h"
 #include "run/modelset.h"
 #include "run/run.h"
+#include "screen.h"
 
 void setdef()
 {
@@ -51,8 +52,7 @@ void changedefaults()
     std::printf("  Typical neutron star radius = 45 km\n");
     std::printf("  Typical white dwarf radius =  3331 km\n");
     if (novas == 0 || novas == 1)
-        for (const char *line : steptable)
-            std::fputs(line, stdout);
+        showlines(steptable);
     std::printf("Limiting number of radial steps per model = %d.\n", looplim);
     std::printf("Enter 1 to modify, else 0 for the recommended default: ");
     d = answer();
@@ -102,6 +102,5 @@ void showconditioncodes()
         "16 - Neutron object as charge-screened D-quark gas.\n",
         "17 - Relativistic Neutron gas with Tolveri-like eos.\n",
     };
-    for (const char *line : legend)
-        std::fputs(line, stdout);
+    showlines(legend);
 }

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <cstdio>
 
 #include "constants.h"
@@ -11,8 +10,6 @@ namespace {
 // The screen block of model m once it is finished.
 void modelblock()
 {
-    double a = majorratio[m];  // equatorial radius, solar radii
-    double b = radiusratio[m]; // polar radius, solar radii
     std::printf("\n\nVAVUVOVO MODEL = %d of %d models\n", m, j);
     std::printf("Starting density = %e  grams per cubic cm\n", density[m]);
     std::printf("Rotational velocity = %e rev/sec\n", rotation[m] / twopi);
@@ -24,12 +21,11 @@ void modelblock()
     std::printf("Cond.code = %d\n", condition[m]);
     std::printf("polar axis = %e km, ", radiusratio[m] * rsolar / cmperkm);
     std::printf("equitorial axis = %e km\n", majorratio[m] * rsolar / cmperkm);
-    // The eccentricity of the meridian ellipse: none when the equator lies
-    // inside the pole.
-    if (a * a - b * b < 0)
-        std::printf("Fast rotation domain error. Ellipticity undefined.\n");
+    double e = 0;
+    if (ellipticity(radiusratio[m], majorratio[m], e))
+        std::printf("Ellipticity = %e\n", e);
     else
-        std::printf("Ellipticity = %e\n", std::sqrt(a * a - b * b) / a);
+        std::printf("Fast rotation domain error. Ellipticity undefined.\n");
     std::printf("Binding energy = %e\n", binding_energy[m]);
     std::printf("Thermal energy = %e\n", thermal_energy[m]);
     std::printf("Moment of inertia = %e\n", moment[m]);
