@@ -2,7 +2,6 @@
 // checkpoint and a whole report, and a restart completes the set with the
 // report of the uninterrupted run.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -73,13 +72,6 @@ std::string format(const char *f, double a, double b = 0)
     char text[128];
     std::snprintf(text, sizeof text, f, a, b);
     return text;
-}
-
-bool exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
-
-bool startswith(const std::string &s, const char *prefix)
-{
-    return s.compare(0, std::string(prefix).size(), prefix) == 0;
 }
 
 // The uninterrupted report as a restart from `saved` must write it: the

@@ -2,6 +2,8 @@
 // temporary directory, and reading back what it wrote.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 struct Outcome {
@@ -13,16 +15,31 @@ struct Outcome {
     bool has(const std::string &name) const;
 };
 
+// The last line of the main menu and the two line ends after its answer:
+// every road of the program starts after it.
+const std::string mainmenutail =
+    "      4 for a DUDI VAROZU of an Eddington Standard Model Star: \n\n";
+
 // A new empty directory under the system's temporary directory.
 std::string freshdir();
 
-// Runs tolveri with `answers` on stdin; in `dir` when given, else in a fresh
-// one; the program at `exe` when given, else the built tolveri.
+// Starts the program at `exe` in `dir` with `answers` on stdin (kept in
+// dir/.io/answers) and stdout and stderr on the descriptors `out` and `err`;
+// returns its process id. Every run of the tests goes through here.
+pid_t launch(const std::string &dir, const std::string &answers, int out, int err,
+             const std::string &exe = TOLVERI_EXE);
+
+// Runs tolveri with `answers` on stdin to its end; in `dir` when given, else
+// in a fresh one; the program at `exe` when given, else the built tolveri.
 Outcome runtolveri(const std::string &answers, const std::string &dir = "",
                    const std::string &exe = TOLVERI_EXE);
 
 std::string readfile(const std::string &path);
 void writefile(const std::string &path, const std::string &text);
+bool exists(const std::string &path);
 
 // Number of times `needle` occurs in `hay`.
 int count(const std::string &hay, const std::string &needle);
+
+bool startswith(const std::string &s, const std::string &prefix);
+bool endswith(const std::string &s, const std::string &tail);
