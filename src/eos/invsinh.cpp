@@ -2,7 +2,9 @@
 
 #include "eos/eos.h"
 
-// Inverse hyperbolic sine by bisection on t in [0, tu]. The search starts at
+// Inverse hyperbolic sine by bisection on t in [0, tu]; tests/reference/
+// literal.cpp keeps the plain search as the reference this one must match
+// bit for bit. The search starts at
 // t = 0, so it serves only q >= 0; the tolerance is absolute on sinh t, and
 // above about 1e8 it is never met.
 //

@@ -106,6 +106,8 @@ void genrel()
             }
         }
 
+        // The surface step and shell advance as in newtonian: each integrator
+        // keeps its shell loop whole, in the order of its own method.
         p = p - delp;
         if (p > epsilon) {
             ro = inveos(p);

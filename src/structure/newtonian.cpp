@@ -67,6 +67,8 @@ void newtonian()
             std::printf("density = %e, p = %e, dp = %e\n", ro, p, delp);
         }
 
+        // The surface step and shell advance as in genrel: each integrator
+        // keeps its shell loop whole, in the order of its own method.
         p = p - delp;
         if (p > epsilon) {
             ro = inveos(p);
