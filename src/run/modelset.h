@@ -16,7 +16,7 @@ constexpr int modelslots = 100;
 // Run settings.
 extern std::int16_t looplim;   // largest number of radial steps one model may take
 extern std::int16_t step_size; // radial step divisor applied to the base step width
-extern std::int16_t quarks;    // 1: quark-model pressure limit above quarkedge (1.44e16 g/cm^3)
+extern std::int16_t quarks;    // 1: quark-model pressure limit above quarkedge
 extern std::int16_t rotate;    // 1: models rotate (centrifugal term, rotation lines)
 extern std::int16_t trace;    // 1: the integrators print their per-shell trace (0 under --quiet and in sweeps)
 extern std::int16_t greens;    // field method named in the report: 0 spherical, 1 Green's
