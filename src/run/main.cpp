@@ -4,6 +4,7 @@
 #include "run/modelset.h"
 #include "run/run.h"
 #include "sketch/sketch.h"
+#include "sweep/commandline.h"
 
 namespace {
 
@@ -51,8 +52,11 @@ void mainmenu()
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    int status = commandline(argc, argv);
+    if (status >= 0)
+        return status;
     banner();
     mainmenu();
     if (novas == 1)
