@@ -58,6 +58,21 @@ Outcome runtolveri(const std::string &answers, const std::string &dir, const std
     return r;
 }
 
+Outcome runargs(const std::string &args, const std::string &dir, const std::string &env)
+{
+    Outcome r;
+    r.dir = dir.empty() ? freshdir() : dir;
+    std::string io = r.dir + "/.io";
+    mkdir(io.c_str(), 0700);
+    std::string cmd = "cd '" + r.dir + "' && " + env + " '" + TOLVERI_EXE + "' " + args +
+                      " < /dev/null > .io/stdout 2> .io/stderr";
+    int rc = std::system(cmd.c_str());
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.out = readfile(io + "/stdout");
+    r.err = readfile(io + "/stderr");
+    return r;
+}
+
 int count(const std::string &hay, const std::string &needle)
 {
     int n = 0;

@@ -21,6 +21,11 @@ std::string freshdir();
 Outcome runtolveri(const std::string &answers, const std::string &dir = "",
                    const std::string &exe = TOLVERI_EXE);
 
+// Runs `tolveri ARGS` (the words of `args` as the shell splits them) with
+// nothing on stdin, as runtolveri does; `env` is put before the command
+// (e.g. "PATH=/nowhere").
+Outcome runargs(const std::string &args, const std::string &dir = "", const std::string &env = "");
+
 std::string readfile(const std::string &path);
 void writefile(const std::string &path, const std::string &text);
 
