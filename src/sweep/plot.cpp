@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -142,6 +143,20 @@ int drawplot(const std::string &path, const std::string &title, const std::vecto
                                        dataname, block, side == 0 ? "2:3" : "4:3", mark);
     }
 
+    // The axes fit the curve: a model cut short may carry any mass and
+    // radius, and is named in the legend even when it lies outside.
+    double topmass = 0, topradius = 0;
+    for (const Row &r : rows)
+        if (kinds[0].holds(r)) {
+            topmass = std::max(topmass, r.result.massratio);
+            topradius = std::max(topradius, r.result.radiusratio * rsolar / 100000);
+        }
+    std::string ranges[2];
+    if (topmass > 0) {
+        ranges[0] = fmt::format("set yrange [0:{:.4g}]\n", 1.25 * topmass);
+        ranges[1] = fmt::format("set xrange [0:{:.4g}]\n", 1.1 * topradius);
+    }
+
     std::string gp = fmt::format(
         "# Mass against central density and against polar radius, from {0}.\n"
         "# Run in this directory: gnuplot {1}\n"
@@ -150,8 +165,9 @@ int drawplot(const std::string &path, const std::string &title, const std::vecto
         "set output outfile\n"
         "set multiplot layout 1,2 title \"{4}\"\n"
         "set grid\n"
-        "set key top left\n"
+        "set key top left Left reverse\n"
         "set ylabel 'mass, upper bound (solar masses)'\n"
+        "{7}"
         "set logscale x\n"
         "set format x '10^{{%L}}'\n"
         "set xlabel 'central density (g/cm^3)'\n"
@@ -159,11 +175,12 @@ int drawplot(const std::string &path, const std::string &title, const std::vecto
         "unset logscale x\n"
         "set format x '%g'\n"
         "set xlabel 'polar radius (km)'\n"
-        "set key top right\n"
+        "{8}"
+        "set key top right Right noreverse\n"
         "{6}\n"
         "unset multiplot\n",
         dataname, basename(script), picture, png ? "pngcairo" : "svg enhanced", title, plots[0],
-        plots[1]);
+        plots[1], ranges[0], ranges[1]);
 
     if (!writewhole(data, text) || !writewhole(script, gp))
         return 1;
