@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
+#include <vector>
 
 #include "sweep/sweep.h"
 
@@ -49,7 +49,8 @@ TEST(SweepMaximum, TheRefinedMaximumLiesWhereADenseSweepPutsIt)
         ASSERT_TRUE(max.found && max.interior) << c.code;
 
         sweep::Options dense = sequence(c.code, c.densest, 10 * c.densest, 401);
-        const sweep::Row *top = heaviest(sweep::runrows(dense, sweep::grid(dense)));
+        std::vector<sweep::Row> rows = sweep::runrows(dense, sweep::grid(dense));
+        const sweep::Row *top = heaviest(rows);
         ASSERT_NE(top, nullptr);
         double step = 1.0 / 400; // of the dense sweep, in log10 density
         EXPECT_LT(std::fabs(std::log10(max.best.density) - std::log10(top->density)), 2 * step)
