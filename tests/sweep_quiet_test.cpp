@@ -47,19 +47,16 @@ TEST(Quiet, TheDialogueLessItsTraceAndTheSameFiles)
 {
     for (const char *answers : sets) {
         Outcome plain = runtolveri(answers);
-        std::string dir = freshdir();
-        std::string cmd = "cd '" + dir + "' && '" TOLVERI_EXE "' --quiet < .in > .out 2> .err";
-        writefile(dir + "/.in", answers);
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-        std::string quiet = readfile(dir + "/.out");
+        Outcome quiet = runtolveri(answers, "", TOLVERI_EXE, "--quiet");
+        EXPECT_EQ(quiet.status, 0);
         int blocks = 0;
-        EXPECT_EQ(untraced(plain.out, blocks), quiet) << answers;
+        EXPECT_EQ(untraced(plain.out, blocks), quiet.out) << answers;
         EXPECT_GT(blocks, 300) << answers;
-        EXPECT_EQ(count(quiet, "ergs\n\n"), 0) << answers;
-        EXPECT_EQ(readfile(dir + "/.err"), plain.err);
+        EXPECT_EQ(count(quiet.out, "ergs\n\n"), 0) << answers;
+        EXPECT_EQ(quiet.err, plain.err);
         for (const char *name : {"tolveri.txt", "rororiri.txt", "restart.txt"}) {
             EXPECT_TRUE(plain.has(name)) << name;
-            EXPECT_EQ(readfile(dir + "/" + name), plain.file(name)) << answers << ": " << name;
+            EXPECT_EQ(quiet.file(name), plain.file(name)) << answers << ": " << name;
         }
     }
 }

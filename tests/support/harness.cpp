@@ -43,14 +43,18 @@ std::string freshdir()
     return buf.data();
 }
 
-Outcome runtolveri(const std::string &answers, const std::string &dir, const std::string &exe)
+namespace {
+
+Outcome run(const std::string &answers, const std::string &dir, const std::string &prefix,
+            const std::string &exe, const std::string &args)
 {
     Outcome r;
     r.dir = dir.empty() ? freshdir() : dir;
     std::string io = r.dir + "/.io";
     mkdir(io.c_str(), 0700);
     writefile(io + "/answers", answers);
-    std::string cmd = "cd '" + r.dir + "' && '" + exe + "' < .io/answers > .io/stdout 2> .io/stderr";
+    std::string cmd = "cd '" + r.dir + "' && " + prefix + " '" + exe + "' " + args +
+                      " < .io/answers > .io/stdout 2> .io/stderr";
     int rc = std::system(cmd.c_str());
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     r.out = readfile(io + "/stdout");
@@ -58,19 +62,17 @@ Outcome runtolveri(const std::string &answers, const std::string &dir, const std
     return r;
 }
 
-Outcome runargs(const std::string &args, const std::string &dir, const std::string &env)
+} // namespace
+
+Outcome runtolveri(const std::string &answers, const std::string &dir, const std::string &exe,
+                   const std::string &args)
 {
-    Outcome r;
-    r.dir = dir.empty() ? freshdir() : dir;
-    std::string io = r.dir + "/.io";
-    mkdir(io.c_str(), 0700);
-    std::string cmd = "cd '" + r.dir + "' && " + env + " '" + TOLVERI_EXE + "' " + args +
-                      " < /dev/null > .io/stdout 2> .io/stderr";
-    int rc = std::system(cmd.c_str());
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    r.out = readfile(io + "/stdout");
-    r.err = readfile(io + "/stderr");
-    return r;
+    return run(answers, dir, "", exe, args);
+}
+
+Outcome runargs(const std::string &args, const std::string &dir, const std::string &prefix)
+{
+    return run("", dir, prefix, TOLVERI_EXE, args);
 }
 
 int count(const std::string &hay, const std::string &needle)

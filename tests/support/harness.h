@@ -17,14 +17,15 @@ struct Outcome {
 std::string freshdir();
 
 // Runs tolveri with `answers` on stdin; in `dir` when given, else in a fresh
-// one; the program at `exe` when given, else the built tolveri.
+// one; the program at `exe` when given, else the built tolveri; with the
+// command-line words `args`.
 Outcome runtolveri(const std::string &answers, const std::string &dir = "",
-                   const std::string &exe = TOLVERI_EXE);
+                   const std::string &exe = TOLVERI_EXE, const std::string &args = "");
 
-// Runs `tolveri ARGS` (the words of `args` as the shell splits them) with
-// nothing on stdin, as runtolveri does; `env` is put before the command
-// (e.g. "PATH=/nowhere").
-Outcome runargs(const std::string &args, const std::string &dir = "", const std::string &env = "");
+// Runs the built `tolveri ARGS` (the words as the shell splits them) with
+// nothing on stdin, as runtolveri does; `prefix` is shell text put before
+// the command (e.g. "PATH=/nowhere" or "mkdir out &&").
+Outcome runargs(const std::string &args, const std::string &dir = "", const std::string &prefix = "");
 
 std::string readfile(const std::string &path);
 void writefile(const std::string &path, const std::string &text);
