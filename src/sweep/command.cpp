@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "run/modelset.h"
 #include "sweep/sweep.h"
 
 namespace sweep {
@@ -35,7 +34,7 @@ void showmaximum(const Maximum &max)
     }
     std::printf("Maximum: %.6e solar masses (upper bound) at a central density of %.6e g/cm^3, "
                 "polar radius %.6e km; density step below 1e-4 in log10.\n",
-                b.result.massratio, b.density, b.result.radiusratio * rsolar / 100000);
+                b.result.massratio, b.density, kilometres(b.result.radiusratio));
 }
 
 } // namespace

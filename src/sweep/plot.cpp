@@ -9,7 +9,6 @@
 #include <string>
 
 #include "run/files.h"
-#include "run/modelset.h"
 #include "sweep/sweep.h"
 
 namespace sweep {
@@ -38,7 +37,7 @@ const Kind kinds[] = {
 std::string dataline(const Row &r)
 {
     return fmt::format("{} {} {} {}\n", r.model, r.density, r.result.massratio,
-                       r.result.radiusratio * rsolar / 100000);
+                       kilometres(r.result.radiusratio));
 }
 
 // The legend of the models off the curve names them.
@@ -105,18 +104,25 @@ int gnuplot(const std::string &dir, const std::string &script, const std::string
     return WEXITSTATUS(status);
 }
 
-} // namespace
-
-int drawplot(const std::string &path, const std::string &title, const std::vector<Row> &rows,
-             const Maximum &max)
-{
-    std::string stem = path.substr(0, path.size() - 4);
-    std::string data = stem + ".dat", script = stem + ".gp";
-    std::string dataname = basename(data), picture = basename(path);
-    bool png = path.compare(path.size() - 4, 4, ".png") == 0;
-
-    std::string text = "# model, central density g/cm^3, upper-bound mass Msun, polar radius km\n";
+// The data file and what the script draws from it on each side: mass
+// against density (0) and against polar radius (1).
+struct Drawing {
+    std::string data;
     std::string plots[2];
+    std::string ranges[2];
+};
+
+Drawing drawing(const std::vector<Row> &rows, const Maximum &max, const std::string &dataname)
+{
+    Drawing d;
+    d.data = "# model, central density g/cm^3, upper-bound mass Msun, polar radius km\n";
+    const char *const columns[2] = {"2:3", "4:3"};
+    auto draw = [&](int block, const std::string &style, const std::string &legend_) {
+        for (int side = 0; side < 2; ++side)
+            d.plots[side] += fmt::format("{}'{}' index {} using {} with {} title \"{}\"",
+                                         d.plots[side].empty() ? "plot " : ", \\\n     ",
+                                         dataname, block, columns[side], style, legend_);
+    };
     int block = 0;
     for (const Kind &kind : kinds) {
         std::string lines;
@@ -125,22 +131,14 @@ int drawplot(const std::string &path, const std::string &title, const std::vecto
                 lines += dataline(r);
         if (lines.empty())
             continue;
-        text += fmt::format("# {}\n{}\n\n", kind.legend, lines);
-        std::string title_ = legend(kind, rows, &kind != &kinds[0]);
-        for (int side = 0; side < 2; ++side)
-            plots[side] += fmt::format("{}'{}' index {} using {} with {} title \"{}\"",
-                                       plots[side].empty() ? "plot " : ", \\\n     ", dataname,
-                                       block, side == 0 ? "2:3" : "4:3", kind.style, title_);
-        ++block;
+        d.data += fmt::format("# {}\n{}\n\n", kind.legend, lines);
+        draw(block++, kind.style, legend(kind, rows, &kind != &kinds[0]));
     }
     if (max.found && max.interior) {
-        text += fmt::format("# heaviest model\n{}\n\n", dataline(max.best));
-        std::string mark = fmt::format("maximum {:.4f} Msun at {:.4e} g/cm^3",
-                                       max.best.result.massratio, max.best.density);
-        for (int side = 0; side < 2; ++side)
-            plots[side] += fmt::format(", \\\n     '{}' index {} using {} with points pt 3 ps 2.5 "
-                                       "lw 2 lc rgb 'black' title \"{}\"",
-                                       dataname, block, side == 0 ? "2:3" : "4:3", mark);
+        d.data += fmt::format("# heaviest model\n{}\n\n", dataline(max.best));
+        draw(block, "points pt 3 ps 2.5 lw 2 lc rgb 'black'",
+             fmt::format("maximum {:.4f} Msun at {:.4e} g/cm^3", max.best.result.massratio,
+                         max.best.density));
     }
 
     // The axes fit the curve: a model cut short may carry any mass and
@@ -149,15 +147,19 @@ int drawplot(const std::string &path, const std::string &title, const std::vecto
     for (const Row &r : rows)
         if (kinds[0].holds(r)) {
             topmass = std::max(topmass, r.result.massratio);
-            topradius = std::max(topradius, r.result.radiusratio * rsolar / 100000);
+            topradius = std::max(topradius, kilometres(r.result.radiusratio));
         }
-    std::string ranges[2];
     if (topmass > 0) {
-        ranges[0] = fmt::format("set yrange [0:{:.4g}]\n", 1.25 * topmass);
-        ranges[1] = fmt::format("set xrange [0:{:.4g}]\n", 1.1 * topradius);
+        d.ranges[0] = fmt::format("set yrange [0:{:.4g}]\n", 1.25 * topmass);
+        d.ranges[1] = fmt::format("set xrange [0:{:.4g}]\n", 1.1 * topradius);
     }
+    return d;
+}
 
-    std::string gp = fmt::format(
+std::string gnuplotscript(const Drawing &d, const std::string &title, const std::string &dataname,
+                          const std::string &scriptname, const std::string &picture, bool png)
+{
+    return fmt::format(
         "# Mass against central density and against polar radius, from {0}.\n"
         "# Run in this directory: gnuplot {1}\n"
         "if (!exists(\"outfile\")) outfile = '{2}'\n"
@@ -179,12 +181,25 @@ int drawplot(const std::string &path, const std::string &title, const std::vecto
         "set key top right Right noreverse\n"
         "{6}\n"
         "unset multiplot\n",
-        dataname, basename(script), picture, png ? "pngcairo" : "svg enhanced", title, plots[0],
-        plots[1], ranges[0], ranges[1]);
+        dataname, scriptname, picture, png ? "pngcairo" : "svg enhanced", title, d.plots[0],
+        d.plots[1], d.ranges[0], d.ranges[1]);
+}
 
-    if (!writewhole(data, text) || !writewhole(script, gp))
+} // namespace
+
+int drawplot(const std::string &path, const std::string &title, const std::vector<Row> &rows,
+             const Maximum &max)
+{
+    std::string stem = path.substr(0, path.size() - 4);
+    std::string data = stem + ".dat", script = stem + ".gp";
+    bool png = path.compare(path.size() - 4, 4, ".png") == 0;
+    Drawing d = drawing(rows, max, basename(data));
+    if (!writewhole(data, d.data) ||
+        !writewhole(script, gnuplotscript(d, title, basename(data), basename(script),
+                                          basename(path), png)))
         return 1;
-    std::string dir = directory(path), temp = picture + ".tmp";
+
+    std::string dir = directory(path), temp = basename(path) + ".tmp";
     int status = gnuplot(dir, basename(script), temp);
     std::string tempath = dir + "/" + temp;
     if (status == 127) {

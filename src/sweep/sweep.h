@@ -52,6 +52,9 @@ struct Result {
     std::int16_t flyapart; // 1: centrifugal acceleration reached gravity
 };
 
+// A radius in solar radii in km, as the model block shows it.
+double kilometres(double solarradii);
+
 // How a model ended.
 enum class Ending { surface, steplimit, relativisticlimit };
 

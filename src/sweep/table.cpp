@@ -12,8 +12,6 @@ namespace sweep {
 
 namespace {
 
-double kilometres(double solarradii) { return solarradii * rsolar / 100000; }
-
 // A numeric column of the table and the CSV file: its names there and the
 // value of a row.
 struct Column {
@@ -61,6 +59,8 @@ std::string endingmark(const Row &r)
 }
 
 } // namespace
+
+double kilometres(double solarradii) { return solarradii * rsolar / 100000; }
 
 void printtable(const std::vector<Row> &rows)
 {
