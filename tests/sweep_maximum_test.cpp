@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "harness.h"
 #include "sweep/sweep.h"
 
 namespace {
@@ -71,4 +72,9 @@ TEST(SweepMaximum, ACurveStillRisingAtItsEndHasNoInteriorMaximum)
     EXPECT_TRUE(max.found);
     EXPECT_FALSE(max.interior);
     EXPECT_EQ(max.best.model, 3);
+    Outcome r = runargs("sweep --code 0 --from 1e5 --to 1e8 --models 4 --steps 20000 --max");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(count(r.out, "No interior maximum"), 1) << r.out;
+    EXPECT_EQ(count(r.out, "still rises at --to"), 1) << r.out;
+    EXPECT_EQ(count(r.out, "Maximum:"), 0) << r.out;
 }
