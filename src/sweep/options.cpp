@@ -58,7 +58,7 @@ bool endswith(const std::string &s, const std::string &tail)
 
 // One option: its name, what its value may be (for the usage line), and
 // how a value is taken; options without a value take "".
-struct Spec {
+struct Known {
     const char *name;
     const char *accepts; // nullptr: the option takes no value
     std::function<bool(const std::string &, Options &)> take;
@@ -70,7 +70,7 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
 {
     bool seen_to = false, seen_set = false, seen_z = false, seen_a = false, seen_alpha = false;
     std::string set;
-    const std::vector<Spec> specs = {
+    const std::vector<Known> known = {
         {"--code", "a condition code 0 to 17",
          [&](const std::string &v, Options &x) { return wholenumber(v, 0, 17, x.code); }},
         {"--from", "a central density in g/cm^3 above 0 and below 1.1e20",
@@ -123,25 +123,25 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
             word = word.substr(0, eq);
             inline_value = true;
         }
-        const Spec *spec = nullptr;
-        for (const Spec &s : specs)
-            if (word == s.name)
-                spec = &s;
-        if (!spec)
+        const Known *option = nullptr;
+        for (const Known &candidate : known)
+            if (word == candidate.name)
+                option = &candidate;
+        if (!option)
             return "unknown option " + words[k] + " (tolveri sweep --help lists them)";
-        if (!spec->accepts) {
+        if (!option->accepts) {
             if (inline_value)
                 return word + " takes no value";
-            spec->take("", o);
+            option->take("", o);
             continue;
         }
         if (!inline_value) {
             if (k + 1 == words.size())
-                return word + " needs a value: " + spec->accepts;
+                return word + " needs a value: " + option->accepts;
             valuetext = words[++k];
         }
-        if (!spec->take(valuetext, o))
-            return word + " accepts " + spec->accepts + ", not '" + valuetext + "'";
+        if (!option->take(valuetext, o))
+            return word + " accepts " + option->accepts + ", not '" + valuetext + "'";
         seen_code = seen_code || word == "--code";
         seen_from = seen_from || word == "--from";
         seen_models = seen_models || word == "--models";
