@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -52,6 +53,9 @@ int sweepcommand(const std::vector<std::string> &words)
         std::fprintf(stderr, "tolveri sweep: %s\n", error.c_str());
         return 2;
     }
+    // A worker that dies is reported as such, not by the signal of a write
+    // to its closed pipe.
+    std::signal(SIGPIPE, SIG_IGN);
     if (o.jobs == 0) {
         long cpus = sysconf(_SC_NPROCESSORS_ONLN);
         o.jobs = cpus > 0 ? static_cast<int>(cpus) : 1;
