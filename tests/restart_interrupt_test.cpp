@@ -137,7 +137,11 @@ std::pair<std::string, std::string> resume(const std::string &dir, const std::st
     }
     Outcome r = runtolveri("2\n", dir);
     EXPECT_EQ(r.status, 0) << at;
-    EXPECT_EQ(r.err, "") << at;
+    // The models it runs again warn again of their step limit, as the
+    // uninterrupted run warned of its last ones.
+    const std::string &all = whole().err;
+    EXPECT_TRUE(r.err.size() <= all.size() && all.compare(all.size() - r.err.size(), r.err.size(), r.err) == 0)
+        << at << ": " << r.err;
     EXPECT_EQ(r.file("tolveri.txt"), expectedreport(whole().file("tolveri.txt"), saved))
         << at << ": saved at model " << saved[cp::model] << ", model0 " << saved[cp::model0];
     return {saved[cp::model], saved[cp::model0]};

@@ -5,6 +5,7 @@
 #include "run/run.h"
 #include "screen.h"
 #include "sketch/sketch.h"
+#include "sweep/commandline.h"
 
 namespace {
 
@@ -49,8 +50,11 @@ void mainmenu()
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    int status = commandline(argc, argv);
+    if (status >= 0)
+        return status;
     banner();
     setdef();
     mainmenu();

@@ -5,6 +5,17 @@
 #include "run/run.h"
 #include "screen.h"
 
+namespace {
+
+// Step limit and divisor are 16-bit integers.
+void cutwarning(const char *what, double typed)
+{
+    if (typed > 32767.0)
+        std::fprintf(stderr, "tolveri: %s %g is above 32767 and is cut to 32767\n", what, typed);
+}
+
+} // namespace
+
 void setdef()
 {
     for (int k = 0; k < modelslots; ++k) {
@@ -59,6 +70,7 @@ void changedefaults()
     if (toint(d) == 1) {
         std::printf("Default loop limit is %d. Enter new limit: ", looplim);
         d = answer();
+        cutwarning("step limit", d);
         looplim = toint(d);
         // The radial step is divided by the divisor, so it must be 1 or more.
         for (;;) {
@@ -69,6 +81,7 @@ void changedefaults()
                 break;
             std::printf("\nError: enter a step divisor of 1 or more \n");
         }
+        cutwarning("step divisor", d);
         step_size = toint(d);
         std::printf("\n\n");
     }

@@ -47,11 +47,19 @@ std::string freshdir()
 }
 
 pid_t launch(const std::string &dir, const std::string &answers, int out, int err,
-             const std::string &exe)
+             const std::string &exe, const std::string &args, const std::string &path)
 {
     std::string io = dir + "/.io";
     mkdir(io.c_str(), 0700);
     writefile(io + "/answers", answers);
+    std::vector<std::string> words{exe};
+    std::istringstream split(args);
+    for (std::string word; split >> word;)
+        words.push_back(word);
+    std::vector<char *> argv;
+    for (std::string &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
         int in = open((io + "/answers").c_str(), O_RDONLY);
@@ -60,13 +68,18 @@ pid_t launch(const std::string &dir, const std::string &answers, int out, int er
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
-        execl(exe.c_str(), exe.c_str(), static_cast<char *>(nullptr));
+        if (!path.empty())
+            setenv("PATH", path.c_str(), 1);
+        execv(exe.c_str(), argv.data());
         _exit(127);
     }
     return pid;
 }
 
-Outcome runtolveri(const std::string &answers, const std::string &dir, const std::string &exe)
+namespace {
+
+Outcome run(const std::string &answers, const std::string &dir, const std::string &exe,
+            const std::string &args, const std::string &path)
 {
     Outcome r;
     r.dir = dir.empty() ? freshdir() : dir;
@@ -74,7 +87,7 @@ Outcome runtolveri(const std::string &answers, const std::string &dir, const std
     mkdir(io.c_str(), 0700);
     int out = open((io + "/stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int err = open((io + "/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = launch(r.dir, answers, out, err, exe);
+    pid_t pid = launch(r.dir, answers, out, err, exe, args, path);
     close(out);
     close(err);
     int rc = 0;
@@ -83,6 +96,19 @@ Outcome runtolveri(const std::string &answers, const std::string &dir, const std
     r.out = readfile(io + "/stdout");
     r.err = readfile(io + "/stderr");
     return r;
+}
+
+} // namespace
+
+Outcome runtolveri(const std::string &answers, const std::string &dir, const std::string &exe,
+                   const std::string &args)
+{
+    return run(answers, dir, exe, args, "");
+}
+
+Outcome runargs(const std::string &args, const std::string &dir, const std::string &path)
+{
+    return run("", dir, TOLVERI_EXE, args, path);
 }
 
 int count(const std::string &hay, const std::string &needle)

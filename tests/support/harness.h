@@ -24,15 +24,23 @@ const std::string mainmenutail =
 std::string freshdir();
 
 // Starts the program at `exe` in `dir` with `answers` on stdin (kept in
-// dir/.io/answers) and stdout and stderr on the descriptors `out` and `err`;
-// returns its process id. Every run of the tests goes through here.
+// dir/.io/answers), the command-line words `args` (split at blanks), stdout
+// and stderr on the descriptors `out` and `err`, and PATH set to `path` when
+// that is not empty; returns its process id. Every run of the tests goes
+// through here.
 pid_t launch(const std::string &dir, const std::string &answers, int out, int err,
-             const std::string &exe = TOLVERI_EXE);
+             const std::string &exe = TOLVERI_EXE, const std::string &args = "",
+             const std::string &path = "");
 
 // Runs tolveri with `answers` on stdin to its end; in `dir` when given, else
-// in a fresh one; the program at `exe` when given, else the built tolveri.
+// in a fresh one; the program at `exe` when given, else the built tolveri;
+// with the command-line words `args`.
 Outcome runtolveri(const std::string &answers, const std::string &dir = "",
-                   const std::string &exe = TOLVERI_EXE);
+                   const std::string &exe = TOLVERI_EXE, const std::string &args = "");
+
+// Runs the built `tolveri ARGS` with nothing on stdin, as runtolveri does,
+// with PATH set to `path` when that is not empty.
+Outcome runargs(const std::string &args, const std::string &dir = "", const std::string &path = "");
 
 std::string readfile(const std::string &path);
 void writefile(const std::string &path, const std::string &text);
