@@ -1,6 +1,7 @@
 // The restart file as text, one value a line, for the tests that write one
 // themselves or read one back: a header of 13 values and 100 model records
-// of 20 values, laid out as the restart file is.
+// of 20 values, laid out as the restart file is. A file the program writes
+// goes on with its exact block after them.
 #pragma once
 
 #include <sstream>
@@ -66,6 +67,16 @@ inline std::vector<std::string> lines(const std::string &text)
     std::istringstream in(text);
     for (std::string l; std::getline(in, l);)
         v.push_back(l);
+    return v;
+}
+
+// The part of a restart file that its other readers know: the 2013 lines
+// before the exact block.
+inline std::vector<std::string> known(const std::string &text)
+{
+    std::vector<std::string> v = lines(text);
+    if (v.size() > std::size_t(values))
+        v.resize(values);
     return v;
 }
 

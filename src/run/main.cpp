@@ -3,6 +3,8 @@
 #include "run/answers.h"
 #include "run/modelset.h"
 #include "run/run.h"
+#include "run/startup.h"
+#include "run/tally.h"
 #include "sketch/sketch.h"
 
 namespace {
@@ -53,6 +55,7 @@ void mainmenu()
 
 int main()
 {
+    startup();
     banner();
     mainmenu();
     if (novas == 1)
@@ -67,6 +70,7 @@ int main()
                 polytrope();
         }
     }
+    lockdirectory();
     if (novas == 2)
         restore();
 
@@ -81,5 +85,5 @@ int main()
     processlist();
     file_list();
     std::printf("Series End\n");
-    return 0;
+    return endstatus();
 }

@@ -19,7 +19,7 @@ void structopen()
 {
     if (openflag == 1)
         return;
-    fp2 = openfile(structname, appending ? "a" : "w");
+    fp2 = appending ? openappend(structname) : openfresh(structname);
     // A file that would not open leaves openflag at 0, so the next model
     // that asks for a profile tries again.
     if (fp2)
@@ -39,12 +39,8 @@ void structclose()
     if (!fp2)
         return;
     std::fprintf(fp2, "\n\n");
-    bool failed = std::ferror(fp2) != 0;
-    if (std::fclose(fp2) != 0)
-        failed = true;
+    closestream(fp2, structname);
     fp2 = nullptr;
-    if (failed)
-        writefailed(structname);
     std::printf("\nClose RORORIRI.TXT\n");
 }
 
