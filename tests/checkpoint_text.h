@@ -4,9 +4,12 @@
 // goes on with its exact block after them.
 #pragma once
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "run/crc32.h"
 
 namespace checkpoint {
 
@@ -78,6 +81,19 @@ inline std::vector<std::string> known(const std::string &text)
     if (v.size() > std::size_t(values))
         v.resize(values);
     return v;
+}
+
+// Whether `text` ends in the exact block's check line and that line holds
+// the CRC-32 of every byte before it.
+inline bool checked(const std::string &text)
+{
+    std::size_t last = text.rfind('\n', text.size() >= 2 ? text.size() - 2 : 0);
+    if (last == std::string::npos || text.back() != '\n')
+        return false;
+    char line[32];
+    std::snprintf(line, sizeof line, "CRC-32 %08x\n",
+                  static_cast<unsigned>(crc32(text.substr(0, last + 1))));
+    return text.substr(last + 1) == line;
 }
 
 } // namespace checkpoint
