@@ -122,6 +122,17 @@ int maketemp(const Target &t, std::string &temp)
     return fd;
 }
 
+// The reason a write of a stream failed is known only as the write fails,
+// and stdio then keeps just the stream's error flag: the reason is taken
+// from errno as it stands when the stream is closed, and errno is cleared
+// for what follows.
+int lastreason()
+{
+    int reason = errno;
+    errno = 0;
+    return reason;
+}
+
 // Only a regular file is replaced. A device or a pipe in its place (a link
 // to /dev/null, say) is written in place, and a directory refuses the open.
 bool inplace(const Target &t) { return t.exists && !S_ISREG(t.mode); }
@@ -177,9 +188,9 @@ void closewhole(std::FILE *f, const char *name)
     Whole w = pending[f];
     pending.erase(f);
     bool replacing = !w.temp.empty();
-    errno = 0;
+    int reason = lastreason();
     bool written = std::fflush(f) == 0 && !std::ferror(f) && (!replacing || fsync(fileno(f)) == 0);
-    int reason = errno;
+    reason = errno != 0 ? errno : reason;
     if (std::fclose(f) != 0 && written) {
         written = false;
         reason = errno;
@@ -255,9 +266,9 @@ void closestream(std::FILE *f, const char *name)
     if (!f)
         return;
     streams.erase(f);
-    errno = 0;
+    int reason = lastreason();
     bool failed = std::fflush(f) != 0 || std::ferror(f) != 0;
-    int reason = errno;
+    reason = errno != 0 ? errno : reason;
     if (std::fclose(f) != 0 && !failed) {
         failed = true;
         reason = errno;
@@ -271,9 +282,11 @@ void closestream(std::FILE *f, const char *name)
 void flushstreams()
 {
     for (const auto &s : streams) {
-        errno = 0;
-        if (std::fflush(s.first) != 0 || std::ferror(s.first) != 0)
+        int reason = lastreason();
+        if (std::fflush(s.first) != 0 || std::ferror(s.first) != 0) {
+            errno = errno != 0 ? errno : reason;
             writefailed(s.second.c_str());
+        }
     }
 }
 
