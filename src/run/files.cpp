@@ -122,10 +122,10 @@ int maketemp(const Target &t, std::string &temp)
     return fd;
 }
 
-// The reason a write of a stream failed is known only as the write fails,
-// and stdio then keeps just the stream's error flag: the reason is taken
-// from errno as it stands when the stream is closed, and errno is cleared
-// for what follows.
+// When a buffered write fails, stdio keeps only the stream's error flag;
+// the system's reason is what errno still holds when the stream is closed.
+// Takes that reason and clears errno, so that a failure of the close itself
+// shows its own.
 int lastreason()
 {
     int reason = errno;

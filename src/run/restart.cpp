@@ -22,8 +22,9 @@ const char *const restartname = "restart.txt";
 
 // After the 2013 lines that other readers of the file know, which stop at
 // the 2013th, this line opens the block that makes a restart exact.
-const std::string marker = "TOLVERI EXACT STATE: the doubles above in full, alphax, drx and "
-                           "pflagx of every slot, and a CRC-32 of all lines before the last";
+const std::string markerhead = "TOLVERI EXACT STATE";
+const std::string marker = markerhead + ": the doubles above in full, alphax, drx and pflagx "
+                                        "of every slot, and a CRC-32 of all lines before the last";
 
 // The last line of the block, with the CRC-32 of every byte before it.
 const char *const checkformat = "CRC-32 %08x\n";
@@ -236,9 +237,9 @@ void checkblock(const std::string &text, const std::vector<Line> &lines)
                   static_cast<unsigned>(crc32(text.substr(0, lines[last].start))));
     if (lines[last].text + "\n" != check)
         refuse("the file was changed after it was written (its check value does not match); "
-               "deleting its lines from \"TOLVERI EXACT STATE\" on resumes it as it stands, "
-               "to the seven digits of its first %d lines",
-               filevalues);
+               "deleting its lines from \"%s\" on resumes it as it stands, to the seven "
+               "digits of its first %d lines",
+               markerhead.c_str(), filevalues);
 }
 
 // Every value of the file, each checked against its type: the 2013 values,
