@@ -1,11 +1,15 @@
 // The restart file as text, one value a line, for the tests that write one
 // themselves or read one back: a header of 13 values and 100 model records
-// of 20 values, laid out as the restart file is.
+// of 20 values, laid out as the restart file is. A file the program writes
+// goes on with its exact block after them.
 #pragma once
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "run/crc32.h"
 
 namespace checkpoint {
 
@@ -67,6 +71,29 @@ inline std::vector<std::string> lines(const std::string &text)
     for (std::string l; std::getline(in, l);)
         v.push_back(l);
     return v;
+}
+
+// The part of a restart file that its other readers know: the 2013 lines
+// before the exact block.
+inline std::vector<std::string> known(const std::string &text)
+{
+    std::vector<std::string> v = lines(text);
+    if (v.size() > std::size_t(values))
+        v.resize(values);
+    return v;
+}
+
+// Whether `text` ends in the exact block's check line and that line holds
+// the CRC-32 of every byte before it.
+inline bool checked(const std::string &text)
+{
+    std::size_t last = text.rfind('\n', text.size() >= 2 ? text.size() - 2 : 0);
+    if (last == std::string::npos || text.back() != '\n')
+        return false;
+    char line[32];
+    std::snprintf(line, sizeof line, "CRC-32 %08x\n",
+                  static_cast<unsigned>(crc32(text.substr(0, last + 1))));
+    return text.substr(last + 1) == line;
 }
 
 } // namespace checkpoint

@@ -55,8 +55,8 @@ inline bool killafter(const std::string &dir, const std::string &answers, double
 }
 
 // Lets a run go until it has begun to write its `n`-th temporary file (the
-// report's or the checkpoint's, which replace the real ones once complete),
-// then kills it. Returns false if the run ended before that write.
+// report's or the checkpoint's, "<name>.tmp.<unique>", which replace the
+// real ones once complete), then kills it. Returns false if the run ended before that write.
 inline bool killatwrite(const std::string &dir, const std::string &answers, int n)
 {
     int watch = inotify_init1(IN_NONBLOCK);
@@ -75,7 +75,7 @@ inline bool killatwrite(const std::string &dir, const std::string &answers, int 
             for (char *at = buf; at < buf + got;) {
                 auto *event = reinterpret_cast<inotify_event *>(at);
                 std::string name = event->len ? event->name : "";
-                if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0)
+                if (name.find(".tmp.") != std::string::npos)
                     ++seen;
                 at += sizeof(inotify_event) + event->len;
             }

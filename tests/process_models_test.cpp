@@ -75,7 +75,7 @@ std::string block18(int m, int setsize, const Model18 &x)
 // What a checkpoint says of the set's progress.
 std::string progress(const std::string &restartfile)
 {
-    std::vector<std::string> saved = checkpoint::lines(restartfile);
+    std::vector<std::string> saved = checkpoint::known(restartfile);
     if (saved.size() != std::size_t(checkpoint::values))
         return std::to_string(saved.size()) + " lines";
     return "model " + saved[checkpoint::model] + " of " + saved[checkpoint::setsize] +

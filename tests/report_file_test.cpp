@@ -36,7 +36,6 @@ TEST(Report, WholeFileAndEchoOfOneModel)
                        report::screentrailer() + report::written + report::closing;
     EXPECT_NE(r.out.find("END MODEL 0 of 1.\n\n" + echo + "Series End\n"), std::string::npos)
         << r.out;
-    EXPECT_FALSE(r.has("tolveri.txt.tmp"));
 }
 
 TEST(Report, TitleFollowsTheKindOfSet)
@@ -189,35 +188,42 @@ TEST(Report, FileThatCannotBeWrittenLeavesTheScreenAndTheOldFile)
     Outcome clean = runtolveri(answers);
     ASSERT_EQ(clean.status, 0);
 
-    // Something in the way of the report or the checkpoint: a directory
-    // where its temporary file goes, or where the file itself goes. Each is
-    // written three times: the report after both models and at the end, the
-    // checkpoint at the end of entry and after both models.
+    // Something in the way of the report or the checkpoint: the file made
+    // read-only, or a directory where the file goes. Each is tried three
+    // times: the report after both models and at the end, the checkpoint at
+    // the end of entry and after both models. The first failure is said at
+    // once, the count of them at the end.
     const struct {
-        const char *file, *other, *blocked;
-        const char *old; // the file left in place before the run, or nullptr
+        const char *file, *other;
+        bool readonly; // else a directory in its place
     } cases[] = {
-        {"tolveri.txt", "restart.txt", "tolveri.txt.tmp", "an earlier report\n"},
-        {"tolveri.txt", "restart.txt", "tolveri.txt", nullptr},
-        {"restart.txt", "tolveri.txt", "restart.txt.tmp", "an earlier checkpoint\n"},
-        {"restart.txt", "tolveri.txt", "restart.txt", nullptr},
+        {"tolveri.txt", "restart.txt", true},
+        {"tolveri.txt", "restart.txt", false},
+        {"restart.txt", "tolveri.txt", true},
+        {"restart.txt", "tolveri.txt", false},
     };
     for (const auto &c : cases) {
         std::string dir = freshdir();
-        ASSERT_EQ(mkdir((dir + "/" + c.blocked).c_str(), 0700), 0);
-        if (c.old)
-            writefile(dir + "/" + c.file, c.old);
+        std::string path = dir + "/" + c.file;
+        if (c.readonly) {
+            writefile(path, "an earlier file\n");
+            ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+        } else {
+            ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+        }
         Outcome r = runtolveri(answers, dir);
-        std::string what = std::string(c.blocked) + " in the way";
-        EXPECT_EQ(r.status, 0) << what;
+        std::string what = std::string(c.file) + (c.readonly ? " read-only" : " a directory");
+        EXPECT_EQ(r.status, 1) << what;
         EXPECT_EQ(r.out, clean.out) << what;
-        EXPECT_EQ(count(r.err, "\n"), 3) << what << ": " << r.err;
-        EXPECT_EQ(count(r.err, c.file), 3) << what << ": " << r.err;
-        if (c.old)
-            EXPECT_EQ(r.file(c.file), c.old) << what;
+        EXPECT_EQ(count(r.err, "\n"), 2) << what << ": " << r.err;
+        EXPECT_EQ(count(r.err, c.file), 2) << what << ": " << r.err;
+        EXPECT_NE(r.err.find(std::string(c.file) + " was not written: 3 failed attempts\n"),
+                  std::string::npos)
+            << what << ": " << r.err;
+        if (c.readonly)
+            EXPECT_EQ(r.file(c.file), "an earlier file\n") << what;
         else
-            EXPECT_FALSE(r.has(std::string(c.file) + ".tmp")) << what;
-        EXPECT_TRUE(isdir(dir + "/" + c.blocked)) << what;
+            EXPECT_TRUE(isdir(path)) << what;
         EXPECT_EQ(r.file(c.other), clean.file(c.other)) << what;
     }
 }

@@ -1,8 +1,10 @@
 // The restart file restart.txt: written at the end of entry and after every
 // model, read back by main-menu answer 2, refused whole when it is not a
-// checkpoint, and replaced whole.
+// checkpoint, and replaced whole. The files here are written as by hand,
+// without the exact block (restart_exact_test.cpp has the block).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -30,14 +32,18 @@ std::string withcheckpoint(const std::vector<std::string> &lines)
     return dir;
 }
 
-// Every file of a run's directory with its content; directories as "/".
+// Every file of a run's directory with its content; links as what they
+// name, directories and FIFOs as "/".
+// The lock a run takes in the directory is left out.
 std::map<std::string, std::string> files(const std::string &dir)
 {
     std::map<std::string, std::string> all;
     for (const auto &entry : std::filesystem::directory_iterator(dir)) {
         std::string name = entry.path().filename();
-        if (name != ".io")
-            all[name] = entry.is_directory() ? "/" : readfile(entry.path());
+        if (name != ".io" && name != "tolveri.lock")
+            all[name] = entry.is_symlink()     ? "-> " + std::filesystem::read_symlink(entry).string()
+                        : entry.is_regular_file() ? readfile(entry.path())
+                                                  : "/";
     }
     return all;
 }
@@ -52,15 +58,16 @@ std::string after(const std::string &s, const std::string &mark)
 
 TEST(Restart, EveryValueComesBackAsSaved)
 {
-    // Distinct values in every slot, the limits of 16 bits and the doubles
-    // "%e" writes for infinities and not-a-numbers among them. Model 99 is
-    // the only one left to run; it runs no integrator and saves the file again.
+    // Distinct values in every slot, the limits of 16 bits and of the
+    // doubles among them. Model 99 is the only one left to run; it runs no
+    // integrator and saves the file again.
     std::vector<std::string> v = cp::fresh(100);
     v[cp::looplim] = "1234", v[cp::znuc] = "-32768", v[cp::model] = "98";
     v[cp::greens] = "1", v[cp::quarks] = "32767", v[cp::divisor] = "7";
     v[cp::deltar] = "1.234567e-05", v[cp::model0] = "0";
-    const char *specials[] = {"nan", "-nan", "inf", "-inf", "-0.000000e+00",
-                              "4.940656e-324", "1.797693e+308"};
+    const char *specials[] = {"-0.000000e+00", "4.940656e-324", "1.797693e+308",
+                              "-1.797693e+308", "2.225074e-308", "-4.940656e-324",
+                              "0.000000e+00"};
     int n = 0;
     for (int k = 0; k < cp::slots; ++k)
         for (int f = 0; f < cp::fieldlines; ++f, ++n) {
@@ -99,7 +106,7 @@ TEST(Restart, EveryValueComesBackAsSaved)
     want[cp::model] = "99", want[cp::openflag] = "1", want[cp::video] = "0";
     want[cp::at(99, cp::radiusratio)] = "1.000000e+00";
     want[cp::at(99, cp::massratio)] = "1.000000e+00";
-    std::vector<std::string> got = cp::lines(r.file("restart.txt"));
+    std::vector<std::string> got = cp::known(r.file("restart.txt"));
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i)
         EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
@@ -136,7 +143,8 @@ TEST(Restart, AfterTheLastModelRunsNothingAndEchoesNoReport)
 TEST(Restart, FinishedModelsKeepTheirSavedResults)
 {
     // Saved after model 0 of 2: a quark model that reached its surface in
-    // 1000 steps. Step width, surface flag and D-quark mass are not saved.
+    // 1000 steps. Step width, surface flag and D-quark mass are not in the
+    // 2013 lines, and there is no exact block to bring them back.
     std::vector<std::string> v = cp::fresh(2);
     v[cp::model0] = "0", v[cp::video] = "0";
     v[cp::at(0, cp::density)] = "1.000000e+15";
@@ -171,7 +179,7 @@ TEST(Restart, FinishedModelsKeepTheirSavedResults)
     EXPECT_EQ(count(r.out, "D-quark alpha = 0.333300\n"), 2); // checkpoint and final report
 }
 
-TEST(Restart, FromTheEndOfEntryRunsTheWholeSetAgain)
+TEST(Restart, FromTheEndOfEntryRunsTheWholeSetAgainAsTyped)
 {
     // The slow first model keeps the run busy well past the save at the end
     // of entry, where it is interrupted.
@@ -186,15 +194,21 @@ TEST(Restart, FromTheEndOfEntryRunsTheWholeSetAgain)
 
     std::string dir = freshdir();
     interrupt::killwhen(dir, answers("0.5"), "RESTART FILE CONSTRUCTED for model 0 of 3.\n");
-    std::vector<std::string> saved = cp::lines(readfile(dir + "/restart.txt"));
+    std::vector<std::string> saved = cp::known(readfile(dir + "/restart.txt"));
     ASSERT_EQ(saved.size(), std::size_t(cp::values));
     ASSERT_EQ(saved[cp::model0], "1");
     Outcome r = runtolveri("2\n", dir);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.substr(r.out.size() - restarted.size()), restarted);
     EXPECT_EQ(count(r.out, "VAVUVOVO MODEL = "), 3);
-    // Code 15 now runs with the reset D-quark mass 0.3333.
-    EXPECT_EQ(r.file("tolveri.txt"), reset.file("tolveri.txt"));
+    // Code 15 runs with the D-quark mass typed, which the exact block keeps.
+    EXPECT_EQ(r.file("tolveri.txt"), typed.file("tolveri.txt"));
+
+    // Without the block the file says nothing of it, and the reset 0.3333 runs.
+    writefile(dir + "/restart.txt", cp::text(saved));
+    Outcome plain = runtolveri("2\n", dir);
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.file("tolveri.txt"), reset.file("tolveri.txt"));
 }
 
 TEST(Restart, RefusesAFileThatIsNoCheckpoint)
@@ -225,10 +239,23 @@ TEST(Restart, RefusesAFileThatIsNoCheckpoint)
         {"model index beyond the set", cp::model, "3"},
         {"negative model index", cp::model, "-1"},
         {"step divisor 0", cp::divisor, "0"},
+        {"a hexadecimal double", cp::deltar, "0x1p3"},
+        {"a double beyond the range", cp::at(0, cp::rotation), "1e400"},
+        {"a negative double beyond the range", cp::at(1, cp::tc), "-1.8e308"},
+        {"infinity", cp::at(0, cp::moment), "inf"},
+        {"infinity spelled out", cp::at(0, cp::moment), "-infinity"},
+        {"not a number", cp::at(1, cp::redshift), "nan"},
+        {"a negative not a number", cp::at(1, cp::redshift), "-nan"},
+        {"a hexadecimal integer", cp::looplim, "0x10"},
+        {"a density above 1.1e20 in the set", cp::at(1, cp::density), "1.100001e+20"},
+        {"a line after the last value", cp::values, "0"},
+        {"a blank line after the last value", cp::values, ""},
     };
     for (const auto &c : cases) {
         std::vector<std::string> v = good;
-        if (c.text)
+        if (c.text && c.line == cp::values)
+            v.push_back(c.text);
+        else if (c.text)
             v[c.line] = c.text;
         else
             v.resize(c.line);
@@ -241,18 +268,27 @@ TEST(Restart, RefusesAFileThatIsNoCheckpoint)
         EXPECT_NE(r.err.find("restart.txt"), std::string::npos) << c.what << ": " << r.err;
         EXPECT_EQ(files(dir), before) << c.what;
     }
-    // Missing, or a directory in its place.
-    for (bool directory : {false, true}) {
+    // Missing, or no regular file in its place (a directory, a FIFO that
+    // nobody writes to, an endless device), or larger than any checkpoint.
+    const char *const places[] = {"missing", "directory", "fifo", "zero", "large"};
+    for (const std::string place : places) {
         std::string dir = freshdir();
-        if (directory)
-            mkdir((dir + "/restart.txt").c_str(), 0700);
+        std::string path = dir + "/restart.txt";
+        if (place == "directory")
+            mkdir(path.c_str(), 0700);
+        if (place == "fifo")
+            mkfifo(path.c_str(), 0600);
+        if (place == "zero")
+            symlink("/dev/zero", path.c_str());
+        if (place == "large")
+            writefile(path, cp::text(good) + std::string(1 << 20, '\n'));
         auto before = files(dir);
         Outcome r = runtolveri("2\n", dir);
-        EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.out.substr(r.out.size() - mainmenutail.size()), mainmenutail);
-        EXPECT_EQ(count(r.err, "\n"), 1) << r.err;
-        EXPECT_NE(r.err.find("restart.txt"), std::string::npos) << r.err;
-        EXPECT_EQ(files(dir), before);
+        EXPECT_EQ(r.status, 1) << place;
+        EXPECT_EQ(r.out.substr(r.out.size() - mainmenutail.size()), mainmenutail) << place;
+        EXPECT_EQ(count(r.err, "\n"), 1) << place << ": " << r.err;
+        EXPECT_NE(r.err.find("restart.txt"), std::string::npos) << place << ": " << r.err;
+        EXPECT_EQ(files(dir), before) << place;
     }
 }
 
@@ -267,6 +303,14 @@ TEST(Restart, AcceptsTheEdgesOfItsRanges)
         {"step divisor 1", cp::divisor, "1"},
         {"signed integer", cp::looplim, "+7"},
         {"blanks around a value", cp::at(0, cp::density), "  1.000000e+06 "},
+        {"step limit 0", cp::looplim, "0"},
+        {"set kind 200", cp::novas, "200"},
+        {"a density typed below 1.1e20, shown to seven digits", cp::at(1, cp::density),
+         "1.100000e+20"},
+        {"a density above 1.1e20 in a slot beyond the set", cp::at(2, cp::density),
+         "5.000000e+20"},
+        {"the smallest double", cp::at(0, cp::rotation), "4.940656e-324"},
+        {"a plain decimal that underflows", cp::at(0, cp::moment), "1e-400"},
     };
     for (const auto &c : cases) {
         std::vector<std::string> v = cp::fresh(2);

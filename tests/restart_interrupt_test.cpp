@@ -1,11 +1,11 @@
 // A model set killed at many moments of its run: every kill leaves a whole
 // checkpoint and a whole report, and a restart completes the set with the
-// report of the uninterrupted run.
+// very report of the uninterrupted run.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -21,7 +21,7 @@ namespace {
 namespace cp = checkpoint;
 
 // Five models of both integrators, rotating and not, with and without a
-// profile; densities and rotations that the file keeps exactly.
+// profile.
 const std::string answers = "1\n1 200 5\n0\n"
                             "1e6 0 0 1 1\n"
                             "1e9 0.5 1 0 1\n"
@@ -30,10 +30,12 @@ const std::string answers = "1\n1 200 5\n0\n"
                             "2e15 0 12 0 0\n";
 constexpr int setsize = 5;
 
-// Whether `lines` is a whole checkpoint of this set: every value of its
-// type, the set size and the model index in range.
-bool wholecheckpoint(const std::vector<std::string> &lines, std::string &why)
+// Whether `text` is a whole checkpoint of this set: every value of its
+// type, the set size and the model index in range, and the exact block
+// with the check value of everything before it.
+bool wholecheckpoint(const std::string &text, std::string &why)
 {
+    std::vector<std::string> lines = cp::known(text);
     if (lines.size() != std::size_t(cp::values)) {
         why = std::to_string(lines.size()) + " lines";
         return false;
@@ -55,6 +57,10 @@ bool wholecheckpoint(const std::vector<std::string> &lines, std::string &why)
         why = "header " + lines[cp::model] + " of " + lines[cp::setsize];
         return false;
     }
+    if (!cp::checked(text)) {
+        why = "no exact block with its check value";
+        return false;
+    }
     return true;
 }
 
@@ -67,49 +73,13 @@ bool wholereport(const std::string &text)
            text.compare(text.size() - 3, 3, "\n\n\n") == 0;
 }
 
-std::string format(const char *f, double a, double b = 0)
+// Whether a temporary of `name` was left behind in `dir`.
+bool temporaryof(const std::string &dir, const std::string &name)
 {
-    char text[128];
-    std::snprintf(text, sizeof text, f, a, b);
-    return text;
-}
-
-// The uninterrupted report as a restart from `saved` must write it: the
-// models the checkpoint holds as finished show no step width and no surface
-// flag (neither is saved), and their radii in km and ellipticity come from
-// the radii as saved, to the seven digits "%e" keeps.
-std::string expectedreport(const std::string &uninterrupted, const std::vector<std::string> &saved)
-{
-    int finished = saved[cp::model0] == "0" ? std::atoi(saved[cp::model].c_str()) + 1 : 0;
-    std::string out;
-    int k = -1;
-    for (const std::string &line : cp::lines(uninterrupted)) {
-        if (startswith(line, "model="))
-            k = std::atoi(line.c_str() + 6);
-        if (startswith(line, "Looplim = "))
-            k = -1;
-        std::string l = line;
-        if (k >= 0 && k < finished) {
-            double rp = std::strtod(saved[cp::at(k, cp::radiusratio)].c_str(), nullptr);
-            double re = std::strtod(saved[cp::at(k, cp::majorratio)].c_str(), nullptr);
-            double e = re * re - rp * rp < 0 ? 0 : std::sqrt(re * re - rp * rp) / re;
-            if (startswith(l, "step differential dr = "))
-                l = "step differential dr = 0.000000e+00 cm";
-            else if (startswith(l, " dr x steps[m] = "))
-                l = " dr x steps[m] = 0.000000e+00 cm, 0.000000e+00 km";
-            else if (startswith(l, "Pressure "))
-                l = "Pressure not < epsilon on exit from integration.";
-            else if (startswith(l, "rp =  "))
-                l = format("rp =  %e solar radii  =  %e km", rp, rp * 695987);
-            else if (startswith(l, "polar R in km = "))
-                l = format("polar R in km = %e", rp * 695987);
-            else if (startswith(l, "equitorial R in km = "))
-                l = format("equitorial R in km = %e  ", re * 695987) +
-                    format("ellipticity e = %f ", e);
-        }
-        out += l + "\n";
-    }
-    return out;
+    for (const auto &entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().rfind(name + ".tmp.", 0) == 0)
+            return true;
+    return false;
 }
 
 // The uninterrupted run of the set.
@@ -127,9 +97,10 @@ std::pair<std::string, std::string> resume(const std::string &dir, const std::st
         EXPECT_FALSE(exists(dir + "/tolveri.txt")) << at;
         return {};
     }
-    std::vector<std::string> saved = cp::lines(readfile(dir + "/restart.txt"));
+    std::string checkpoint = readfile(dir + "/restart.txt");
+    std::vector<std::string> saved = cp::known(checkpoint);
     std::string why;
-    EXPECT_TRUE(wholecheckpoint(saved, why)) << at << ": " << why;
+    EXPECT_TRUE(wholecheckpoint(checkpoint, why)) << at << ": " << why;
     if (!why.empty())
         return {};
     if (exists(dir + "/tolveri.txt")) {
@@ -142,7 +113,7 @@ std::pair<std::string, std::string> resume(const std::string &dir, const std::st
     const std::string &all = whole().err;
     EXPECT_TRUE(r.err.size() <= all.size() && all.compare(all.size() - r.err.size(), r.err.size(), r.err) == 0)
         << at << ": " << r.err;
-    EXPECT_EQ(r.file("tolveri.txt"), expectedreport(whole().file("tolveri.txt"), saved))
+    EXPECT_EQ(r.file("tolveri.txt"), whole().file("tolveri.txt"))
         << at << ": saved at model " << saved[cp::model] << ", model0 " << saved[cp::model0];
     return {saved[cp::model], saved[cp::model0]};
 }
@@ -183,7 +154,7 @@ TEST(Interrupt, KilledWhileReplacingAFileTheSetResumes)
         std::string dir = freshdir();
         std::string at = "kill at write " + std::to_string(n);
         EXPECT_TRUE(interrupt::killatwrite(dir, answers, n)) << at;
-        if (exists(dir + "/restart.txt.tmp") || exists(dir + "/tolveri.txt.tmp"))
+        if (temporaryof(dir, "restart.txt") || temporaryof(dir, "tolveri.txt"))
             ++caught; // the kill fell before the temporary replaced the file
         resume(dir, at);
     }

@@ -4,64 +4,114 @@
 #include <cfloat>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
 
 #include "run/modelset.h"
+#include "run/tally.h"
 
 namespace {
 
-// Length of the longest prefix of `s` that is a decimal number: optional
-// sign, digits with an optional point (at least one digit), optional
-// exponent. Hexadecimal, inf and nan forms are not decimal numbers.
-std::size_t decimalprefix(const std::string &s)
-{
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    std::size_t digits = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-        ++i;
-        ++digits;
-    }
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return 0;
-    std::size_t mantissa = i;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            ++i;
-        std::size_t expdigits = 0;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-            ++i;
-            ++expdigits;
-        }
-        if (expdigits == 0)
-            return mantissa;
-    }
-    return i;
-}
+// A count of digits that saturates, far beyond any exponent a double has.
+constexpr long long bound = 1000000000000LL;
 
-} // namespace
+long long bounded(long long v) { return v > bound ? bound : (v < -bound ? -bound : v); }
 
-double wordvalue(const std::string &word)
+double clamped(double v)
 {
-    std::size_t n = decimalprefix(word);
-    if (n == 0)
-        return 0.0;
-    std::string number = word.substr(0, n);
-    double v = std::strtod(number.c_str(), nullptr);
     if (v > DBL_MAX)
         return DBL_MAX;
     if (v < -DBL_MAX)
         return -DBL_MAX;
     return v;
+}
+
+} // namespace
+
+bool Decimal::take(char ch)
+{
+    bool numeral = ch >= '0' && ch <= '9';
+    switch (state) {
+    case start:
+        if (ch == '+' || ch == '-') {
+            negative = ch == '-';
+            state = sign;
+            return true;
+        }
+        [[fallthrough]];
+    case sign:
+    case whole:
+    case point:
+    case fraction:
+        if (ch == '.' && (state == start || state == sign || state == whole)) {
+            state = point;
+            return true;
+        }
+        if ((ch == 'e' || ch == 'E') && digit) {
+            state = exponent;
+            return true;
+        }
+        if (!numeral)
+            return false;
+        digit = true;
+        state = state == point || state == fraction ? fraction : whole;
+        if (count == 0 && ch == '0') {
+            // A leading zero after the point moves the digits that follow.
+            if (state == fraction)
+                scale = bounded(scale - 1);
+            return true;
+        }
+        if (state == whole)
+            scale = bounded(scale + 1);
+        if (count < kept)
+            digits[count++] = ch;
+        else if (ch != '0')
+            more = true;
+        return true;
+    case exponent:
+        if (ch == '+' || ch == '-') {
+            exponentnegative = ch == '-';
+            state = exponentsign;
+            return true;
+        }
+        [[fallthrough]];
+    case exponentsign:
+    case exponentdigits:
+        if (!numeral)
+            return false;
+        state = exponentdigits;
+        power = bounded(power * 10 + (ch - '0'));
+        return true;
+    }
+    return false;
+}
+
+bool Decimal::complete() const
+{
+    return digit && state != exponent && state != exponentsign;
+}
+
+double Decimal::nearest() const
+{
+    if (count == 0)
+        return digit && negative ? -0.0 : 0.0;
+    long long e = scale;
+    if (state == exponentdigits)
+        e = bounded(e + (exponentnegative ? -power : power));
+    std::string text = negative ? "-0." : "0.";
+    text.append(digits, static_cast<std::size_t>(count));
+    if (more)
+        text += '1';
+    text += "e" + std::to_string(e);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+double wordvalue(const std::string &word)
+{
+    Decimal number;
+    for (char ch : word)
+        if (!number.take(ch))
+            break;
+    return clamped(number.nearest());
 }
 
 double answer()
@@ -72,17 +122,21 @@ double answer()
         ch = std::getchar();
     if (ch == EOF) {
         std::fprintf(stderr, "tolveri: input ended before an answer was given\n");
+        endstatus();
         std::exit(1);
     }
-    std::string word;
+    Decimal number;
+    bool innumber = true;
+    std::size_t typed = 0;
     while (ch != EOF && !std::isspace(ch)) {
-        word.push_back(static_cast<char>(ch));
+        if (typed < sizeof value - 1)
+            value[typed++] = static_cast<char>(ch);
+        if (innumber)
+            innumber = number.take(static_cast<char>(ch));
         ch = std::getchar();
     }
-    std::size_t kept = word.size() < sizeof value - 1 ? word.size() : sizeof value - 1;
-    std::memcpy(value, word.data(), kept);
-    value[kept] = '\0';
-    return wordvalue(word);
+    value[typed] = '\0';
+    return clamped(number.nearest());
 }
 
 std::int16_t toint(double v)

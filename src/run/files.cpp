@@ -1,61 +1,319 @@
 #include "run/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
-#include <string>
+#include <map>
+#include <vector>
+
+#include "run/tally.h"
 
 namespace {
 
-// The temporary lies in the same directory, so the rename never crosses a
-// file system and replaces the file in one step.
-std::string tempname(const char *name) { return std::string(name) + ".tmp"; }
+// Where a file really lives and the permission bits its new version gets.
+struct Target {
+    std::string path; // the file itself, every symbolic link followed
+    bool exists;      // false: the file is yet to be created
+    mode_t mode;      // type and permission bits of the file, or of a new one
+};
+
+// A temporary being written whole, and the file it becomes once complete.
+struct Whole {
+    std::string temp;
+    std::string target;
+};
+std::map<std::FILE *, Whole> pending;
+
+// Streams open, with the names the program gives them.
+std::map<std::FILE *, std::string> streams;
+
+std::string directoryof(const std::string &path)
+{
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The permission bits fopen gives a new file: all that the umask leaves.
+mode_t newmode()
+{
+    mode_t mask = umask(0);
+    umask(mask);
+    return S_IFREG | (0666 & ~mask);
+}
+
+// Follows `name` through its symbolic links, as many as the system itself
+// would follow, to the file they lead to; a link to nothing leads to the
+// file it would create.
+bool locate(const char *name, Target &t)
+{
+    std::string path = name;
+    for (int links = 0; links <= 40; ++links) {
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0) {
+            if (errno != ENOENT)
+                return false;
+            t = {path, false, newmode()};
+            return true;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            t = {path, true, st.st_mode};
+            return true;
+        }
+        char link[PATH_MAX];
+        ssize_t n = readlink(path.c_str(), link, sizeof link);
+        if (n < 0)
+            return false;
+        std::string to(link, static_cast<std::size_t>(n));
+        path = to[0] == '/' ? to : directoryof(path) + "/" + to;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// Whether `name` may be written, and where: one counted failure when not.
+bool writable(const char *name, Target &t)
+{
+    if (!locate(name, t)) {
+        writefailed(name);
+        return false;
+    }
+    if (!t.exists)
+        return true;
+    // Permission bits, for a run as root, which may write anything.
+    if ((t.mode & 0222) == 0 || (access(t.path.c_str(), W_OK) != 0 && errno == EACCES)) {
+        notwritten(name, "it is read-only, so it is kept as it is");
+        return false;
+    }
+    return true;
+}
+
+// Closes and removes a temporary that will not become the file, keeping
+// the reason of the failure that ends it.
+void discard(int fd, const std::string &temp)
+{
+    int reason = errno;
+    close(fd);
+    unlink(temp.c_str());
+    errno = reason;
+}
+
+// A new file of a unique name beside the target, with the target's
+// permission bits; its descriptor and name, or -1.
+int maketemp(const Target &t, std::string &temp)
+{
+    std::string pattern = t.path + ".tmp.XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = mkstemp(name.data());
+    if (fd < 0)
+        return -1;
+    temp = name.data();
+    if (fchmod(fd, t.mode & 07777) != 0) {
+        discard(fd, temp);
+        return -1;
+    }
+    return fd;
+}
+
+// When a buffered write fails, stdio keeps only the stream's error flag;
+// the system's reason is what errno still holds when the stream is closed.
+// Takes that reason and clears errno, so that a failure of the close itself
+// shows its own.
+int lastreason()
+{
+    int reason = errno;
+    errno = 0;
+    return reason;
+}
+
+// Only a regular file is replaced. A device or a pipe in its place (a link
+// to /dev/null, say) is written in place, and a directory refuses the open.
+bool inplace(const Target &t) { return t.exists && !S_ISREG(t.mode); }
+
+// Opens such a file for writing; a pipe without a reader fails at once
+// instead of blocking.
+int openinplace(const Target &t)
+{
+    int fd = open(t.path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0)
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// After a rename, so that the new name survives a crash of the system.
+// File systems that cannot sync a directory keep their names anyway.
+bool syncdirectory(const std::string &path)
+{
+    int fd = open(directoryof(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool synced = fsync(fd) == 0 || errno == EINVAL;
+    int reason = errno;
+    close(fd);
+    errno = reason;
+    return synced;
+}
 
 } // namespace
 
-std::FILE *openfile(const char *name, const char *mode)
-{
-    std::FILE *f = std::fopen(name, mode);
-    if (!f)
-        std::fprintf(stderr, "tolveri: cannot open %s: %s\n", name, std::strerror(errno));
-    return f;
-}
-
-void writefailed(const char *name)
-{
-    std::fprintf(stderr, "tolveri: cannot write %s: %s\n", name, std::strerror(errno));
-}
-
-void readfailed(const char *name)
-{
-    std::fprintf(stderr, "tolveri: cannot read %s: %s\n", name, std::strerror(errno));
-}
-
 std::FILE *openwhole(const char *name)
 {
-    return openfile(tempname(name).c_str(), "w");
+    Target t;
+    if (!writable(name, t))
+        return nullptr;
+    std::string temp;
+    int fd = inplace(t) ? openinplace(t) : maketemp(t, temp);
+    std::FILE *f = fd < 0 ? nullptr : fdopen(fd, "w");
+    if (!f) {
+        if (fd >= 0)
+            discard(fd, temp);
+        writefailed(name);
+        return nullptr;
+    }
+    pending[f] = {temp, t.path};
+    return f;
 }
 
 bool closewhole(std::FILE *f, const char *name)
 {
     if (!f)
         return false;
-    std::string temp = tempname(name);
-    bool written = std::fflush(f) == 0 && !std::ferror(f) && fsync(fileno(f)) == 0;
-    int reason = errno;
+    Whole w = pending[f];
+    pending.erase(f);
+    bool replacing = !w.temp.empty();
+    int reason = lastreason();
+    bool written = std::fflush(f) == 0 && !std::ferror(f) && (!replacing || fsync(fileno(f)) == 0);
+    reason = errno != 0 ? errno : reason;
     if (std::fclose(f) != 0 && written) {
         written = false;
         reason = errno;
     }
-    if (written && std::rename(temp.c_str(), name) != 0) {
-        written = false;
-        reason = errno;
+    if (replacing) {
+        bool renamed = written && std::rename(w.temp.c_str(), w.target.c_str()) == 0;
+        if (written && (!renamed || !syncdirectory(w.target))) {
+            written = false;
+            reason = errno;
+        }
+        if (!renamed)
+            unlink(w.temp.c_str());
     }
     if (!written) {
-        std::remove(temp.c_str());
         errno = reason;
         writefailed(name);
     }
     return written;
+}
+
+std::FILE *openfresh(const char *name)
+{
+    Target t;
+    if (!writable(name, t))
+        return nullptr;
+    int fd = -1;
+    if (inplace(t)) {
+        fd = openinplace(t);
+    } else {
+        std::string temp;
+        fd = maketemp(t, temp);
+        if (fd >= 0 && std::rename(temp.c_str(), t.path.c_str()) != 0) {
+            discard(fd, temp);
+            fd = -1;
+        }
+        if (fd >= 0 && !syncdirectory(t.path)) {
+            int reason = errno;
+            close(fd);
+            errno = reason;
+            fd = -1;
+        }
+    }
+    std::FILE *f = fd < 0 ? nullptr : fdopen(fd, "w");
+    if (!f) {
+        if (fd >= 0)
+            close(fd);
+        writefailed(name);
+        return nullptr;
+    }
+    streams[f] = name;
+    return f;
+}
+
+std::FILE *openappend(const char *name)
+{
+    Target t;
+    if (!writable(name, t))
+        return nullptr;
+    int fd = inplace(t) ? openinplace(t)
+                        : open(t.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    std::FILE *f = fd < 0 ? nullptr : fdopen(fd, "a");
+    if (!f) {
+        if (fd >= 0)
+            close(fd);
+        writefailed(name);
+        return nullptr;
+    }
+    streams[f] = name;
+    return f;
+}
+
+void closestream(std::FILE *f, const char *name)
+{
+    if (!f)
+        return;
+    streams.erase(f);
+    int reason = lastreason();
+    bool failed = std::fflush(f) != 0 || std::ferror(f) != 0;
+    reason = errno != 0 ? errno : reason;
+    if (std::fclose(f) != 0 && !failed) {
+        failed = true;
+        reason = errno;
+    }
+    if (failed) {
+        errno = reason;
+        writefailed(name);
+    }
+}
+
+void flushstreams()
+{
+    for (const auto &s : streams) {
+        int reason = lastreason();
+        if (std::fflush(s.first) != 0 || std::ferror(s.first) != 0) {
+            errno = errno != 0 ? errno : reason;
+            writefailed(s.second.c_str());
+        }
+    }
+}
+
+std::string readbounded(const char *name, std::size_t limit, std::string &text)
+{
+    // Not blocking: a FIFO opens at once and is then refused as no file.
+    int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    struct stat st;
+    std::string why;
+    if (fstat(fd, &st) != 0)
+        why = std::strerror(errno);
+    else if (!S_ISREG(st.st_mode))
+        why = "it is not a regular file";
+    text.clear();
+    char buffer[65536];
+    ssize_t got = 0;
+    // Read past the limit by one buffer at most, whatever the size says.
+    while (why.empty() && (got = read(fd, buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<std::size_t>(got));
+        if (text.size() > limit)
+            why = "it holds more than " + std::to_string(limit) + " bytes";
+    }
+    if (why.empty() && got < 0)
+        why = std::strerror(errno);
+    close(fd);
+    return why;
 }

@@ -3,6 +3,8 @@
 #include "run/answers.h"
 #include "run/modelset.h"
 #include "run/run.h"
+#include "run/startup.h"
+#include "run/tally.h"
 #include "screen.h"
 #include "sketch/sketch.h"
 #include "sweep/commandline.h"
@@ -52,6 +54,7 @@ void mainmenu()
 
 int main(int argc, char **argv)
 {
+    startup();
     int status = commandline(argc, argv);
     if (status >= 0)
         return status;
@@ -70,6 +73,7 @@ int main(int argc, char **argv)
                 polytrope();
         }
     }
+    lockdirectory();
     if (novas == 2)
         restore();
 
@@ -84,5 +88,5 @@ int main(int argc, char **argv)
     processlist();
     file_list();
     std::printf("Series End\n");
-    return 0;
+    return endstatus();
 }

@@ -53,8 +53,10 @@ void process()
 {
     starcal();
     // The screen block looks the same either way; only the pressure line of
-    // the report tells a model cut short, so it is said at once.
-    if (steps[m] == looplim && pflagx[m] == 0)
+    // the report tells a model cut short, so it is said at once. A code
+    // outside 0-17 runs no integrator and so has no step limit to reach.
+    bool integrated = condition[m] >= 0 && condition[m] <= 17;
+    if (integrated && steps[m] == looplim && pflagx[m] == 0)
         std::fprintf(stderr,
                      "tolveri: model %d (central density %e g/cm^3, code %d) stopped at the step "
                      "limit of %d before its surface; a larger step limit or a smaller step divisor "

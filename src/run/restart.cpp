@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -6,14 +8,26 @@
 #include <string>
 #include <vector>
 
+#include "run/answers.h"
+#include "run/crc32.h"
 #include "run/files.h"
 #include "run/modelset.h"
 #include "run/run.h"
+#include "run/tally.h"
 #include "structure/structure.h"
 
 namespace {
 
 const char *const restartname = "restart.txt";
+
+// After the 2013 lines that other readers of the file know, which stop at
+// the 2013th, this line opens the block that makes a restart exact.
+const std::string markerhead = "TOLVERI EXACT STATE";
+const std::string marker = markerhead + ": the doubles above in full, alphax, drx and pflagx "
+                                        "of every slot, and a CRC-32 of all lines before the last";
+
+// The last line of the block, with the CRC-32 of every byte before it.
+const char *const checkformat = "CRC-32 %08x\n";
 
 // One value of the restart file: an integer or a double of the run state.
 struct Slot {
@@ -23,6 +37,11 @@ struct Slot {
 
 constexpr Slot asint(std::int16_t *v) { return {v, nullptr}; }
 constexpr Slot asdouble(double *v) { return {nullptr, v}; }
+
+Slot ofslot(Slot field, int k)
+{
+    return {field.integer ? field.integer + k : nullptr, field.real ? field.real + k : nullptr};
+}
 
 // The header, in file order. The set size is written from jsave, the copy
 // of j that holds the whole set while a checkpoint is written.
@@ -41,6 +60,10 @@ const Slot record[] = {
     asdouble(lumin), asdouble(teff), asdouble(tc), asint(flyapart),
 };
 
+// What the 2013 lines leave out and a resumed set needs: the D-quark mass,
+// step width and surface flag of every slot, each array for all 100 slots.
+const Slot leftout[] = {asdouble(alphax), asdouble(drx), asint(pflagx)};
+
 constexpr int headervalues = sizeof header / sizeof header[0];
 constexpr int recordvalues = sizeof record / sizeof record[0];
 constexpr int filevalues = headervalues + modelslots * recordvalues;
@@ -51,9 +74,66 @@ Slot slot(int n)
 {
     if (n < headervalues)
         return header[n];
-    int k = (n - headervalues) / recordvalues;
-    Slot field = record[(n - headervalues) % recordvalues];
-    return {field.integer ? field.integer + k : nullptr, field.real ? field.real + k : nullptr};
+    return ofslot(record[(n - headervalues) % recordvalues], (n - headervalues) / recordvalues);
+}
+
+// A value of the exact block, with the line of the 2013 that it repeats
+// in full (-1 for the values the 2013 lines leave out).
+struct Exact {
+    Slot value;
+    int line;
+};
+
+// The exact block in file order: every double of the 2013 lines, then the
+// values they leave out.
+const std::vector<Exact> &exacts()
+{
+    static const std::vector<Exact> all = [] {
+        std::vector<Exact> v;
+        for (int n = 0; n < filevalues; ++n)
+            if (slot(n).real)
+                v.push_back({slot(n), n});
+        for (Slot array : leftout)
+            for (int k = 0; k < modelslots; ++k)
+                v.push_back({ofslot(array, k), -1});
+        return v;
+    }();
+    return all;
+}
+
+// Lines of the whole file: the 2013, the marker, the block, the check value.
+int checklines() { return filevalues + 1 + static_cast<int>(exacts().size()) + 1; }
+
+// No line of a checkpoint, as written or with blanks typed around its
+// value, comes near this length; a larger file is none.
+constexpr std::size_t longestline = 64;
+
+std::string shown(Slot s, const char *realformat)
+{
+    char text[64];
+    if (s.integer)
+        std::snprintf(text, sizeof text, "%d", *s.integer);
+    else
+        std::snprintf(text, sizeof text, realformat, *s.real);
+    return text;
+}
+
+// "%e" for the readers of the 2013 lines; seventeen digits, which read back
+// to the same double, in the exact block.
+std::string lineof(Slot s) { return shown(s, "%e"); }
+std::string exactof(Slot s) { return shown(s, "%.17g"); }
+
+std::string checkpointtext()
+{
+    std::string text;
+    for (int n = 0; n < filevalues; ++n)
+        text += lineof(slot(n)) + "\n";
+    text += marker + "\n";
+    for (const Exact &x : exacts())
+        text += exactof(x.value) + "\n";
+    char check[32];
+    std::snprintf(check, sizeof check, checkformat, static_cast<unsigned>(crc32(text)));
+    return text + check;
 }
 
 // Ends a restore that cannot use the file, before anything of it is shown.
@@ -68,23 +148,21 @@ Slot slot(int n)
     std::exit(1);
 }
 
-// The whole file, or an end of the program with one message.
-std::string readwhole()
-{
-    std::FILE *f = openfile(restartname, "r");
-    if (!f)
-        std::exit(1);
+// A line of the file and the offset of its first byte.
+struct Line {
     std::string text;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        text.append(buffer, got);
-    if (std::ferror(f)) {
-        readfailed(restartname);
-        std::exit(1);
+    std::size_t start;
+};
+
+std::vector<Line> linesof(const std::string &text)
+{
+    std::vector<Line> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = std::min(text.find('\n', at), text.size());
+        lines.push_back({text.substr(at, end - at), at});
+        at = end + 1;
     }
-    std::fclose(f);
-    return text;
+    return lines;
 }
 
 // The line with its surrounding blanks removed.
@@ -97,45 +175,114 @@ std::string trimmed(const std::string &line)
     return line.substr(first, line.find_last_not_of(blanks) - first + 1);
 }
 
-// Value n of the file from its line `text`, checked against its type: an
-// integer must fit 16 bits; a double may be any number "%e" writes,
-// nan and inf included.
-double parse(int n, const std::string &text)
+// A word that is a plain decimal number, wholly, within the range of
+// doubles: no hexadecimal, no infinity or nan, nothing that overflows.
+bool plaindecimal(const std::string &word, double &v)
+{
+    Decimal number;
+    for (char ch : word)
+        if (!number.take(ch))
+            return false;
+    v = number.nearest();
+    return number.complete() && std::isfinite(v);
+}
+
+// The words printf writes for the doubles that are no numbers, which a run
+// fed extreme answers can hold (a rotation typed as 1e400 is infinite).
+// Taken only from a file whose check value vouches that a run wrote it.
+bool nonfinite(const std::string &word, double &v)
+{
+    bool negative = word[0] == '-';
+    std::string bare = word.substr(negative ? 1 : 0);
+    if (bare != "inf" && bare != "nan")
+        return false;
+    v = std::copysign(bare == "inf" ? HUGE_VAL : NAN, negative ? -1.0 : 1.0);
+    return true;
+}
+
+// The value of line `n` (from 0) of type `s`: an integer of 16 bits, or a
+// double.
+double parse(Slot s, int n, const std::string &text, bool vouched)
 {
     std::string word = trimmed(text);
-    const char *start = word.c_str();
-    char *end = nullptr;
-    errno = 0;
-    // The whole word must be the number, so a stray byte anywhere refuses it.
-    if (slot(n).integer) {
+    if (word.empty())
+        refuse("line %d is empty", n + 1);
+    if (s.integer) {
+        const char *start = word.c_str();
+        char *end = nullptr;
+        errno = 0;
         long v = std::strtol(start, &end, 10);
-        if (word.empty() || end != start + word.size() || errno == ERANGE || v < INT16_MIN ||
-            v > INT16_MAX)
+        if (end != start + word.size() || errno == ERANGE || v < INT16_MIN || v > INT16_MAX)
             refuse("line %d is not an integer of 16 bits: \"%.40s\"", n + 1, start);
         return static_cast<double>(v);
     }
-    double v = std::strtod(start, &end);
-    if (word.empty() || end != start + word.size())
-        refuse("line %d is not a number: \"%.40s\"", n + 1, start);
+    double v = 0;
+    if (!plaindecimal(word, v) && !(vouched && nonfinite(word, v)))
+        refuse("line %d is not a decimal number within the range of doubles: \"%.40s\"", n + 1,
+               word.c_str());
     return v;
 }
 
-// Every value of the file, each checked against its type.
+// A file with the exact block must be as a run wrote it, to the last byte.
+void checkblock(const std::string &text, const std::vector<Line> &lines)
+{
+    int last = checklines() - 1;
+    if (static_cast<int>(lines.size()) < checklines())
+        refuse("its exact block ends after %d of its %d lines",
+               static_cast<int>(lines.size()) - filevalues - 1, last - filevalues);
+    if (static_cast<int>(lines.size()) > checklines())
+        refuse("line %d follows the check value, which ends a checkpoint", checklines() + 1);
+    char check[32];
+    std::snprintf(check, sizeof check, checkformat,
+                  static_cast<unsigned>(crc32(text.substr(0, lines[last].start))));
+    if (lines[last].text + "\n" != check)
+        refuse("the file was changed after it was written (its check value does not match); "
+               "deleting its lines from \"%s\" on resumes it as it stands, to the seven "
+               "digits of its first %d lines",
+               markerhead.c_str(), filevalues);
+}
+
+// Every value of the file, each checked against its type: the 2013 values,
+// then those of the exact block when the file has one.
 std::vector<double> readvalues()
 {
-    std::string text = readwhole();
+    std::string text;
+    std::string why = readbounded(restartname, checklines() * longestline, text);
+    if (!why.empty())
+        refuse("%s", why.c_str());
+    std::vector<Line> lines = linesof(text);
+    int block = static_cast<int>(std::find_if(lines.begin(), lines.end(),
+                                              [](const Line &l) { return l.text == marker; }) -
+                                 lines.begin());
+    bool exact = block < static_cast<int>(lines.size());
+    if (std::min(block, static_cast<int>(lines.size())) < filevalues)
+        refuse("it holds %d of the %d values of a checkpoint",
+               std::min(block, static_cast<int>(lines.size())), filevalues);
+    if (!exact && static_cast<int>(lines.size()) > filevalues)
+        refuse("line %d follows the %d values of a checkpoint and is none of its lines: "
+               "\"%.40s\"",
+               filevalues + 1, filevalues, lines[filevalues].text.c_str());
+    if (block > filevalues)
+        refuse("it holds %d values before its exact block, not %d", block, filevalues);
+    if (exact)
+        checkblock(text, lines);
+
     std::vector<double> values;
-    std::size_t at = 0;
-    while (static_cast<int>(values.size()) < filevalues) {
-        if (at >= text.size())
-            refuse("it holds %d of the %d values of a checkpoint", static_cast<int>(values.size()),
-                   filevalues);
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos)
-            end = text.size();
-        values.push_back(parse(static_cast<int>(values.size()), text.substr(at, end - at)));
-        at = end + 1;
-    }
+    for (int n = 0; n < filevalues; ++n)
+        values.push_back(parse(slot(n), n, lines[n].text, exact));
+    if (exact)
+        for (const Exact &x : exacts()) {
+            int n = static_cast<int>(values.size()) + 1;
+            double v = parse(x.value, n, lines[n].text, true);
+            // The 2013 lines are what other readers see: the exact value
+            // must be the one they show.
+            char seven[64];
+            std::snprintf(seven, sizeof seven, "%e", v);
+            if (x.line >= 0 && trimmed(lines[x.line].text) != seven)
+                refuse("line %d shows %.40s, but its exact value on line %d is %.40s",
+                       x.line + 1, lines[x.line].text.c_str(), n + 1, lines[n].text.c_str());
+            values.push_back(v);
+        }
     return values;
 }
 
@@ -163,6 +310,14 @@ void echo()
     std::printf("...\n");
 }
 
+void store(Slot s, double v)
+{
+    if (s.integer)
+        *s.integer = static_cast<std::int16_t>(v);
+    else
+        *s.real = v;
+}
+
 } // namespace
 
 void save()
@@ -171,13 +326,7 @@ void save()
     std::printf("DO NOT INTERRUPT UNTIL RESTART FILE CONSTRUCTED.\n");
     std::FILE *f = openwhole(restartname);
     if (f)
-        for (int n = 0; n < filevalues; ++n) {
-            Slot s = slot(n);
-            if (s.integer)
-                std::fprintf(f, "%d\n", *s.integer);
-            else
-                std::fprintf(f, "%e\n", *s.real);
-        }
+        std::fputs(checkpointtext().c_str(), f);
     closewhole(f, restartname);
     std::printf("RESTART FILE CONSTRUCTED for model %d of %d.\n", m, j);
 }
@@ -188,19 +337,23 @@ void restore()
     // and checked: a file that is no checkpoint changes nothing.
     std::vector<double> values = readvalues();
     setdef();
-    for (int n = 0; n < filevalues; ++n) {
-        Slot s = slot(n);
-        if (s.integer)
-            *s.integer = static_cast<std::int16_t>(values[n]);
-        else
-            *s.real = values[n];
-    }
+    for (int n = 0; n < filevalues; ++n)
+        store(slot(n), values[n]);
+    // The exact block, when there is one, overwrites the doubles of the
+    // lines with their full values.
+    for (std::size_t i = filevalues; i < values.size(); ++i)
+        store(exacts()[i - filevalues].value, values[i]);
     if (jsave < 0 || jsave > modelslots)
         refuse("set size %d is outside 0..%d", jsave, modelslots);
     if (m < 0 || m > jsave)
         refuse("model index %d is outside 0..%d", m, jsave);
     if (step_size < 1)
         refuse("step divisor %d is below 1", step_size);
+    // Entry takes densities below 1.1e20 only; seven digits may round one
+    // of them up to 1.100000e+20, but never beyond.
+    for (int k = 0; k < jsave; ++k)
+        if (!(density[k] <= 1.1e20))
+            refuse("the central density %e of model %d lies above 1.1e20", density[k], k);
     j = jsave;
     echo();
     std::printf("MACHINE STATE RESTORED.  RESTARTING:\n\n");
@@ -213,5 +366,5 @@ void restore()
     file_list();
     std::printf("Series End.  ");
     std::printf("PROGRAM WAS RESTARTED.   EXIT.\n");
-    std::exit(0);
+    std::exit(endstatus());
 }

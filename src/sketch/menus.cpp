@@ -3,17 +3,18 @@
 
 #include "run/answers.h"
 #include "run/modelset.h"
+#include "run/tally.h"
 #include "screen.h"
 #include "sketch/sketch.h"
 
 namespace {
 
-// The three ways out of the DUDI VAROZU; it opens no files, so nothing needs closing.
+// The three ways out of the DUDI VAROZU; it opens no files, so only the
+// screen can have failed.
 [[noreturn]] void exittolveri()
 {
     std::printf("EXIT TOLVERI");
-    std::fflush(stdout);
-    std::exit(0);
+    std::exit(endstatus());
 }
 
 void basicmenu()

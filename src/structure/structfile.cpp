@@ -17,7 +17,7 @@ void structopen()
         return;
     // A resumed set adds its profiles after those of the interrupted run,
     // even when the file could not be reopened at the restart itself.
-    fp2 = openfile(structname, resumed == 1 ? "a" : "w");
+    fp2 = resumed == 1 ? openappend(structname) : openfresh(structname);
     // A file that would not open leaves openflag at 0, so the next model
     // that asks for a profile tries again.
     if (fp2)
@@ -37,12 +37,8 @@ void structclose()
     if (!fp2)
         return;
     std::fprintf(fp2, "\n\n");
-    bool failed = std::ferror(fp2) != 0;
-    if (std::fclose(fp2) != 0)
-        failed = true;
+    closestream(fp2, structname);
     fp2 = nullptr;
-    if (failed)
-        writefailed(structname);
     std::printf("\nClose RORORIRI.TXT\n");
 }
 

@@ -1,0 +1,50 @@
+#include "run/tally.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "run/files.h"
+
+namespace {
+
+struct Failure {
+    std::string name; // the file, as the program names it
+    int attempts;     // failed attempts to write it
+};
+
+// In the order of their first failure.
+std::vector<Failure> failures;
+
+} // namespace
+
+void notwritten(const char *name, const char *why)
+{
+    for (Failure &f : failures)
+        if (f.name == name) {
+            ++f.attempts;
+            return;
+        }
+    failures.push_back({name, 1});
+    std::fprintf(stderr, "tolveri: cannot write %s: %s\n", name, why);
+}
+
+void writefailed(const char *name)
+{
+    // A failure seen only in a stream's error flag may leave no reason behind.
+    notwritten(name, errno != 0 ? std::strerror(errno) : "a write failed");
+}
+
+int endstatus()
+{
+    flushstreams();
+    bool screen = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    for (const Failure &f : failures)
+        std::fprintf(stderr, "tolveri: %s was not written: %d failed attempt%s\n", f.name.c_str(),
+                     f.attempts, f.attempts == 1 ? "" : "s");
+    if (screen)
+        std::fprintf(stderr, "tolveri: the screen output could not be written whole\n");
+    return failures.empty() && !screen ? 0 : 1;
+}
