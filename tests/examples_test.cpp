@@ -15,11 +15,6 @@ std::string example(const std::string &name)
     return readfile(std::string(TOLVERI_SOURCE_DIR) + "/examples/" + name);
 }
 
-bool endswith(const std::string &s, const std::string &tail)
-{
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // The last lines of a model set run to its end.
 const std::string setend = "THE SUMMARY RESULTS WERE WRITTEN INTO tolveri.txt.\n"
                            "  File tolveri.txt was written to the current tolveri.exe directory.\n"
@@ -29,6 +24,7 @@ const std::string setend = "THE SUMMARY RESULTS WERE WRITTEN INTO tolveri.txt.\n
 struct SetExample {
     const char *file;
     int models;
+    const char *warned; // the one model warned of on stderr, "" for none
 };
 
 class SetExamples : public ::testing::TestWithParam<SetExample> {};
@@ -40,7 +36,13 @@ TEST_P(SetExamples, RunsEveryModelAndEndsTheSeries)
     ASSERT_FALSE(answers.empty()) << e.file;
     Outcome r = runtolveri(answers);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
+    if (*e.warned) {
+        EXPECT_EQ(count(r.err, "\n"), 1) << r.err;
+        EXPECT_NE(r.err.find(e.warned), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("step limit of 2001"), std::string::npos) << r.err;
+    } else {
+        EXPECT_EQ(r.err, "");
+    }
     EXPECT_TRUE(endswith(r.out, setend)) << r.out.substr(r.out.size() > 400 ? r.out.size() - 400 : 0);
     std::string n = std::to_string(e.models);
     EXPECT_EQ(count(r.out, " of " + n + " models\n"), e.models);
@@ -53,8 +55,11 @@ TEST_P(SetExamples, RunsEveryModelAndEndsTheSeries)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SetExamples,
-                         ::testing::Values(SetExample{"whitedwarf-limit.txt", 6},
-                                           SetExample{"neutron-stars.txt", 6}));
+                         ::testing::Values(SetExample{"whitedwarf-limit.txt", 6, ""},
+                                           // The Harrison-Wheeler model at 1e14 g/cm^3
+                                           // needs more than the default 2001 steps.
+                                           SetExample{"neutron-stars.txt", 6,
+                                                      "model 0 (central density 1.000000e+14"}));
 
 // The neutron-star set interrupted while model 2 is checkpointed, then
 // resumed with the restart example in the same directory: the models after
