@@ -54,7 +54,8 @@ export exe work
 
 # The data rows of CSV files as "density upper lower radius steps end", the
 # columns found by their header names. end is S (surface), L (step limit),
-# R (relativistic limit) or F (flew apart).
+# R (relativistic limit), N (no shell: a central pressure of 1 dyn/cm^2 or
+# less, which the sweep counts with the relativistic limit) or F (flew apart).
 rows() {
   awk -F, '
     FNR == 1 {
@@ -71,7 +72,7 @@ rows() {
       next
     }
     {
-      how = $end ~ /surface/ ? "S" : $end ~ /step/ ? "L" : "R"
+      how = $end ~ /surface/ ? "S" : $end ~ /step/ ? "L" : $st == 0 ? "N" : "R"
       if ($fly ~ /^(1|yes|flyapart)$/) how = "F"
       print $rho, $up, $lo, $rp, $st, how
     }' "$@"
@@ -140,8 +141,9 @@ widthtable() {
   echo
   echo 'Upper-bound mass in M☉ of one model at each central density (g/cm³). Bold: the'
   echo 'densities the code is meant for. A mark follows a model that did not reach its'
-  echo 'surface: L stopped at the step limit of 32767, R at the relativistic limit, F flew'
-  echo 'apart. Its mass is that of the part integrated, not of a star.'
+  echo 'surface: L stopped at the step limit of 32767, R at the relativistic limit, N took'
+  echo 'no shell (its central pressure is 1 dyn/cm² or less), F flew apart. Its mass is that'
+  echo 'of the part integrated, not of a star.'
   echo
   decadetable
   echo
