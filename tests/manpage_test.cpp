@@ -1,0 +1,62 @@
+// The manual page docs/tolveri.1 renders without a warning from groff and
+// names every option the program's own help lists.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "harness.h"
+
+namespace {
+
+// The page as plain text, with groff's warnings in `warnings`.
+std::string rendered(std::string &warnings)
+{
+    std::string dir = freshdir();
+    std::string page = std::string(TOLVERI_SOURCE_DIR) + "/docs/tolveri.1";
+    std::string cmd = "groff -man -Tutf8 -ww -P-cbou '" + page + "' > '" + dir + "/page' 2> '" + dir +
+                      "/warnings'";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    warnings = readfile(dir + "/warnings");
+    return readfile(dir + "/page");
+}
+
+bool hasgroff() { return std::system("command -v groff > /dev/null 2>&1") == 0; }
+
+TEST(ManualPage, RendersWithoutWarnings)
+{
+    if (!hasgroff())
+        GTEST_SKIP() << "groff is not installed (Debian package groff-base)";
+    std::string warnings;
+    std::string text = rendered(warnings);
+    EXPECT_EQ(warnings, "");
+    for (const char *section : {"NAME", "SYNOPSIS", "OPTIONS", "SWEEP", "FILES", "EXIT STATUS",
+                                "EXAMPLES"})
+        EXPECT_NE(text.find(std::string("\n") + section + "\n"), std::string::npos) << section;
+}
+
+// Every word beginning with "--" in the help of the program and of the sweep.
+TEST(ManualPage, NamesEveryOptionOfTheHelp)
+{
+    if (!hasgroff())
+        GTEST_SKIP() << "groff is not installed (Debian package groff-base)";
+    std::string warnings;
+    std::string text = rendered(warnings);
+    for (const char *args : {"--help", "sweep --help"}) {
+        Outcome help = runargs(args);
+        ASSERT_EQ(help.status, 0) << args;
+        std::istringstream words(help.out);
+        std::string word;
+        int options = 0;
+        while (words >> word)
+            if (startswith(word, "--")) {
+                word = word.substr(0, word.find_first_of(",)]|"));
+                ++options;
+                EXPECT_NE(text.find(word), std::string::npos) << word << " of tolveri " << args;
+            }
+        EXPECT_GT(options, 2) << args;
+    }
+}
+
+} // namespace
