@@ -75,7 +75,7 @@ inline bool killatwrite(const std::string &dir, const std::string &answers, int 
             for (char *at = buf; at < buf + got;) {
                 auto *event = reinterpret_cast<inotify_event *>(at);
                 std::string name = event->len ? event->name : "";
-                if (name.find(".tmp.") != std::string::npos)
+                if (name.rfind("tolveri.txt.tmp.", 0) == 0 || name.rfind("restart.txt.tmp.", 0) == 0)
                     ++seen;
                 at += sizeof(inotify_event) + event->len;
             }
