@@ -24,7 +24,7 @@ const double centredrop = 1e-10;
 // surface law, some 1e-12 of itself, and the mass by far less.
 const double surfacedrop = 1e-30;
 
-const long maxsteps = 1000000;
+const long maxsteps = 100000;
 
 struct Gsl {
     std::unique_ptr<gsl_odeiv2_step, void (*)(gsl_odeiv2_step *)> step;
@@ -84,7 +84,7 @@ ConvergedResult solveconverged(const ConvergedInput &in)
     double h = -centredrop;
     for (long n = 0; t > tend; ++n) {
         if (n == maxsteps) {
-            out.failure = "no surface within a million steps";
+            out.failure = "no surface within 100000 steps";
             return out;
         }
         int status = gsl_odeiv2_evolve_apply(gsl.evolve.get(), gsl.control.get(),
