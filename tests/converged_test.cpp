@@ -338,7 +338,7 @@ TEST(ConvergedSolver, NoSurfaceIsFlagged)
     for (const ConvergedInput &in : {belowzero, noquark, model(18, 1e8)}) {
         ConvergedResult r = solveconverged(in);
         EXPECT_FALSE(r.surface) << "code " << in.code;
-        EXPECT_FALSE(r.failure.empty()) << "code " << in.code;
+        EXPECT_NE(r.failure, nullptr) << "code " << in.code;
     }
 }
 

@@ -2,7 +2,6 @@
 #include <gsl/gsl_odeiv2.h>
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 #include "converged/converged.h"
@@ -90,10 +89,7 @@ ConvergedResult solveconverged(const ConvergedInput &in)
         int status = gsl_odeiv2_evolve_apply(gsl.evolve.get(), gsl.control.get(),
                                              gsl.step.get(), &sys, &t, tend, &h, y);
         if (status != GSL_SUCCESS) {
-            char where[80];
-            std::snprintf(where, sizeof where, "the integration failed at %.3e dyn/cm^2",
-                          std::exp(t));
-            out.failure = where;
+            out.failure = "the integration failed before the surface";
             return out;
         }
     }
