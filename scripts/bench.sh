@@ -4,12 +4,13 @@
 # ones (bench_literal, running build/tests/tolveri_literal), then prints each
 # figure of both builds side by side with the ratio fast/literal, and the
 # targets. Arguments go to both benchmark runs (e.g. --benchmark_filter=eos).
+# Last, a sweep timed with one worker and with every processor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$jobs" --target bench_tolveri bench_literal
+cmake --build build -j "$jobs" --target bench_tolveri bench_literal tolveri
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -82,3 +83,22 @@ END {
         printf "  flat in models and step limit (spread under 10%%): %s\n", (hi - lo < 0.1 * lo ? "met" : "NOT MET")
     }
 }' "$out/fast.json" "$out/literal.json"
+
+# == Sweep on every processor ===============================================
+# A 100-model sweep of code 0 from 1e5 to 1e12 g/cm^3 at the defaults, with
+# one worker and with one per processor, side by side (target: at least 10
+# times faster with every processor).
+sweepwall() {
+  local start end
+  start=$(date +%s.%N)
+  build/tolveri sweep --code 0 --from 1e5 --to 1e12 --models 100 --jobs "$1" > /dev/null
+  end=$(date +%s.%N)
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'
+}
+one=$(sweepwall 1)
+all=$(sweepwall "$jobs")
+awk -v one="$one" -v all="$all" -v n="$jobs" 'BEGIN {
+  printf "\nSweep of 100 models, code 0, 1e5 to 1e12 g/cm^3\n"
+  printf "  --jobs 1   %8.3f s wall\n  --jobs %-3d %8.3f s wall\n", one, n, all
+  printf "  %.2f times faster with %d processors (at least 10): %s\n", one / all, n, (one / all >= 10 ? "met" : "NOT MET")
+}'

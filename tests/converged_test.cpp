@@ -12,10 +12,10 @@
 
 namespace {
 
-const double gravity = 6.67e-8;    // cm^3/(g s^2), the program's G
-const double light = 2.9979e10;    // cm/s
-const double sun = 1.9892e33;      // g
-const double quarkedge = 1.44e16;  // g/cm^3
+// The program's constants, which the solver shares.
+const double gravity = g;
+const double light = c;
+const double sun = msolar;
 
 // Lane-Emden constants: first zero xi1 and -xi1^2 theta'(xi1).
 const double xi15 = 3.65375374, mass15 = 2.71405512; // n = 3/2

@@ -32,9 +32,8 @@ const std::string banner =
     "Enter 0 for white dwarf model calculations,\n"
     "      1 for supernova core or neutron object model calculations,\n"
     "      2 for restart from interrupted execution of old model set,\n"
-    "      3 to list typical Main Sequence stars.\n"
-    "      4 for a DUDI VAROZU of an Eddington Standard Model Star: "
-    "\n\n";
+    "      3 to list typical Main Sequence stars.\n" +
+    mainmenutail;
 
 const std::string optionshead =
     "ADAPTIVE STEP WIDTH CONDITIONS FOR INTEGRATION\n"
@@ -159,11 +158,6 @@ const std::string continuequestion =
 
 // What follows the entry: the restart file is saved at model 0.
 const std::string savedat0 = "BUILDING RESTART SAVE FILE at model 0 of ";
-
-bool startswith(const std::string &s, const std::string &prefix)
-{
-    return s.compare(0, prefix.size(), prefix) == 0;
-}
 
 } // namespace
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-const double quarkedge = 1.44e16;
 const double justabove = std::nextafter(quarkedge, 1e17);
 
 // Values "about" a figure are checked to half a unit of its last digit.
@@ -251,8 +250,7 @@ TEST(ThermalEnergy, DegenerateGasBelowTheLawChange)
     const AboutCase cases[] = {
         {1e6, 7.86e13, 0.005e13},
         {1e10, 7.86e17, 0.005e17},
-        // The text gives about 7.85e18 just below the change; the law gives
-        // 7.8606e18 there, so this is held to two parts in a thousand.
+        // About 7.85e18 just below the change, held to two parts in a thousand.
         {std::nextafter(1e11, 0.0), 7.85e18, 0.016e18},
     };
     for (const AboutCase &c : cases)

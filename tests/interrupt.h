@@ -6,7 +6,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,27 +17,6 @@
 
 namespace interrupt {
 
-// Starts tolveri in `dir` with `answers` on stdin and stdout on `out`.
-inline pid_t launch(const std::string &dir, const std::string &answers, int out)
-{
-    std::string io = dir + "/.io";
-    mkdir(io.c_str(), 0700);
-    writefile(io + "/answers", answers);
-    pid_t pid = fork();
-    if (pid == 0) {
-        int in = open((io + "/answers").c_str(), O_RDONLY);
-        int null = open("/dev/null", O_WRONLY);
-        if (in < 0 || null < 0 || chdir(dir.c_str()) != 0)
-            _exit(127);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(null, 2);
-        execl(TOLVERI_EXE, TOLVERI_EXE, static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
 // Reads the screen of a run until `text` has appeared on it, then kills the
 // run. The pipe is kept small, so the run is never more than a few
 // kilobytes of screen ahead of the reader.
@@ -48,7 +26,9 @@ inline void killwhen(const std::string &dir, const std::string &answers, const s
     if (pipe(fds) != 0)
         return;
     fcntl(fds[1], F_SETPIPE_SZ, 4096);
-    pid_t pid = launch(dir, answers, fds[1]);
+    int null = open("/dev/null", O_WRONLY);
+    pid_t pid = launch(dir, answers, fds[1], null);
+    close(null);
     close(fds[1]);
     std::string seen;
     char buf[512];
@@ -65,7 +45,7 @@ inline void killwhen(const std::string &dir, const std::string &answers, const s
 inline bool killafter(const std::string &dir, const std::string &answers, double seconds)
 {
     int null = open("/dev/null", O_WRONLY);
-    pid_t pid = launch(dir, answers, null);
+    pid_t pid = launch(dir, answers, null, null);
     close(null);
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     kill(pid, SIGKILL);
@@ -82,7 +62,7 @@ inline bool killatwrite(const std::string &dir, const std::string &answers, int 
     int watch = inotify_init1(IN_NONBLOCK);
     inotify_add_watch(watch, dir.c_str(), IN_CREATE);
     int null = open("/dev/null", O_WRONLY);
-    pid_t pid = launch(dir, answers, null);
+    pid_t pid = launch(dir, answers, null, null);
     close(null);
     int seen = 0;
     bool ended = false;
@@ -114,7 +94,7 @@ inline double runtime(const std::string &answers)
 {
     auto start = std::chrono::steady_clock::now();
     int null = open("/dev/null", O_WRONLY);
-    pid_t pid = launch(freshdir(), answers, null);
+    pid_t pid = launch(freshdir(), answers, null, null);
     close(null);
     waitpid(pid, nullptr, 0);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -82,11 +82,6 @@ std::string progress(const std::string &restartfile)
            ", video " + saved[checkpoint::video] + ", model0 " + saved[checkpoint::model0];
 }
 
-bool endswith(const std::string &s, const std::string &tail)
-{
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 } // namespace
 
 TEST(Process, SetOfThreeShowsEveryModelAfterItsCheckpoint)

@@ -21,7 +21,6 @@ namespace {
 
 namespace cp = checkpoint;
 
-const std::string menuend = "      4 for a DUDI VAROZU of an Eddington Standard Model Star: \n\n";
 const std::string restarted = "Series End.  PROGRAM WAS RESTARTED.   EXIT.\n";
 
 std::string withcheckpoint(const std::vector<std::string> &lines)
@@ -91,7 +90,7 @@ TEST(Restart, EveryValueComesBackAsSaved)
                   v[cp::at(2, cp::density)].c_str(), v[cp::at(3, cp::density)].c_str(),
                   v[cp::at(0, cp::rotation)].c_str(), v[cp::at(1, cp::rotation)].c_str(),
                   v[cp::at(2, cp::rotation)].c_str(), v[cp::at(3, cp::rotation)].c_str());
-    EXPECT_EQ(r.out.substr(r.out.find(menuend) + menuend.size(), std::strlen(echo)), echo);
+    EXPECT_EQ(r.out.substr(r.out.find(mainmenutail) + mainmenutail.size(), std::strlen(echo)), echo);
 
     // The checkpoint after model 99: the same values, except that the model
     // is now finished, its radius and mass are 1, the structure file is open
@@ -118,7 +117,7 @@ TEST(Restart, AfterTheLastModelRunsNothingAndEchoesNoReport)
     Outcome r = runtolveri("2\n", first.dir);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(after(r.out, menuend),
+    EXPECT_EQ(after(r.out, mainmenutail),
               "RESTORING MACHINE STATE FROM FILE RESTART.TXT...\n"
               "looplim = 2001\nnovas = 1\nznuc = 26\nmodel number = 1\ntotal models = 2\n"
               "rotate = 1, grns = 0, quarks = 0\nstep_size = 5\ndeltar = 0.000000e+00 \n"
@@ -237,7 +236,7 @@ TEST(Restart, RefusesAFileThatIsNoCheckpoint)
         auto before = files(dir);
         Outcome r = runtolveri("2\n", dir);
         EXPECT_EQ(r.status, 1) << c.what;
-        EXPECT_EQ(r.out.substr(r.out.size() - menuend.size()), menuend) << c.what;
+        EXPECT_EQ(r.out.substr(r.out.size() - mainmenutail.size()), mainmenutail) << c.what;
         EXPECT_EQ(count(r.err, "\n"), 1) << c.what << ": " << r.err;
         EXPECT_NE(r.err.find("restart.txt"), std::string::npos) << c.what << ": " << r.err;
         EXPECT_EQ(files(dir), before) << c.what;
@@ -250,7 +249,7 @@ TEST(Restart, RefusesAFileThatIsNoCheckpoint)
         auto before = files(dir);
         Outcome r = runtolveri("2\n", dir);
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.out.substr(r.out.size() - menuend.size()), menuend);
+        EXPECT_EQ(r.out.substr(r.out.size() - mainmenutail.size()), mainmenutail);
         EXPECT_EQ(count(r.err, "\n"), 1) << r.err;
         EXPECT_NE(r.err.find("restart.txt"), std::string::npos) << r.err;
         EXPECT_EQ(files(dir), before);
@@ -277,4 +276,28 @@ TEST(Restart, AcceptsTheEdgesOfItsRanges)
         EXPECT_EQ(r.status, 0) << c.what << ": " << r.err;
         EXPECT_EQ(r.err, "") << c.what;
     }
+}
+
+TEST(Restart, LineEndsOfCarriageReturnAndLineFeed)
+{
+    // A checkpoint that has passed through a DOS editor or a Windows copy:
+    // every value ends in "\r\n". It resumes exactly as the plain one.
+    std::vector<std::string> v = cp::fresh(2);
+    v[cp::at(0, cp::density)] = "1.000000e+06";
+    v[cp::at(1, cp::density)] = "2.000000e+06";
+    v[cp::at(0, cp::condition)] = v[cp::at(1, cp::condition)] = "18";
+    std::string dos;
+    for (const std::string &line : v)
+        dos += line + "\r\n";
+    std::string dir = freshdir();
+    writefile(dir + "/restart.txt", dos);
+    Outcome r = runtolveri("2\n", dir);
+    Outcome plain = runtolveri("2\n", withcheckpoint(v));
+    ASSERT_EQ(plain.status, 0);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("densities = 1.000000e+06,  2.000000e+06,  "), std::string::npos);
+    EXPECT_EQ(r.out, plain.out);
+    EXPECT_EQ(r.file("tolveri.txt"), plain.file("tolveri.txt"));
+    EXPECT_EQ(r.file("restart.txt"), plain.file("restart.txt"));
 }

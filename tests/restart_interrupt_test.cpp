@@ -2,7 +2,6 @@
 // checkpoint and a whole report, and a restart completes the set with the
 // report of the uninterrupted run.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -75,13 +74,6 @@ std::string format(const char *f, double a, double b = 0)
     return text;
 }
 
-bool exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
-
-bool startswith(const std::string &s, const char *prefix)
-{
-    return s.compare(0, std::string(prefix).size(), prefix) == 0;
-}
-
 // The uninterrupted report as a restart from `saved` must write it: the
 // models the checkpoint holds as finished show no step width and no surface
 // flag (neither is saved), and their radii in km and ellipticity come from
@@ -145,7 +137,11 @@ std::pair<std::string, std::string> resume(const std::string &dir, const std::st
     }
     Outcome r = runtolveri("2\n", dir);
     EXPECT_EQ(r.status, 0) << at;
-    EXPECT_EQ(r.err, "") << at;
+    // The models it runs again warn again of their step limit, as the
+    // uninterrupted run warned of its last ones.
+    const std::string &all = whole().err;
+    EXPECT_TRUE(r.err.size() <= all.size() && all.compare(all.size() - r.err.size(), r.err.size(), r.err) == 0)
+        << at << ": " << r.err;
     EXPECT_EQ(r.file("tolveri.txt"), expectedreport(whole().file("tolveri.txt"), saved))
         << at << ": saved at model " << saved[cp::model] << ", model0 " << saved[cp::model0];
     return {saved[cp::model], saved[cp::model0]};

@@ -26,7 +26,6 @@ TEST(Roots, ResultsOfTheHalvingAreKept)
         {"nthroot(0, 7)", nthroot(0.0, 7), std::ldexp(1.0, -4)},
         {"cuberoot(1e-6)", cuberoot(1e-6), 41.0 * std::ldexp(1.0, -12)},
         {"cuberoot(1)", cuberoot(1.0), 1.0 + std::ldexp(1.0, -29)},
-        {"cuberoot(1) in decimal", cuberoot(1.0), 1.0000000018626451},
         {"cuberoot(8)", cuberoot(8.0), 2.0000000000157723},
         {"cuberoot(-8)", cuberoot(-8.0), -2.0000000000157723},
         {"cuberoot(1e9)", cuberoot(1e9), 1000.0},

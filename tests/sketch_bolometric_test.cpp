@@ -17,7 +17,8 @@ struct Breakpoint {
     double bc; // correction, magnitudes
 };
 
-// Hot to cool, as the correction table lists them.
+// The correction table, hot to cool, typed again here so that a changed
+// entry in the program shows.
 const Breakpoint table[] = {
     {4.5, -3.34},   {4.48, -3.17},  {4.43, -2.80},  {4.38, -2.50}, {4.34, -2.23},
     {4.27, -1.77},  {4.21, -1.39},  {4.18, -1.21},  {4.16, -1.04}, {4.13, -0.85},

@@ -41,7 +41,7 @@ TEST(Eddington, TheSunWithSchwarzschildChemistry)
                            "Averge density = "));
     EXPECT_NEAR(numberafter(s, "Averge density = "), 1.41e3, 5e0);
     EXPECT_TRUE(has(s, "e+03 kg/m**3.\nCentral density= "));
-    // 54.1825 times the mean density: "about 7.64e+04" within the mean's own rounding.
+    // 54.1825 times the mean density, about 7.64e4, within the mean's own rounding.
     EXPECT_NEAR(numberafter(s, "Central density= "), 7.64e4, 1e2);
     EXPECT_TRUE(has(s, "e+04 kg/m**3.\nCentral total pressure = "));
     EXPECT_NEAR(numberafter(s, "Central total pressure = "), 1.25e16, 5e13);

@@ -10,10 +10,6 @@
 
 namespace sketch {
 
-// The last line of the main menu and the two line ends after the answer.
-const std::string mainmenuend =
-    "      4 for a DUDI VAROZU of an Eddington Standard Model Star: \n\n";
-
 const std::string startable =
     "Properties of well-known Main Sequence Stars & Polytrope Sketch.\n"
     "M.Schwarzschild Main Sequence chemistry X=0.75, Y=0.23, Z=0.02\n"
@@ -95,18 +91,13 @@ const std::string exitline = "EXIT TOLVERI";
 // What the run printed after the main menu.
 inline std::string dialogue(const Outcome &r)
 {
-    std::size_t at = r.out.find(mainmenuend);
-    return at == std::string::npos ? std::string() : r.out.substr(at + mainmenuend.size());
+    std::size_t at = r.out.find(mainmenutail);
+    return at == std::string::npos ? std::string() : r.out.substr(at + mainmenutail.size());
 }
 
 inline bool has(const std::string &s, const std::string &part)
 {
     return s.find(part) != std::string::npos;
-}
-
-inline bool endswith(const std::string &s, const std::string &tail)
-{
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // The number printed right after the n-th (from 0) occurrence of `label`;

@@ -32,12 +32,6 @@ std::string runset()
     return out;
 }
 
-bool exists(const char *name)
-{
-    struct stat st;
-    return stat(name, &st) == 0;
-}
-
 // The shell lines of the file's one block, after checking that the block
 // starts with `header` and the file ends with its closing "\n\n".
 std::string shelllines(const std::string &header)

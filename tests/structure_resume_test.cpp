@@ -7,8 +7,6 @@
 
 namespace {
 
-// Every test here resumes a set, after which the file is only appended to.
-
 TEST(StructureResume, ProfilesFollowTheInterruptedRun)
 {
     InFreshDir here;
@@ -56,6 +54,20 @@ TEST(StructureResume, FailedReopenStillAppendsLater)
     screenof(genrel);
     std::string file = readfile("rororiri.txt");
     EXPECT_EQ(file.find("earlier profiles\n\n\nGeneral relativistic structure."), 0u) << file;
+}
+
+TEST(StructureResume, NewSetAfterAResumeWritesTheFileAnew)
+{
+    InFreshDir here;
+    writefile("rororiri.txt", "earlier profiles\n");
+    freshset(1);
+    structresume();
+    screenof(newtonian);
+    freshset(1);
+    looplim = 2;
+    setmodel(0, 0, 1e6, 0.0, 1);
+    screenof(newtonian);
+    EXPECT_EQ(readfile("rororiri.txt").find("\n\nNewtonian structure."), 0u);
 }
 
 } // namespace

@@ -3,15 +3,14 @@
 #include <cmath>
 
 #include "converged/equations.h"
-#include "run/modelset.h"
-#include "structure/integrator.h"
+#include "constants.h"
 
 namespace converged {
 
 namespace {
 
 // The geometry takes the true pi; only the laws keep the program's 3.14159.
-const double fourpi = 4.0 * M_PI;
+const double sphere = 4.0 * M_PI;
 
 } // namespace
 
@@ -31,7 +30,7 @@ int hydrostatic(double t, const double y[], double dydt[], void *law)
         return GSL_EBADFUNC;
     double drdt = -p * r * r / (::g * y[1] * ro);
     dydt[0] = drdt;
-    dydt[1] = fourpi * r * r * ro * drdt;
+    dydt[1] = sphere * r * r * ro * drdt;
     return GSL_SUCCESS;
 }
 
@@ -50,11 +49,11 @@ int tolmanoppenheimervolkoff(double t, const double y[], double dydt[], void *la
     double metric = 1.0 - 2.0 * ::g * mass / (r * c2);
     if (!std::isfinite(e) || !(metric > 0.0))
         return GSL_EBADFUNC;
-    double dpdr = -::g * (e + p / c2) * (mass + fourpi * r * r * r * p / c2) / (r * r * metric);
+    double dpdr = -::g * (e + p / c2) * (mass + sphere * r * r * r * p / c2) / (r * r * metric);
     double drdt = p / dpdr;
     dydt[0] = drdt;
-    dydt[1] = fourpi * r * r * e * drdt;
-    dydt[2] = fourpi * r * r * ro / std::sqrt(metric) * drdt;
+    dydt[1] = sphere * r * r * e * drdt;
+    dydt[2] = sphere * r * r * ro / std::sqrt(metric) * drdt;
     return GSL_SUCCESS;
 }
 

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "constants.h"
 #include "converged/laws.h"
 
 namespace converged {
@@ -7,7 +8,6 @@ namespace converged {
 namespace {
 
 const double everything = HUGE_VAL; // open upper end of a range
-const double quarkedge = 1.44e16;    // the quark limit holds strictly above
 
 // Below x = 0.5 the closed forms of f and g lose up to 1e-14 of themselves
 // to the cancellation of their leading terms; there their series, from

@@ -6,8 +6,7 @@
 
 #include "converged/converged.h"
 #include "converged/equations.h"
-#include "run/modelset.h"
-#include "structure/integrator.h"
+#include "constants.h"
 
 using namespace converged;
 

@@ -1,3 +1,4 @@
+#include "constants.h"
 #include "eos/eos.h"
 #include "eos/gases.h"
 #include "run/modelset.h"
@@ -73,7 +74,7 @@ double eos(double ro)
         p = neutrongas(ro);
         break;
     case 14:
-        p = ro > 1.44e16 ? quarklimit(ro) : neutrongas(ro);
+        p = ro > quarkedge ? quarklimit(ro) : neutrongas(ro);
         break;
     case 15:
         p = quarkgas(ro);
@@ -85,9 +86,9 @@ double eos(double ro)
         p = 2.191e35 * f2(cuberoot(ro) * 3.21714e-06 * 0.7937);
         break;
     }
-    // The limit replaces every law, screening included; 1.44e16 itself
+    // The limit replaces every law, screening included; the edge itself
     // keeps the law of its code.
-    if (ro > 1.44e16 && quarks == 1)
+    if (ro > quarkedge && quarks == 1)
         p = quarklimit(ro);
     return p;
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "constants.h"
 #include "eos/eos.h"
 
 // Pi times the pressure function of an ideal degenerate Fermi gas at
@@ -9,5 +10,5 @@ double f2(double z)
 {
     double g = z * (2.0 * (z * z) - 3.0) * std::sqrt(1.0 + z * z);
     g = g + 3.0 * invsinh(z);
-    return 3.14159 * g;
+    return pi * g;
 }

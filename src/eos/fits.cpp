@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "constants.h"
 #include "eos/eos.h"
 #include "eos/gases.h"
 #include "run/modelset.h"
@@ -28,7 +29,7 @@ double eoshw(double ro)
 // its upper bound; its own quark limit on top and the electron gas below.
 double eosbb(double ro)
 {
-    if (ro > 1.44e16)
+    if (ro > quarkedge)
         return quarklimit(ro);
     if (ro > 1e15)
         return std::exp(3.07158 * std::log10(ro) + 34.746603);

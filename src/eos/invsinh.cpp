@@ -2,9 +2,11 @@
 
 #include "eos/eos.h"
 
-// Inverse hyperbolic sine by bisection on t in [0, tu]. The search starts at
-// t = 0, so it serves only q >= 0; the tolerance is absolute on sinh t, and
-// above about 1e8 it is never met.
+// Inverse hyperbolic sine by bisection on t in [0, tu];
+// tests/reference/literal.cpp keeps the plain search as the reference this
+// one must match bit for bit. The search starts at t = 0, so it serves only
+// q >= 0; the tolerance is absolute on sinh t, and above about 1e8 it is
+// never met.
 //
 // Most passes test a midpoint far from the root t*, where the sign of
 // q - sinh(t) and the failed tolerance are certain without evaluating sinh:

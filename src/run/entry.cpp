@@ -1,8 +1,10 @@
 #include <cstdio>
 
+#include "constants.h"
 #include "run/answers.h"
 #include "run/modelset.h"
 #include "run/run.h"
+#include "screen.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ void enterrotation()
 {
     std::printf("Enter floating-point rotation in revolutions/sec [try 0.0]: ");
     d = answer();
-    rotation[j] = d * 6.28318;
+    rotation[j] = d * twopi;
     std::printf("entered %e rev/sec\n", d);
     std::printf("        %e rad/sec\n", rotation[j]);
 }
@@ -67,8 +69,7 @@ void entercondition()
         "17 = Relativistic Neutron gas with Tolveri-like Eqn. Of State,\n",
         "Defined condition codes include 0-17 [try 0]: ",
     };
-    for (const char *line : legend)
-        std::fputs(line, stdout);
+    showlines(legend);
     d = answer();
     condition[j] = toint(d);
     std::printf("\n");

@@ -37,10 +37,10 @@ std::FILE *openwhole(const char *name)
     return openfile(tempname(name).c_str(), "w");
 }
 
-void closewhole(std::FILE *f, const char *name)
+bool closewhole(std::FILE *f, const char *name)
 {
     if (!f)
-        return;
+        return false;
     std::string temp = tempname(name);
     bool written = std::fflush(f) == 0 && !std::ferror(f) && fsync(fileno(f)) == 0;
     int reason = errno;
@@ -57,4 +57,5 @@ void closewhole(std::FILE *f, const char *name)
         errno = reason;
         writefailed(name);
     }
+    return written;
 }

@@ -24,4 +24,5 @@ std::FILE *openwhole(const char *name);
 // Completes a file begun by openwhole: flushed to disk, closed and renamed
 // over `name`. On any failure one message on stderr, the temporary is
 // removed and the earlier `name` stays as it was. Nothing for nullptr.
-void closewhole(std::FILE *f, const char *name);
+// True when `name` now holds the new text.
+bool closewhole(std::FILE *f, const char *name);

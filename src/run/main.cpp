@@ -3,7 +3,9 @@
 #include "run/answers.h"
 #include "run/modelset.h"
 #include "run/run.h"
+#include "screen.h"
 #include "sketch/sketch.h"
+#include "sweep/commandline.h"
 
 namespace {
 
@@ -31,10 +33,7 @@ void banner()
     std::printf("\n");
     std::printf("PELLINVASTRUM LIMIT SETS        Rev: 11/30/99  Quillmarsh\n");
     std::printf("for Windows 3.1/95/98/NT        Programmer:    Halvesten\n");
-    setdef();
-    for (const char *line : stars)
-        std::fputs(line, stdout);
-    setdef();
+    showlines(stars);
 }
 
 void mainmenu()
@@ -51,9 +50,13 @@ void mainmenu()
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    int status = commandline(argc, argv);
+    if (status >= 0)
+        return status;
     banner();
+    setdef();
     mainmenu();
     if (novas == 1)
         for (int k = 0; k < modelslots; ++k)

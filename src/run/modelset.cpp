@@ -11,14 +11,6 @@ std::int16_t znuc = 26;
 double alpha = 0.3333;
 double mu = 0.59435;
 
-const double rsolar = 6.95987e10;
-const double rsolkm = 695987;
-const double msolar = 1.9892e33;
-const double hbar = 1.055e-27;
-const double kb = 1.381e-16;
-const double mproton = 1.673e-24;
-const double c = 2.9979e10;
-
 std::int16_t m = 0;
 std::int16_t j = 0;
 std::int16_t jsave = 0;
@@ -26,6 +18,7 @@ std::int16_t gocode = 0;
 std::int16_t model0 = 1;
 std::int16_t video = 1;
 std::int16_t openflag = 0;
+std::int16_t resumed = 0;
 std::FILE *fp2 = nullptr;
 std::int16_t sketchflag = 0;
 

@@ -3,6 +3,18 @@
 #include "run/answers.h"
 #include "run/modelset.h"
 #include "run/run.h"
+#include "screen.h"
+
+namespace {
+
+// Step limit and divisor are 16-bit integers.
+void cutwarning(const char *what, double typed)
+{
+    if (typed > 32767.0)
+        std::fprintf(stderr, "tolveri: %s %g is above 32767 and is cut to 32767\n", what, typed);
+}
+
+} // namespace
 
 void setdef()
 {
@@ -51,14 +63,14 @@ void changedefaults()
     std::printf("  Typical neutron star radius = 45 km\n");
     std::printf("  Typical white dwarf radius =  3331 km\n");
     if (novas == 0 || novas == 1)
-        for (const char *line : steptable)
-            std::fputs(line, stdout);
+        showlines(steptable);
     std::printf("Limiting number of radial steps per model = %d.\n", looplim);
     std::printf("Enter 1 to modify, else 0 for the recommended default: ");
     d = answer();
     if (toint(d) == 1) {
         std::printf("Default loop limit is %d. Enter new limit: ", looplim);
         d = answer();
+        cutwarning("step limit", d);
         looplim = toint(d);
         // The radial step is divided by the divisor, so it must be 1 or more.
         for (;;) {
@@ -69,6 +81,7 @@ void changedefaults()
                 break;
             std::printf("\nError: enter a step divisor of 1 or more \n");
         }
+        cutwarning("step divisor", d);
         step_size = toint(d);
         std::printf("\n\n");
     }
@@ -102,6 +115,5 @@ void showconditioncodes()
         "16 - Neutron object as charge-screened D-quark gas.\n",
         "17 - Relativistic Neutron gas with Tolveri-like eos.\n",
     };
-    for (const char *line : legend)
-        std::fputs(line, stdout);
+    showlines(legend);
 }

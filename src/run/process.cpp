@@ -1,6 +1,6 @@
-#include <cmath>
 #include <cstdio>
 
+#include "constants.h"
 #include "run/modelset.h"
 #include "run/run.h"
 #include "structure/structure.h"
@@ -10,25 +10,22 @@ namespace {
 // The screen block of model m once it is finished.
 void modelblock()
 {
-    double a = majorratio[m];  // equatorial radius, solar radii
-    double b = radiusratio[m]; // polar radius, solar radii
     std::printf("\n\nVAVUVOVO MODEL = %d of %d models\n", m, j);
     std::printf("Starting density = %e  grams per cubic cm\n", density[m]);
-    std::printf("Rotational velocity = %e rev/sec\n", rotation[m] / 6.28318);
+    std::printf("Rotational velocity = %e rev/sec\n", rotation[m] / twopi);
     std::printf("Steps = %d\n", steps[m]);
     std::printf("Structure file stored = %d\n", calstruc[m]);
     std::printf("Radius in solar units = %e\n", radiusratio[m]);
     std::printf("MASS in solar units   = %e\n", massratio[m]);
     std::printf("MASS lower limit      = %e\n", massinner[m]);
     std::printf("Cond.code = %d\n", condition[m]);
-    std::printf("polar axis = %e km, ", radiusratio[m] * rsolar / 100000);
-    std::printf("equitorial axis = %e km\n", majorratio[m] * rsolar / 100000);
-    // The eccentricity of the meridian ellipse: none when the equator lies
-    // inside the pole.
-    if (a * a - b * b < 0)
-        std::printf("Fast rotation domain error. Ellipticity undefined.\n");
+    std::printf("polar axis = %e km, ", radiusratio[m] * rsolar / cmperkm);
+    std::printf("equitorial axis = %e km\n", majorratio[m] * rsolar / cmperkm);
+    double e = 0;
+    if (ellipticity(radiusratio[m], majorratio[m], e))
+        std::printf("Ellipticity = %e\n", e);
     else
-        std::printf("Ellipticity = %e\n", std::sqrt(a * a - b * b) / a);
+        std::printf("Fast rotation domain error. Ellipticity undefined.\n");
     std::printf("Binding energy = %e\n", binding_energy[m]);
     std::printf("Thermal energy = %e\n", thermal_energy[m]);
     std::printf("Moment of inertia = %e\n", moment[m]);
@@ -55,6 +52,14 @@ void processlist()
 void process()
 {
     starcal();
+    // The screen block looks the same either way; only the pressure line of
+    // the report tells a model cut short, so it is said at once.
+    if (steps[m] == looplim && pflagx[m] == 0)
+        std::fprintf(stderr,
+                     "tolveri: model %d (central density %e g/cm^3, code %d) stopped at the step "
+                     "limit of %d before its surface; a larger step limit or a smaller step divisor "
+                     "lets it reach it\n",
+                     m, density[m], condition[m], looplim);
     model0 = 0;
     // During the checkpoint j counts the finished models, which the report
     // lists, while the restart file carries the whole set from jsave.

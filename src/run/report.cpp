@@ -1,10 +1,11 @@
-#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
+#include "constants.h"
 #include "run/files.h"
 #include "run/modelset.h"
 #include "run/run.h"
+#include "screen.h"
 
 namespace {
 
@@ -14,26 +15,39 @@ const char *const reportname = "tolveri.txt";
 // screen then still receives every line it would have.
 std::FILE *report = nullptr;
 
-// Screen echoes of a report line: none; the file text when `video` is 1;
-// the file text whatever `video` holds.
-const char *const none = nullptr;
-const char same[] = "same";
-const char always[] = "always";
-
-// Writes `text` with its values to the report and echoes it on the screen
-// as `echo` says: none, same, always, or a screen text of its own that takes
-// the same values and is printed when `video` is 1.
-__attribute__((format(printf, 1, 3))) void line(const char *text, const char *echo, ...)
+// Writes `text` with `values` to the report and, when `show` is true,
+// `screen` with the same values on the screen.
+void emit(const char *text, const char *screen, bool show, va_list values)
 {
-    va_list values;
-    va_start(values, echo);
     va_list again;
     va_copy(again, values);
     if (report)
         std::vfprintf(report, text, values);
-    if (echo == always || (echo && video == 1))
-        std::vprintf(echo == same || echo == always ? text : echo, again);
+    if (show)
+        std::vprintf(screen, again);
     va_end(again);
+}
+
+// How a report line is echoed on the screen: not at all, as the file text
+// when `video` is 1, or as the file text whatever `video` holds.
+enum Echo { none, same, always };
+
+__attribute__((format(printf, 1, 3))) void line(const char *text, Echo echo, ...)
+{
+    va_list values;
+    va_start(values, echo);
+    emit(text, text, echo == always || (echo == same && video == 1), values);
+    va_end(values);
+}
+
+// A report line whose screen echo, shown when `video` is 1, has a text of
+// its own that takes the same values.
+__attribute__((format(printf, 1, 3), format(printf, 2, 3))) void
+lineandscreen(const char *text, const char *screen, ...)
+{
+    va_list values;
+    va_start(values, screen);
+    emit(text, screen, video == 1, values);
     va_end(values);
 }
 
@@ -70,20 +84,18 @@ void header()
 // re, solar radii.
 void rotationlines(int k, double rp, double re)
 {
-    line("angular rev/sec = %f \n", "angular rev/sec = %f  ", rotation[k] / 6.28318);
+    lineandscreen("angular rev/sec = %f \n", "angular rev/sec = %f  ", rotation[k] / twopi);
     line("ang.velocity = %e  rad/sec\n", same, rotation[k]);
     line("polar R in km = %e\n", same, rp * rsolkm);
     line("equitorial R in km = %e  ", same, re * rsolkm);
-    // The eccentricity of the meridian ellipse; an equator inside the pole
-    // has none.
+    // The file shows 0 where the equator lies inside the pole; the screen
+    // shows why, whatever the echo switch.
     double e = 0;
-    if (re * re - rp * rp < 0)
+    if (!ellipticity(rp, re, e))
         std::printf(" Fast Rotation Flyapart Exception.\n");
-    else
-        e = std::sqrt(re * re - rp * rp) / re;
     line("ellipticity e = %f \n", same, e);
-    line("flyapart = %d\n", "flyapart = %d ", flyapart[k]);
-    line("redshift = %e\n\n", "redshift = %e\n", redshift[k]);
+    lineandscreen("flyapart = %d\n", "flyapart = %d ", flyapart[k]);
+    lineandscreen("redshift = %e\n\n", "redshift = %e\n", redshift[k]);
 }
 
 void results(int k)
@@ -92,7 +104,7 @@ void results(int k)
     double re = majorratio[k];
     line("\nmodel=%d      condition code = %d\n", same, k, condition[k]);
     line("step differential dr = %e cm\n", none, drx[k]);
-    line(" dr x steps[m] = %e cm, %e km\n", none, steps[k] * drx[k], steps[k] * drx[k] / 100000);
+    line(" dr x steps[m] = %e cm, %e km\n", none, steps[k] * drx[k], steps[k] * drx[k] / cmperkm);
     line("central density = %e gr/cm3, ", same, density[k]);
     line("Z[start] = %d,", same, dwarfz[k]);
     line("  A = %f\n", same, dwarfa[k]);
@@ -104,9 +116,12 @@ void results(int k)
         line("Pressure < epsilon on exit from integration.\n", none);
     else
         line("Pressure not < epsilon on exit from integration.\n", none);
-    line("M [upper limit] = %e solar masses  \n", "M[upper limit]= %e M_sun, ", massratio[k]);
-    line("M [lower limit] = %e solar masses\n", "M[lower limit]= %e M_sun.\n", massinner[k]);
-    line("structure file stored =  %d\n", "structure file stored =  %d  ", calstruc[k]);
+    lineandscreen("M [upper limit] = %e solar masses  \n", "M[upper limit]= %e M_sun, ",
+                  massratio[k]);
+    lineandscreen("M [lower limit] = %e solar masses\n", "M[lower limit]= %e M_sun.\n",
+                  massinner[k]);
+    lineandscreen("structure file stored =  %d\n", "structure file stored =  %d  ",
+                  calstruc[k]);
     line("steps = %d  \n", same, steps[k]);
     line("binding energy = %e ergs\n", same, binding_energy[k]);
     line("internal thermal energy = %e ergs\n", same, thermal_energy[k]);
@@ -127,16 +142,14 @@ void trailer()
         " + centrifugal potential. Good for appreciable deviation\n",
         " from spherical symmetry. Time-consuming calculation.\n\n",
     };
-    line("\nLooplim = %d\n", "Looplim = %d\n", looplim);
+    lineandscreen("\nLooplim = %d\n", "Looplim = %d\n", looplim);
     line("Step divisor = %d, rotate = %d\n", same, step_size, rotate);
     line("Quark EOS above 1.44 x 10**16 = %d\n", same, quarks);
     if (video == 1 && rotate == 1) {
         if (greens == 0)
-            for (const char *text : spherical)
-                std::fputs(text, stdout);
+            showlines(spherical);
         if (greens == 1)
-            for (const char *text : green)
-                std::fputs(text, stdout);
+            showlines(green);
     }
 }
 
@@ -149,7 +162,7 @@ void inputlist()
         line("condition_code = %d ", none, condition[k]);
         line(" Z = %d, A = %f \n", none, dwarfz[k], dwarfa[k]);
         line("    calstruc = %d, ", none, calstruc[k]);
-        line("rev/sec = %f\n", none, rotation[k] / 6.28318);
+        line("rev/sec = %f\n", none, rotation[k] / twopi);
     }
     line("\n\n", none);
 }

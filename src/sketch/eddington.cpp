@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "constants.h"
 #include "run/answers.h"
 #include "run/modelset.h"
 #include "sketch/sketch.h"
@@ -8,11 +9,11 @@
 namespace {
 
 // The model works in SI units.
-const double msun = 1.99e30;   // mass of the Sun, kg
-const double rsun = 6.96e8;    // radius of the Sun, m
-const double mh = 1.6748e-27;  // mass of the hydrogen atom, kg
-const double k = 1.3805e-23;   // Boltzmann's constant, J/K
-const double a = 7.564895e-16; // radiation density constant, J m^-3 K^-4
+using si::a;
+using si::k;
+using si::mh;
+using si::msun;
+using si::rsun;
 // Central pressure of the n = 3 polytrope in units of G M^2 / R^4.
 const double factor = 1 / 0.089981978726384;
 
@@ -113,9 +114,9 @@ void standardmodel(std::int16_t chemsw)
     std::printf("R/Rsun = %f,  R = %e meters.\n", rratio, rstar);
     std::printf("M/Msun = %f,  Mass = %e kg.\n\n", mratio, mstar);
 
-    double avgdensity = 3 * mstar / (4 * 3.14159 * (rstar * rstar * rstar));
+    double avgdensity = 3 * mstar / (4 * pi * (rstar * rstar * rstar));
     double densitycentral = 54.1825 * avgdensity;
-    double pressurecentral = 6.67e-11 * (mstar * mstar) / (rstar * rstar * rstar * rstar);
+    double pressurecentral = si::g * (mstar * mstar) / (rstar * rstar * rstar * rstar);
     pressurecentral = pressurecentral * factor;
     std::printf("Averge density = %e kg/m**3.\n", avgdensity);
     std::printf("Central density= %e kg/m**3.\n", densitycentral);
@@ -139,6 +140,7 @@ void standardmodel(std::int16_t chemsw)
     // The ideal gas at the centre carries the gas share beta of the pressure.
     double tc = (mu * mh / (k * densitycentral)) * beta * pressurecentral;
     std::printf("Tcentral = %e degrees Kelvin.\n", tc);
+    // -1.5 times the gravitational constant, as the model has always written it.
     double omega = -1.0005e-10 * (mstar * mstar) / rstar;
     std::printf("Stellar gravitational binding energy =  %e Joules.\n", omega);
 }

@@ -32,98 +32,110 @@ double starradius(double lratio, double tsurface)
     return std::sqrt(lratio) * (5770 / tsurface) * (5770 / tsurface);
 }
 
-} // namespace
+// The texts in which the two magnitude calculators differ. They run the same
+// steps, but only the first adds the bolometric correction to the absolute
+// magnitude.
+struct Magnitudetexts {
+    bool corrected;
+    const char *heading;
+    const char *tprompt;
+    const char *tentered;
+    const char *refused;
+    const char *lratio;     // L/Lsun, then the correction when it is used
+    const char *bounds;     // the masses for x = 4 and x = 3
+    const char *best;       // the mass for x = 3.409, and x
+    const char *magnitudes; // the visual and the absolute magnitude
+    const char *closing;
+};
 
-void luminosity()
+const Magnitudetexts withbc = {
+    true,
+    "\nCOMPUTE L/Lsun, M/Msun,& absolute magnitude M\n"
+    "from r in light-years and the visual magnitude m, including\n"
+    "the bolometric correcton BC for atmospheric absorption.\n\n",
+    "\nEnter Tsurface in deg. Kelvin for bolometric correction: ",
+    "Entered %e Kelvin.\n",
+    "\nNo result: the distance and Tsurface must be above 0.\n",
+    "\nL/Lsun = %e.  Bolometric correction BC = %f\n",
+    "%f < M/Msun < %f,  3 < x < 4.\n",
+    "M/Msun = %f , x = %f  best mass-luminosity chart fit.\n",
+    "Visual magnitude   m = %f\n"
+    "Absolute magnitude with bolometric correction M + B.C. = %f\n",
+    "\nENTER 1 to continue calc from r, m, & Tsurface or 0 to return: ",
+};
+
+const Magnitudetexts withoutbc = {
+    false,
+    "\nCOMPUTE L/Lsun, M/Msun,& absolute magnitude M\n"
+    "from r in parsecs and the visual magnitude m, WITHOUT\n"
+    "the bolometric correction for atmospheric absorption.\n\n",
+    "\nEnter floating-point Tsurface in degrees Kelvin : ",
+    "Entered %e Kelvin.\n\n",
+    "\nNo result: the distance must be above 0 and Tsurface not 0.\n",
+    "\nL/Lsun = %e.\n",
+    "%f < M/Msun < %f,   3 < x < 4.\n",
+    "M/Msun = %f , x = %f , best mass-luminosity chart fit.\n",
+    "Visual magnitude   m = %f, absolute magnitude M = %f\n",
+    "\nENTER 1 to continue calc from r, m, and Tsurface or 0 to return: ",
+};
+
+void magnitudes(const Magnitudetexts &t)
 {
     std::int16_t sustain = 1;
     while (sustain == 1) {
         double x = 3;
-        std::printf("\nCOMPUTE L/Lsun, M/Msun,& absolute magnitude M\n");
-        std::printf("from r in light-years and the visual magnitude m, including\n");
-        std::printf("the bolometric correcton BC for atmospheric absorption.\n\n");
+        std::fputs(t.heading, stdout);
         std::printf("Enter the floating-point distance to the star in light-years: ");
         double r = answer();
         std::printf("Entered %f light-years.\n", r);
         std::printf("\nEnter the floating-point visual magnitude m on the charts: ");
         double m = answer();
         std::printf("Entered m = %f\n", m);
-        std::printf("\nEnter Tsurface in deg. Kelvin for bolometric correction: ");
+        std::fputs(t.tprompt, stdout);
         double tsurface = answer();
-        std::printf("Entered %e Kelvin.\n", tsurface);
-        // The distance modulus and the correction both take a logarithm.
-        if (r <= 0 || tsurface <= 0) {
-            std::printf("\nNo result: the distance and Tsurface must be above 0.\n");
+        std::printf(t.tentered, tsurface);
+        // The distance modulus takes a logarithm, and so does the correction
+        // of Tsurface; without the correction a negative Tsurface still
+        // gives a radius.
+        if (r <= 0 || tsurface == 0 || (t.corrected && tsurface < 0)) {
+            std::fputs(t.refused, stdout);
         } else {
-            double xt = std::log10(tsurface);
-            double bc = bolometric(xt);
+            double bc = t.corrected ? bolometric(std::log10(tsurface)) : 0;
             double rpc = r / 3.26;
             double absmag = absolutemag(rpc, m);
-            absmag = absmag + bc;
+            if (t.corrected)
+                absmag = absmag + bc;
             double lratio = lumratio(absmag);
-            std::printf("\nL/Lsun = %e.  Bolometric correction BC = %f\n", lratio, bc);
+            std::printf(t.lratio, lratio, bc);
             double mratio = starmass(lratio, x);
             x = 4;
             double mratiolow = starmass(lratio, x);
-            std::printf("%f < M/Msun < %f,  3 < x < 4.\n", mratiolow, mratio);
+            std::printf(t.bounds, mratiolow, mratio);
             x = 3.409;
             double mratiobest = starmass(lratio, x);
-            std::printf("M/Msun = %f , x = %f  best mass-luminosity chart fit.\n", mratiobest, x);
+            std::printf(t.best, mratiobest, x);
             double rratio = starradius(lratio, tsurface);
             std::printf("R/Rsun = %e\n", rratio);
-            std::printf("Visual magnitude   m = %f\n", m);
-            std::printf("Absolute magnitude with bolometric correction M + B.C. = %f\n", absmag);
+            std::printf(t.magnitudes, m, absmag);
             std::printf("r = %e light-years = %e parsecs.\n", r, rpc);
         }
-        std::printf("\nENTER 1 to continue calc from r, m, & Tsurface or 0 to return: ");
+        std::fputs(t.closing, stdout);
         d = answer();
         sustain = toint(d);
         std::printf("Entered %d\n", sustain);
     }
 }
 
+} // namespace
+
+void luminosity()
+{
+    magnitudes(withbc);
+}
+
 void luminosity2()
 {
-    std::int16_t sustain = 1;
-    while (sustain == 1) {
-        double x = 3;
-        std::printf("\nCOMPUTE L/Lsun, M/Msun,& absolute magnitude M\n");
-        std::printf("from r in parsecs and the visual magnitude m, WITHOUT\n");
-        std::printf("the bolometric correction for atmospheric absorption.\n\n");
-        std::printf("Enter the floating-point distance to the star in light-years: ");
-        double r = answer();
-        std::printf("Entered %f light-years.\n", r);
-        std::printf("\nEnter the floating-point visual magnitude m on the charts: ");
-        double m = answer();
-        std::printf("Entered m = %f\n", m);
-        std::printf("\nEnter floating-point Tsurface in degrees Kelvin : ");
-        double tsurface = answer();
-        std::printf("Entered %e Kelvin.\n\n", tsurface);
-        // Without the correction a negative Tsurface still gives a radius.
-        if (r <= 0 || tsurface == 0) {
-            std::printf("\nNo result: the distance must be above 0 and Tsurface not 0.\n");
-        } else {
-            double rpc = r / 3.26;
-            double absmag = absolutemag(rpc, m);
-            double lratio = lumratio(absmag);
-            std::printf("\nL/Lsun = %e.\n", lratio);
-            double mratio = starmass(lratio, x);
-            x = 4;
-            double mratiolow = starmass(lratio, x);
-            std::printf("%f < M/Msun < %f,   3 < x < 4.\n", mratiolow, mratio);
-            x = 3.409;
-            double mratiobest = starmass(lratio, x);
-            std::printf("M/Msun = %f , x = %f , best mass-luminosity chart fit.\n", mratiobest, x);
-            double rratio = starradius(lratio, tsurface);
-            std::printf("R/Rsun = %e\n", rratio);
-            std::printf("Visual magnitude   m = %f, absolute magnitude M = %f\n", m, absmag);
-            std::printf("r = %e light-years = %e parsecs.\n", r, rpc);
-        }
-        std::printf("\nENTER 1 to continue calc from r, m, and Tsurface or 0 to return: ");
-        d = answer();
-        sustain = toint(d);
-        std::printf("Entered %d\n", sustain);
-    }
+    magnitudes(withoutbc);
 }
 
 void stellarradius()

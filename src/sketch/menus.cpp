@@ -3,6 +3,7 @@
 
 #include "run/answers.h"
 #include "run/modelset.h"
+#include "screen.h"
 #include "sketch/sketch.h"
 
 namespace {
@@ -43,8 +44,7 @@ void basicmenu()
         "      6 to continue on to the standard model polytrope calculations.\n",
         "      7 to abort : ",
     };
-    for (const char *line : lines)
-        std::fputs(line, stdout);
+    showlines(lines);
 }
 
 void chemistrymenu()
@@ -64,8 +64,7 @@ void chemistrymenu()
         "  6 \n",
         "  7 to abort: ",
     };
-    for (const char *line : lines)
-        std::fputs(line, stdout);
+    showlines(lines);
 }
 
 } // namespace

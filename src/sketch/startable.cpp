@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "screen.h"
 #include "sketch/sketch.h"
 
 void sublist()
@@ -30,6 +31,5 @@ void sublist()
         "Rigel(Orion)     50      50(bhm) 57,000 900 LY   0.14   B8 Ia    12000K\n",
         "Sirius(Ca.Ma.)   2.35   1.8(bhm) 23     8.7 LY  -1.42   A1       10265K\n",
     };
-    for (const char *line : lines)
-        std::fputs(line, stdout);
+    showlines(lines);
 }

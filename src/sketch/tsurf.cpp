@@ -2,6 +2,7 @@
 
 #include "run/answers.h"
 #include "run/modelset.h"
+#include "screen.h"
 #include "sketch/sketch.h"
 
 void tsurf()
@@ -31,8 +32,7 @@ void tsurf()
         "S 2200K < T < 3500K, R(C) 5000K < T < 3500K,N(C) 3500 < T < 2200,\n",
         "W > 25000K,          WC > 25000K,           WN > 25000K [Wolf-Rayets]\n",
     };
-    for (const char *line : lines)
-        std::fputs(line, stdout);
+    showlines(lines);
     // A pause: whatever is typed, the menu comes back.
     std::printf("ENTER 1 to continue: ");
     d = answer();

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "constants.h"
 #include "eos/eos.h"
 #include "run/modelset.h"
 #include "structure/integrator.h"
@@ -42,11 +43,11 @@ void genrel()
     double dr = deltar;
     double rne = deltar;
     double dre = deltar;
-    double expecr = 0.6366203100977531 * (rn + rne) / 2;
+    double expecr = twooverpi * (rn + rne) / 2;
 
     double p = eos(density[m]); // the central pressure
 
-    double dvol = 4.188786666666666 * rn * (rne * rne);
+    double dvol = fourpi3 * rn * (rne * rne);
     double dvol_1 = dvol;
     double thermal = thermen(ro, p) * dvol;
     double mr = dvol * ro;
@@ -75,7 +76,7 @@ void genrel()
             break;
         }
 
-        dvol = 12.56636 * rn * rne * ((dr + dre) / 2) / (relfac * vfac);
+        dvol = fourpi * rn * rne * ((dr + dre) / 2) / (relfac * vfac);
         double energy = thermen(ro, p); // of the shell's inner edge, for both uses
         thermal = thermal + energy * dvol;
         mtot = mr + thermal / (c * c);
@@ -97,7 +98,7 @@ void genrel()
                 dre = delp / scale;
             if (startflag == 1) {
                 rne = dre;
-                dvol = 4.188786666666666 * rn * (rne * rne) / (relfac * vfac);
+                dvol = fourpi3 * rn * (rne * rne) / (relfac * vfac);
                 dvol_1 = dvol;
                 mr = dvol * ro;
                 mtot = mr + thermal / (c * c);
@@ -105,6 +106,8 @@ void genrel()
             }
         }
 
+        // The surface step and shell advance as in newtonian: each integrator
+        // keeps its shell loop whole, in the order of its own method.
         p = p - delp;
         if (p > epsilon) {
             ro = inveos(p);
@@ -119,7 +122,7 @@ void genrel()
         rn = rn + dr;
         rne = rne + dre;
         double rv = ((rn0 + dr / 2) + (rne0 + dre / 2)) / 2;
-        expecr = 0.6366203100977531 * rv;
+        expecr = twooverpi * rv;
         vfac = rotationfactor(omega, expecr);
         if (rotate == 1 && vfac == 0) {
             relativisticlimit(jm);
@@ -130,10 +133,10 @@ void genrel()
         // A spheroidal shell with rotations on, else a spherical one.
         if (rotate == 1) {
             double outer = rne0 + dre;
-            dvol = 4.188786666666666 * ((outer * outer) * (rn0 + dr) - (rne0 * rne0) * rn0) /
+            dvol = fourpi3 * ((outer * outer) * (rn0 + dr) - (rne0 * rne0) * rn0) /
                    (relfac * vfac);
         } else {
-            dvol = 12.56636 * (rn0 * rn0) * dr / relfac;
+            dvol = fourpi * (rn0 * rn0) * dr / relfac;
         }
         double delm = dvol * ro;
         mr = mr + delm;
@@ -148,10 +151,10 @@ void genrel()
             std::printf("mr = %e gr,   mr = %e solar masses\n", mr, mr / msolar);
             std::printf("mr[lower bound]  = %e solar masses\n", mr_in / msolar);
             std::printf("dvol = %e, m[r]+[thermal/c*c] = %e\n", dvol, mtot);
-            std::printf("rotot = %e, rp = %e km\n", rotot, rn0 / 100000.0);
+            std::printf("rotot = %e, rp = %e km\n", rotot, rn0 / cmperkm);
             std::printf("p = %e, dp = %e\n", p, delp);
-            std::printf("polar axis = %e km  ", rn / 100000.0);
-            std::printf(" equitorial axis r = %e km\n", rne / 100000.0);
+            std::printf("polar axis = %e km  ", rn / cmperkm);
+            std::printf(" equitorial axis r = %e km\n", rne / cmperkm);
             std::printf("moment_of_inertia[r] = %e\n", momenti);
             std::printf("thermal_energy[r] = %e ergs\n", thermal);
             std::printf("binding_energy[r] = %e ergs\n\n", binding);

@@ -1,17 +1,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "constants.h"
 #include "eos/eos.h"
 #include "run/modelset.h"
 #include "structure/integrator.h"
 #include "structure/structure.h"
-
-namespace {
-
-// Below this density (g/cm^3) the equatorial step is no longer recomputed.
-constexpr double epsilonro = 0.001;
-
-} // namespace
 
 void newtonian()
 {
@@ -30,7 +24,7 @@ void newtonian()
     double dre = dr;
     double rne = -1.0; // the equatorial radius is set on the first rotating shell
 
-    double dvol = 4.188786666666666 * (rn * rn * rn);
+    double dvol = fourpi3 * (rn * rn * rn);
     double dvol_1 = dvol;
     double mr = dvol * ro0;
     double thermal = thermen(ro, p) * dvol;
@@ -62,7 +56,7 @@ void newtonian()
                 dre = delp / (scale * ro);
             if (rne < 0) {
                 rne = dre;
-                dvol = 4.188786666666666 * rn * (rne * rne);
+                dvol = fourpi3 * rn * (rne * rne);
                 dvol_1 = dvol;
                 mr = dvol * ro0;
             }
@@ -73,6 +67,8 @@ void newtonian()
             std::printf("density = %e, p = %e, dp = %e\n", ro, p, delp);
         }
 
+        // The surface step and shell advance as in genrel: each integrator
+        // keeps its shell loop whole, in the order of its own method.
         p = p - delp;
         if (p > epsilon) {
             ro = inveos(p);
@@ -90,10 +86,10 @@ void newtonian()
         // A spheroidal shell with rotations on, else a spherical one.
         if (rotate == 1) {
             double outer = rne_1 + dre;
-            dvol = 4.188786666666666 * (outer * outer) * (rn_1 + dr) -
-                   4.188786666666666 * (rne_1 * rne_1) * rn_1;
+            dvol = fourpi3 * (outer * outer) * (rn_1 + dr) -
+                   fourpi3 * (rne_1 * rne_1) * rn_1;
         } else {
-            dvol = 12.56636 * (rn_1 * rn_1) * dr;
+            dvol = fourpi * (rn_1 * rn_1) * dr;
         }
         double delm = dvol * ro;
         thermal = thermal + thermen(ro, p) * dvol;
@@ -112,7 +108,7 @@ void newtonian()
                 std::printf("moment_of_inertia[r] = %e\n", momenti);
                 std::printf("thermal_energy[r] = %e ergs\n", thermal);
             } else {
-                std::printf("r = %e km\n", rn / 100000.0);
+                std::printf("r = %e km\n", rn / cmperkm);
                 std::printf("thermal energy[r] = %e ergs\n", thermal);
             }
             std::printf("binding energy[r] = %e ergs\n\n", binding);

@@ -1,3 +1,4 @@
+#include "constants.h"
 #include "eos/eos.h"
 #include "run/modelset.h"
 #include "structure/integrator.h"

@@ -9,17 +9,15 @@ namespace {
 
 const char *const structname = "rororiri.txt";
 
-// A resumed set adds its profiles after those of the interrupted run, even
-// when the file could not be reopened at the restart itself.
-bool appending = false;
-
 } // namespace
 
 void structopen()
 {
     if (openflag == 1)
         return;
-    fp2 = openfile(structname, appending ? "a" : "w");
+    // A resumed set adds its profiles after those of the interrupted run,
+    // even when the file could not be reopened at the restart itself.
+    fp2 = openfile(structname, resumed == 1 ? "a" : "w");
     // A file that would not open leaves openflag at 0, so the next model
     // that asks for a profile tries again.
     if (fp2)
@@ -28,7 +26,7 @@ void structopen()
 
 void structresume()
 {
-    appending = true;
+    resumed = 1;
     // Whatever the restart file said, the flag tells whether the file is open.
     openflag = fp2 ? 1 : 0;
     structopen();

@@ -6,7 +6,7 @@ double set_deltar(double ro);
 void newtonian();
 void genrel();
 
-// The structure file rororiri.txt (stream fp2, state openflag).
+// The structure file rororiri.txt (stream fp2, state openflag and resumed).
 // Opens it on demand for a model that asks for a profile: created anew in a
 // new run, appended to once structresume() has been called.
 void structopen();

@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,13 +25,15 @@ void writefile(const std::string &path, const std::string &text)
     out << text;
 }
 
-std::string Outcome::file(const std::string &name) const { return readfile(dir + "/" + name); }
-
-bool Outcome::has(const std::string &name) const
+bool exists(const std::string &path)
 {
     struct stat st;
-    return stat((dir + "/" + name).c_str(), &st) == 0;
+    return stat(path.c_str(), &st) == 0;
 }
+
+std::string Outcome::file(const std::string &name) const { return readfile(dir + "/" + name); }
+
+bool Outcome::has(const std::string &name) const { return exists(dir + "/" + name); }
 
 std::string freshdir()
 {
@@ -43,19 +46,69 @@ std::string freshdir()
     return buf.data();
 }
 
-Outcome runtolveri(const std::string &answers, const std::string &dir, const std::string &exe)
+pid_t launch(const std::string &dir, const std::string &answers, int out, int err,
+             const std::string &exe, const std::string &args, const std::string &path)
+{
+    std::string io = dir + "/.io";
+    mkdir(io.c_str(), 0700);
+    writefile(io + "/answers", answers);
+    std::vector<std::string> words{exe};
+    std::istringstream split(args);
+    for (std::string word; split >> word;)
+        words.push_back(word);
+    std::vector<char *> argv;
+    for (std::string &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        int in = open((io + "/answers").c_str(), O_RDONLY);
+        if (in < 0 || chdir(dir.c_str()) != 0)
+            _exit(127);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        if (!path.empty())
+            setenv("PATH", path.c_str(), 1);
+        execv(exe.c_str(), argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+namespace {
+
+Outcome run(const std::string &answers, const std::string &dir, const std::string &exe,
+            const std::string &args, const std::string &path)
 {
     Outcome r;
     r.dir = dir.empty() ? freshdir() : dir;
     std::string io = r.dir + "/.io";
     mkdir(io.c_str(), 0700);
-    writefile(io + "/answers", answers);
-    std::string cmd = "cd '" + r.dir + "' && '" + exe + "' < .io/answers > .io/stdout 2> .io/stderr";
-    int rc = std::system(cmd.c_str());
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    int out = open((io + "/stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int err = open((io + "/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = launch(r.dir, answers, out, err, exe, args, path);
+    close(out);
+    close(err);
+    int rc = 0;
+    if (pid > 0 && waitpid(pid, &rc, 0) == pid)
+        r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     r.out = readfile(io + "/stdout");
     r.err = readfile(io + "/stderr");
     return r;
+}
+
+} // namespace
+
+Outcome runtolveri(const std::string &answers, const std::string &dir, const std::string &exe,
+                   const std::string &args)
+{
+    return run(answers, dir, exe, args, "");
+}
+
+Outcome runargs(const std::string &args, const std::string &dir, const std::string &path)
+{
+    return run("", dir, TOLVERI_EXE, args, path);
 }
 
 int count(const std::string &hay, const std::string &needle)
@@ -64,4 +117,14 @@ int count(const std::string &hay, const std::string &needle)
     for (std::size_t at = hay.find(needle); at != std::string::npos; at = hay.find(needle, at + 1))
         ++n;
     return n;
+}
+
+bool startswith(const std::string &s, const std::string &prefix)
+{
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool endswith(const std::string &s, const std::string &tail)
+{
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }

@@ -13,8 +13,10 @@
 #include "run/modelset.h"
 #include "run/run.h"
 
-// A reset set of `count` models at the run settings of a new run, with the
-// structure file closed; rotations are off unless `rotating` is 1.
+// The one reset of the shared state for the tests that call the program's
+// operations: a set of `count` models, every slot at its defaults, the run
+// settings of a new run, the structure file closed and not resumed, the
+// current model 0. Rotations are off unless `rotating` is 1.
 inline void freshset(int count, std::int16_t rotating = 0)
 {
     setdef();
@@ -22,6 +24,7 @@ inline void freshset(int count, std::int16_t rotating = 0)
         std::fclose(fp2);
     fp2 = nullptr;
     openflag = 0;
+    resumed = 0;
     m = 0;
     j = count;
     jsave = count;
@@ -30,9 +33,13 @@ inline void freshset(int count, std::int16_t rotating = 0)
     looplim = 2001;
     step_size = 5;
     quarks = 0;
+    trace = 1;
     novas = 1;
     model0 = 1;
     video = 1;
+    alpha = 0.3333;
+    ro00 = 0.0;
+    deltar = 0.0;
 }
 
 inline void setmodel(int k, int code, double ro, double omega = 0.0, int profile = 0)

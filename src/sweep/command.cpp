@@ -1,0 +1,95 @@
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <csignal>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "sweep/sweep.h"
+
+namespace sweep {
+
+namespace {
+
+std::string title(const Options &o)
+{
+    std::string kind = o.neutron ? "neutron set" : fmt::format("white-dwarf set Z {} A {}", o.z, o.a);
+    return fmt::format("condition code {}, {}", o.code, kind);
+}
+
+void showmaximum(const Maximum &max)
+{
+    if (!max.found) {
+        std::printf("No maximum: no model of the sweep reached its surface.\n");
+        return;
+    }
+    const Row &b = max.best;
+    if (!max.interior) {
+        std::printf("No interior maximum: the heaviest model that reached its surface is model %d at "
+                    "%s, %.6e g/cm^3 (%.6e solar masses); the mass %s.\n",
+                    b.model, b.model == 0 ? "--from" : "--to", b.density, b.result.massratio,
+                    b.model == 0 ? "falls from --from on" : "still rises at --to");
+        return;
+    }
+    std::printf("Maximum: %.6e solar masses (upper bound) at a central density of %.6e g/cm^3, "
+                "polar radius %.6e km; density step below 1e-4 in log10.\n",
+                b.result.massratio, b.density, kilometres(b.result.radiusratio));
+}
+
+} // namespace
+
+int sweepcommand(const std::vector<std::string> &words)
+{
+    for (const std::string &w : words)
+        if (w == "--help") {
+            std::fputs(sweephelp(), stdout);
+            return 0;
+        }
+    Options o;
+    std::string error = parseoptions(words, o);
+    if (!error.empty()) {
+        std::fprintf(stderr, "tolveri sweep: %s\n", error.c_str());
+        return 2;
+    }
+    // A worker that dies is reported as such, not by the signal of a write
+    // to its closed pipe.
+    std::signal(SIGPIPE, SIG_IGN);
+    if (o.jobs == 0) {
+        long cpus = sysconf(_SC_NPROCESSORS_ONLN);
+        o.jobs = cpus > 0 ? static_cast<int>(cpus) : 1;
+    }
+
+    try {
+        std::vector<Row> rows = runrows(o, grid(o));
+        Maximum max;
+        if (o.max)
+            max = findmaximum(o, rows);
+        printtable(rows);
+        if (o.max)
+            showmaximum(max);
+        std::fflush(stdout);
+
+        int shortmodels = 0;
+        for (const Row &r : rows)
+            shortmodels += r.ending == Ending::steplimit ? 1 : 0;
+        if (shortmodels > 0)
+            std::fprintf(stderr,
+                         "tolveri sweep: %d of %zu models stopped at the step limit of %d before "
+                         "their surface; a larger --steps or a smaller --divisor lets them reach it\n",
+                         shortmodels, rows.size(), o.steps);
+
+        int status = 0;
+        if (!o.csv.empty() && !writecsv(o.csv, rows))
+            status = 1;
+        if (!o.plot.empty() && drawplot(o.plot, title(o), rows, max) != 0)
+            status = 1;
+        return status;
+    } catch (const std::runtime_error &e) {
+        std::fprintf(stderr, "tolveri sweep: %s\n", e.what());
+        return 1;
+    }
+}
+
+} // namespace sweep

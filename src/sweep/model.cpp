@@ -1,0 +1,80 @@
+#include "run/modelset.h"
+#include "run/run.h"
+#include "sweep/sweep.h"
+
+namespace sweep {
+
+Result runmodel(const Options &o, double density_)
+{
+    // The state a fresh run holds after the option dialogue and the entry
+    // of one model with these answers.
+    setdef();
+    novas = o.neutron ? 1 : 0;
+    looplim = static_cast<std::int16_t>(o.steps);
+    step_size = static_cast<std::int16_t>(o.divisor);
+    quarks = static_cast<std::int16_t>(o.quarks);
+    rotate = 1;
+    greens = 0;
+    trace = 0;
+    alpha = 0.3333;
+    ro00 = 0.0;
+    m = 0;
+    j = 1;
+    jsave = 1;
+    model0 = 1;
+
+    density[0] = density_;
+    rotation[0] = o.rotation * 6.28318;
+    if (!o.neutron) {
+        dwarfz[0] = static_cast<std::int16_t>(o.z);
+        dwarfa[0] = o.a;
+    }
+    condition[0] = static_cast<std::int16_t>(o.code);
+    if (o.code == 15 || o.code == 16) {
+        alpha = o.alpha;
+        alphax[0] = o.alpha;
+    }
+    calstruc[0] = 0;
+
+    starcal();
+
+    Result r;
+    r.drx = drx[0];
+    r.radiusratio = radiusratio[0];
+    r.majorratio = majorratio[0];
+    r.massratio = massratio[0];
+    r.massinner = massinner[0];
+    r.redshift = redshift[0];
+    r.binding_energy = binding_energy[0];
+    r.thermal_energy = thermal_energy[0];
+    r.moment = moment[0];
+    r.tc = tc[0];
+    r.steps = steps[0];
+    r.pflagx = pflagx[0];
+    r.flyapart = flyapart[0];
+    return r;
+}
+
+Ending ending(const Result &r, int looplim_)
+{
+    if (r.pflagx == 1)
+        return Ending::surface;
+    // Not at the surface: either every step was used, or the metric or the
+    // rotation factor reached 0 first.
+    return r.steps >= looplim_ ? Ending::steplimit : Ending::relativisticlimit;
+}
+
+const char *endingname(Ending e)
+{
+    switch (e) {
+    case Ending::surface:
+        return "surface";
+    case Ending::steplimit:
+        return "step limit";
+    case Ending::relativisticlimit:
+        return "relativistic limit";
+    }
+    return "";
+}
+
+} // namespace sweep

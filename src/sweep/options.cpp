@@ -1,0 +1,206 @@
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "sweep/sweep.h"
+
+namespace sweep {
+
+namespace {
+
+// The entry dialogue refuses central densities from here up.
+constexpr double entrylimit = 1.1e20;
+
+bool wholenumber(const std::string &text, long lo, long hi, int &out)
+{
+    if (text.empty())
+        return false;
+    char *end = nullptr;
+    errno = 0;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < lo || v > hi)
+        return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool realnumber(const std::string &text, double &out)
+{
+    if (text.empty())
+        return false;
+    char *end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
+bool density(const std::string &text, double &out)
+{
+    return realnumber(text, out) && out > 0 && out < entrylimit;
+}
+
+bool share(const std::string &text, int &part, int &parts)
+{
+    std::size_t slash = text.find('/');
+    return slash != std::string::npos &&
+           wholenumber(text.substr(slash + 1), 1, 100000, parts) &&
+           wholenumber(text.substr(0, slash), 1, parts, part);
+}
+
+bool endswith(const std::string &s, const std::string &tail)
+{
+    return s.size() > tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// One option: its name, what its value may be (for the usage line), and
+// how a value is taken; options without a value take "".
+struct Known {
+    const char *name;
+    const char *accepts; // nullptr: the option takes no value
+    std::function<bool(const std::string &, Options &)> take;
+};
+
+} // namespace
+
+std::string parseoptions(const std::vector<std::string> &words, Options &o)
+{
+    bool seen_to = false, seen_set = false, seen_z = false, seen_a = false, seen_alpha = false;
+    std::string set;
+    const std::vector<Known> known = {
+        {"--code", "a condition code 0 to 17",
+         [&](const std::string &v, Options &x) { return wholenumber(v, 0, 17, x.code); }},
+        {"--from", "a central density in g/cm^3 above 0 and below 1.1e20",
+         [&](const std::string &v, Options &x) { return density(v, x.from); }},
+        {"--to", "a central density in g/cm^3 above 0 and below 1.1e20",
+         [&](const std::string &v, Options &x) { return seen_to = density(v, x.to); }},
+        {"--models", "a number of models 1 to 100000",
+         [&](const std::string &v, Options &x) { return wholenumber(v, 1, 100000, x.models); }},
+        {"--set", "dwarf or neutron",
+         [&](const std::string &v, Options &) {
+             set = v;
+             return seen_set = (v == "dwarf" || v == "neutron");
+         }},
+        {"--z", "a nuclear charge 1 to 100",
+         [&](const std::string &v, Options &x) { return seen_z = wholenumber(v, 1, 100, x.z); }},
+        {"--a", "a nuclear mass number above 0",
+         [&](const std::string &v, Options &x) { return seen_a = realnumber(v, x.a) && x.a > 0; }},
+        {"--alpha", "a D-quark mass in neutron masses above 0",
+         [&](const std::string &v, Options &x) {
+             return seen_alpha = realnumber(v, x.alpha) && x.alpha > 0;
+         }},
+        {"--quarks", nullptr, [&](const std::string &, Options &x) { return x.quarks = 1; }},
+        {"--rotation", "a rotation rate in rev/s of 0 or more",
+         [&](const std::string &v, Options &x) { return realnumber(v, x.rotation) && x.rotation >= 0; }},
+        {"--steps", "a step limit 1 to 32767",
+         [&](const std::string &v, Options &x) { return wholenumber(v, 1, 32767, x.steps); }},
+        {"--divisor", "a step divisor 1 to 32767",
+         [&](const std::string &v, Options &x) { return wholenumber(v, 1, 32767, x.divisor); }},
+        {"--jobs", "a number of worker processes 1 to 1024",
+         [&](const std::string &v, Options &x) { return wholenumber(v, 1, 1024, x.jobs); }},
+        {"--part", "K/N: share K of N, 1 <= K <= N <= 100000",
+         [&](const std::string &v, Options &x) { return share(v, x.part, x.parts); }},
+        {"--max", nullptr, [&](const std::string &, Options &x) { return x.max = true; }},
+        {"--csv", "a file name",
+         [&](const std::string &v, Options &x) { return !(x.csv = v).empty(); }},
+        {"--plot", "a picture file name ending in .svg or .png",
+         [&](const std::string &v, Options &x) {
+             x.plot = v;
+             return endswith(v, ".svg") || endswith(v, ".png");
+         }},
+    };
+
+    bool seen_code = false, seen_from = false, seen_models = false;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        std::string word = words[k], valuetext;
+        bool inline_value = false;
+        std::size_t eq = word.find('=');
+        if (word.rfind("--", 0) == 0 && eq != std::string::npos) {
+            valuetext = word.substr(eq + 1);
+            word = word.substr(0, eq);
+            inline_value = true;
+        }
+        const Known *option = nullptr;
+        for (const Known &candidate : known)
+            if (word == candidate.name)
+                option = &candidate;
+        if (!option)
+            return "unknown option " + words[k] + " (tolveri sweep --help lists them)";
+        if (!option->accepts) {
+            if (inline_value)
+                return word + " takes no value";
+            option->take("", o);
+            continue;
+        }
+        if (!inline_value) {
+            if (k + 1 == words.size())
+                return word + " needs a value: " + option->accepts;
+            valuetext = words[++k];
+        }
+        if (!option->take(valuetext, o))
+            return word + " accepts " + option->accepts + ", not '" + valuetext + "'";
+        seen_code = seen_code || word == "--code";
+        seen_from = seen_from || word == "--from";
+        seen_models = seen_models || word == "--models";
+    }
+
+    if (!seen_code)
+        return "--code is required: a condition code 0 to 17";
+    if (!seen_from)
+        return "--from is required: a central density in g/cm^3 above 0 and below 1.1e20";
+    if (!seen_to) {
+        if (seen_models && o.models != 1)
+            return "--models above 1 needs --to: the highest central density";
+        o.to = o.from;
+    }
+    if (o.from > o.to)
+        return "--from must not be above --to";
+    o.neutron = seen_set ? set == "neutron" : o.code >= 8;
+    if (o.neutron && (seen_z || seen_a))
+        return std::string(seen_z ? "--z" : "--a") +
+               " is for white-dwarf sets (--set dwarf); a neutron set is iron, Z 26";
+    if (seen_alpha && o.code != 15 && o.code != 16)
+        return "--alpha is for the D-quark gases, codes 15 and 16";
+    if (o.part > o.models)
+        return "--part " + std::to_string(o.part) + "/" + std::to_string(o.parts) +
+               " leaves no model of --models " + std::to_string(o.models);
+    if (o.max && o.parts > 1)
+        return "--max needs the whole sweep, not a --part";
+    if (o.max && o.models < 3)
+        return "--max needs --models of 3 or more";
+    return "";
+}
+
+const char *sweephelp()
+{
+    return "Usage: tolveri sweep --code N --from RHO [--to RHO] [options]\n"
+           "Integrates a sequence of models of one condition code, their central\n"
+           "densities spread evenly in the logarithm with both ends included, each\n"
+           "exactly as a one-model set of the dialogue, and prints one row a model.\n"
+           "\n"
+           "  --code N          condition code 0 to 17 (required)\n"
+           "  --from RHO        lowest central density, g/cm^3, above 0 and below 1.1e20\n"
+           "  --to RHO          highest central density (left out: one model at --from)\n"
+           "  --models N        number of models, 1 to 100000 (default 1)\n"
+           "  --set KIND        dwarf or neutron (default: dwarf for codes 0-7, else neutron)\n"
+           "  --z Z, --a A      nuclear charge and mass number of a dwarf set (default 6, 12)\n"
+           "  --alpha X         D-quark mass in neutron masses, codes 15, 16 (default 0.3333)\n"
+           "  --quarks          quark-model pressure limit above 1.44e16 g/cm^3\n"
+           "  --rotation F      rotation rate, rev/s (default 0)\n"
+           "  --steps N         step limit, 1 to 32767 (default 32767)\n"
+           "  --divisor N       radial step divisor, 1 to 32767 (default 5)\n"
+           "  --jobs N          worker processes (default: the number of processors)\n"
+           "  --part K/N        only share K of N of the models; rows keep their numbers\n"
+           "  --max             refine around the heaviest model to 1e-4 in log10 density\n"
+           "  --csv FILE        every stored result of every model as CSV\n"
+           "  --plot FILE       mass-density and mass-radius picture, .svg or .png, drawn\n"
+           "                    by gnuplot from FILE's .dat and .gp written beside it\n"
+           "  --help            this text\n"
+           "\n"
+           "Exit status: 0 done, 1 a file or the picture could not be made, 2 usage error.\n";
+}
+
+} // namespace sweep

@@ -1,0 +1,119 @@
+// The command line: help and version, and every kind of bad input refused
+// with one line naming the option, status 2 and nothing written.
+#include <gtest/gtest.h>
+#include <dirent.h>
+
+#include <string>
+
+#include "harness.h"
+
+namespace {
+
+// The names in a directory other than the harness's own.
+int written(const std::string &dir)
+{
+    int n = 0;
+    if (DIR *d = opendir(dir.c_str())) {
+        while (dirent *e = readdir(d)) {
+            std::string name = e->d_name;
+            n += name != "." && name != ".." && name != ".io" ? 1 : 0;
+        }
+        closedir(d);
+    }
+    return n;
+}
+
+struct Bad {
+    const char *args;
+    const char *names; // the option the one-line message must name
+};
+
+const std::string files = " --csv out.csv --plot out.svg";
+
+const Bad bad[] = {
+    {"sweep --code 0 --from 1e5 --colour red", "--colour"},
+    {"sweep --code", "--code"},
+    {"sweep --code x --from 1e5", "--code"},
+    {"sweep --code 18 --from 1e5", "--code"},
+    {"sweep --code -1 --from 1e5", "--code"},
+    {"sweep --code 2.5 --from 1e5", "--code"},
+    {"sweep --from 1e5", "--code"},
+    {"sweep --code 0", "--from"},
+    {"sweep --code 0 --from 0", "--from"},
+    {"sweep --code 0 --from 1e5x", "--from"},
+    {"sweep --code 0 --from 1.1e20", "--from"},
+    {"sweep --code 0 --from 1e5 --to 1.1e20", "--to"},
+    {"sweep --code 0 --from 1e5 --to", "--to"},
+    {"sweep --code 0 --from 1e9 --to 1e5 --models 3", "--from"},
+    {"sweep --code 0 --from 1e5 --to 1e6 --models 0", "--models"},
+    {"sweep --code 0 --from 1e5 --to 1e6 --models 100001", "--models"},
+    {"sweep --code 0 --from 1e5 --models 3", "--models"},
+    {"sweep --code 0 --from 1e5 --set star", "--set"},
+    {"sweep --code 10 --from 1e15 --z 6", "--z"},
+    {"sweep --code 0 --from 1e15 --set neutron --a 12", "--a"},
+    {"sweep --code 0 --from 1e5 --z 0", "--z"},
+    {"sweep --code 0 --from 1e5 --a -4", "--a"},
+    {"sweep --code 10 --from 1e15 --alpha 0.5", "--alpha"},
+    {"sweep --code 15 --from 1e15 --alpha 0", "--alpha"},
+    {"sweep --code 0 --from 1e5 --quarks=1", "--quarks"},
+    {"sweep --code 0 --from 1e5 --rotation -1", "--rotation"},
+    {"sweep --code 0 --from 1e5 --steps 0", "--steps"},
+    {"sweep --code 0 --from 1e5 --steps 32768", "--steps"},
+    {"sweep --code 0 --from 1e5 --divisor 0", "--divisor"},
+    {"sweep --code 0 --from 1e5 --divisor 40000", "--divisor"},
+    {"sweep --code 0 --from 1e5 --jobs 0", "--jobs"},
+    {"sweep --code 0 --from 1e5 --to 1e6 --models 3 --part 4/3", "--part"},
+    {"sweep --code 0 --from 1e5 --to 1e6 --models 3 --part 0/3", "--part"},
+    {"sweep --code 0 --from 1e5 --to 1e6 --models 3 --part 2", "--part"},
+    {"sweep --code 0 --from 1e5 --to 1e6 --models 2 --part 3/4", "--part"},
+    {"sweep --code 0 --from 1e5 --to 1e6 --models 9 --max --part 1/2", "--max"},
+    {"sweep --code 0 --from 1e5 --to 1e6 --models 2 --max", "--max"},
+    {"sweep --code 0 --from 1e5 --plot out.jpg", "--plot"},
+    {"sweep --code 0 --from 1e5 --csv", "--csv"},
+    {"--colour", "--colour"},
+    {"--quiet sweep", "--quiet"},
+};
+
+} // namespace
+
+TEST(SweepOptions, BadInputIsOneLineNamingTheOptionStatus2AndNoFile)
+{
+    for (const Bad &b : bad) {
+        std::string args = b.args;
+        // The file options go before a last option that lacks its value.
+        if (args.rfind("sweep", 0) == 0)
+            args = "sweep" + files + args.substr(5);
+        Outcome r = runargs(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(r.out, "") << args;
+        EXPECT_EQ(count(r.err, "\n"), 1) << args << ": " << r.err;
+        EXPECT_NE(r.err.find(b.names), std::string::npos) << args << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("tolveri", 0), 0u) << r.err;
+        EXPECT_EQ(written(r.dir), 0) << args;
+    }
+}
+
+TEST(SweepOptions, HelpAndVersion)
+{
+    struct {
+        const char *args;
+        const char *shows;
+    } cases[] = {
+        {"--version", "tolveri 1.1.0\n"},
+        {"--help", "tolveri sweep --code N --from RHO"},
+        {"sweep --help", "--part K/N"},
+        {"sweep --code 99 --help", "--max"},
+    };
+    for (const auto &c : cases) {
+        Outcome r = runargs(c.args);
+        EXPECT_EQ(r.status, 0) << c.args;
+        EXPECT_NE(r.out.find(c.shows), std::string::npos) << c.args << ": " << r.out;
+        EXPECT_EQ(r.err, "") << c.args;
+        EXPECT_EQ(written(r.dir), 0) << c.args;
+    }
+    std::string help = runargs("sweep --help").out;
+    for (const char *option : {"--code", "--from", "--to", "--models", "--set", "--z", "--a",
+                               "--alpha", "--quarks", "--rotation", "--steps", "--divisor",
+                               "--jobs", "--part", "--max", "--csv", "--plot"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}

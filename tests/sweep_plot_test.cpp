@@ -1,0 +1,77 @@
+// The picture: its data and gnuplot script beside it, the models off the
+// curve drawn apart and named, the maximum marked; without gnuplot the
+// script stays and the command says which package draws it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "harness.h"
+
+namespace {
+
+// A Harrison-Wheeler star of 1e14 g/cm^3 needs more than 2000 steps; the
+// denser ones reach their surface and have their maximum between.
+const std::string sweep =
+    "sweep --code 10 --from 1e14 --to 1e17 --models 7 --steps 2000 --max --csv c.csv --plot ";
+
+bool gnuplotthere() { return std::system("command -v gnuplot > /dev/null 2>&1") == 0; }
+
+} // namespace
+
+TEST(SweepPlot, ScriptAndDataBesideThePicture)
+{
+    std::string dir = freshdir();
+    mkdir((dir + "/pic").c_str(), 0700);
+    Outcome r = runargs(sweep + "pic/curve.svg", dir);
+    std::string gp = r.file("pic/curve.gp"), data = r.file("pic/curve.dat");
+    // The curve and the models cut short, in blocks of their own.
+    EXPECT_NE(gp.find("'curve.dat' index 0 using 2:3"), std::string::npos) << gp;
+    EXPECT_NE(gp.find("'curve.dat' index 0 using 4:3"), std::string::npos) << gp;
+    EXPECT_NE(gp.find("\"step limit, no surface: models 0\""), std::string::npos) << gp;
+    EXPECT_NE(gp.find("set logscale x"), std::string::npos);
+    EXPECT_NE(gp.find("\"maximum "), std::string::npos) << gp;
+    EXPECT_NE(gp.find("outfile = 'curve.svg'"), std::string::npos);
+    EXPECT_EQ(count(data, "# reached the surface\n"), 1);
+    EXPECT_EQ(count(data, "# step limit, no surface\n"), 1);
+    EXPECT_EQ(count(data, "# heaviest model\n"), 1);
+    // Every model of the CSV file is a line of the data, with its numbers.
+    std::istringstream csv(r.file("c.csv"));
+    std::string line;
+    std::getline(csv, line);
+    int models = 0;
+    while (std::getline(csv, line)) {
+        std::istringstream f(line);
+        std::string model, density, mass;
+        std::getline(f, model, ',');
+        std::getline(f, density, ',');
+        std::getline(f, mass, ',');
+        EXPECT_NE(data.find("\n" + model + " " + density + " " + mass + " "), std::string::npos)
+            << line;
+        ++models;
+    }
+    EXPECT_EQ(models, 7);
+    if (!gnuplotthere())
+        GTEST_SKIP() << "gnuplot (Debian's gnuplot-nox) is not installed";
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.file("pic/curve.svg").find("<svg"), std::string::npos);
+    EXPECT_FALSE(r.has("pic/curve.svg.tmp"));
+    Outcome png = runargs(sweep + "curve.png");
+    EXPECT_EQ(png.status, 0) << png.err;
+    EXPECT_EQ(png.file("curve.png").substr(0, 4), "\x89PNG");
+}
+
+TEST(SweepPlot, WithoutGnuplotTheScriptStaysAndThePackageIsNamed)
+{
+    Outcome r = runargs(sweep + "curve.svg", "", "/nonexistent");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(count(r.err, "\n"), 2) << r.err; // the step-limit warning and this
+    EXPECT_NE(r.err.find("gnuplot-nox"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.has("curve.gp"));
+    EXPECT_TRUE(r.has("curve.dat"));
+    EXPECT_TRUE(r.has("c.csv"));
+    EXPECT_FALSE(r.has("curve.svg"));
+    EXPECT_FALSE(r.has("curve.svg.tmp"));
+}
