@@ -160,8 +160,8 @@ END {
   for (i = 2; i <= counted; i++) { v = ks[i]; for (j = i - 1; j >= 1 && ks[j] > v; j--) ks[j + 1] = ks[j]; ks[j + 1] = v }
   q1 = ks[int(counted / 4) + 1]; q3 = ks[int(3 * counted / 4)]
   printf "- over the %d models of the table that reach their surface, k lies between %.1f and %.1f for\n", counted, q1, q3
-  printf "  the middle half, from %.1f (code %d at %s) to %.1f (code %d at %s) in all; the laws whose\n", kmin, code[lo], rho[lo], kmax, code[hi], rho[hi]
-  print "  pressure steps with the density stray furthest;"
+  printf "  the middle half, from %.1f (code %d at %s) to %.1f (code %d at %s) in all; the laws with\n", kmin, code[lo], rho[lo], kmax, code[hi], rho[hi]
+  print "  steps in their pressure stray furthest;"
   printf "- %d of the %d lie below their limit: the upper-bound mass is not a bound;\n", below, counted
   printf "- so about %d shells give 1 %% and about %d give 0.1 %% (k = %.1f, the upper quartile).\n", 100 * q3, 1000 * q3, q3
   print ""

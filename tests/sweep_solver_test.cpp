@@ -78,6 +78,34 @@ TEST(SweepSolver, ConvergedRowsReproduceTheReferenceWhiteDwarfs)
     EXPECT_NEAR(number(readcsv(r.file("c.csv")).at(0), "converged_radius_km"), 4300.3, 0.05);
 }
 
+// The converged row solves the set's own chemistry: the dwarf set's Z and
+// A, and a neutron set's iron.
+TEST(SweepSolver, TheConvergedRowTakesTheSetsChemistry)
+{
+    struct Case {
+        const char *args;
+        int code;
+        double rho, z, a;
+    };
+    const Case cases[] = {
+        {"--code 3 --z 6 --a 12 --from 1e9", 3, 1e9, 6, 12},
+        {"--code 3 --set neutron --from 1e9", 3, 1e9, 26, 56},
+        {"--code 11 --from 1e15", 11, 1e15, 26, 56},
+    };
+    for (const Case &c : cases) {
+        Outcome r = runargs(std::string("sweep --solver converged --csv c.csv ") + c.args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        ConvergedInput in;
+        in.code = c.code;
+        in.density = c.rho;
+        in.z = c.z;
+        in.a = c.a;
+        EXPECT_EQ(number(readcsv(r.file("c.csv")).at(0), "converged_mass_msun"),
+                  solveconverged(in).mass)
+            << c.args;
+    }
+}
+
 // Each model run at the divisor d and at 2d; 2 M(2d) - M(d) removes the
 // first-order error and lands on the converged mass of the same law.
 TEST(SweepSolver, ExtrapolationLandsOnTheConvergedMass)

@@ -64,8 +64,9 @@ ConvergedResult convergedmodel(const Options &o, double density_)
     ConvergedInput in;
     in.code = o.code;
     in.density = density_;
-    in.z = o.z;
-    in.a = o.a;
+    // A neutron set is the reset's iron, Z 26 and A 56, as runmodel leaves it.
+    in.z = o.neutron ? 26 : o.z;
+    in.a = o.neutron ? 56.0 : o.a;
     in.alpha = o.alpha;
     in.quarks = o.quarks == 1;
     in.neutronset = o.neutron;
