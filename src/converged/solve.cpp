@@ -93,7 +93,7 @@ ConvergedResult solveconverged(const ConvergedInput &in)
         }
     }
     out.surface = true;
-    out.radius = y[0] / 1e5;
+    out.radius = y[0] / ::cmperkm;
     out.mass = y[1] / ::msolar;
     if (out.relativistic) {
         out.baryonmass = y[2] / ::msolar;
