@@ -24,15 +24,15 @@ std::string title(const Options &o)
 void showmaximum(const Maximum &max, Solver solver)
 {
     bool conv = solver == Solver::converged;
-    const char *lead = conv ? "Converged: n" : "N";
+    const char *lead = conv ? "Converged: " : "";
     if (!max.found) {
-        std::printf("%so maximum: no model of the sweep reached its surface.\n", lead);
+        std::printf("%sNo maximum: no model of the sweep reached its surface.\n", lead);
         return;
     }
     const Row &b = max.best;
     double mass = conv ? b.converged.mass : b.result.massratio;
     if (!max.interior) {
-        std::printf("%so interior maximum: the heaviest model that reached its surface is model %d "
+        std::printf("%sNo interior maximum: the heaviest model that reached its surface is model %d "
                     "at %s, %.6e g/cm^3 (%.6e solar masses); the mass %s.\n",
                     lead, b.model, b.model == 0 ? "--from" : "--to", b.density, mass,
                     b.model == 0 ? "falls from --from on" : "still rises at --to");
