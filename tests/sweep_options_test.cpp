@@ -70,6 +70,11 @@ const Bad bad[] = {
     {"sweep --code 0 --from 1e5 --to 1e6 --models 2 --max", "--max"},
     {"sweep --code 0 --from 1e5 --plot out.jpg", "--plot"},
     {"sweep --code 0 --from 1e5 --csv", "--csv"},
+    {"sweep --code 0 --from 1e5 --solver fast", "--solver"},
+    {"sweep --code 0 --from 1e5 --solver converged --rotation 1", "--rotation"},
+    {"sweep --code 0 --from 1e5 --rotation 0 --solver both", "--rotation"},
+    {"sweep --code 0 --from 1e5 --solver converged --extrapolate", "--extrapolate"},
+    {"sweep --code 0 --from 1e5 --extrapolate --divisor 16384", "--extrapolate"},
     {"--colour", "--colour"},
     {"--quiet sweep", "--quiet"},
 };

@@ -19,23 +19,34 @@ std::string title(const Options &o)
     return fmt::format("condition code {}, {}", o.code, kind);
 }
 
-void showmaximum(const Maximum &max)
+// The maximum of one solver's masses; the converged solver's lines begin
+// with "Converged".
+void showmaximum(const Maximum &max, Solver solver)
 {
+    bool conv = solver == Solver::converged;
+    const char *lead = conv ? "Converged: " : "";
     if (!max.found) {
-        std::printf("No maximum: no model of the sweep reached its surface.\n");
+        std::printf("%sNo maximum: no model of the sweep reached its surface.\n", lead);
         return;
     }
     const Row &b = max.best;
+    double mass = conv ? b.converged.mass : b.result.massratio;
     if (!max.interior) {
-        std::printf("No interior maximum: the heaviest model that reached its surface is model %d at "
-                    "%s, %.6e g/cm^3 (%.6e solar masses); the mass %s.\n",
-                    b.model, b.model == 0 ? "--from" : "--to", b.density, b.result.massratio,
+        std::printf("%sNo interior maximum: the heaviest model that reached its surface is model %d "
+                    "at %s, %.6e g/cm^3 (%.6e solar masses); the mass %s.\n",
+                    lead, b.model, b.model == 0 ? "--from" : "--to", b.density, mass,
                     b.model == 0 ? "falls from --from on" : "still rises at --to");
         return;
     }
-    std::printf("Maximum: %.6e solar masses (upper bound) at a central density of %.6e g/cm^3, "
-                "polar radius %.6e km; density step below 1e-4 in log10.\n",
-                b.result.massratio, b.density, kilometres(b.result.radiusratio));
+    if (conv)
+        std::printf("Converged maximum: %.6e solar masses (%s) at a central density of %.6e "
+                    "g/cm^3, radius %.6e km; density step below 1e-4 in log10.\n",
+                    mass, b.converged.relativistic ? "gravitational, TOV" : "Newtonian",
+                    b.density, b.converged.radius);
+    else
+        std::printf("Maximum: %.6e solar masses (upper bound) at a central density of %.6e g/cm^3, "
+                    "polar radius %.6e km; density step below 1e-4 in log10.\n",
+                    mass, b.density, kilometres(b.result.radiusratio));
 }
 
 } // namespace
@@ -63,27 +74,39 @@ int sweepcommand(const std::vector<std::string> &words)
 
     try {
         std::vector<Row> rows = runrows(o, grid(o));
-        Maximum max;
-        if (o.max)
-            max = findmaximum(o, rows);
-        printtable(rows);
-        if (o.max)
-            showmaximum(max);
+        Maximum max, convergedmax;
+        if (o.max && prescribed(o))
+            max = findmaximum(o, rows, Solver::prescribed);
+        if (o.max && converged(o))
+            convergedmax = findmaximum(o, rows, Solver::converged);
+        printtable(o, rows);
+        if (o.max && prescribed(o))
+            showmaximum(max, Solver::prescribed);
+        if (o.max && converged(o))
+            showmaximum(convergedmax, Solver::converged);
         std::fflush(stdout);
 
-        int shortmodels = 0;
-        for (const Row &r : rows)
-            shortmodels += r.ending == Ending::steplimit ? 1 : 0;
+        int shortmodels = 0, shortdoubled = 0;
+        for (const Row &r : rows) {
+            shortmodels += prescribed(o) && r.ending == Ending::steplimit ? 1 : 0;
+            shortdoubled += o.extrapolate && r.doubledending == Ending::steplimit ? 1 : 0;
+        }
         if (shortmodels > 0)
             std::fprintf(stderr,
                          "tolveri sweep: %d of %zu models stopped at the step limit of %d before "
                          "their surface; a larger --steps or a smaller --divisor lets them reach it\n",
                          shortmodels, rows.size(), o.steps);
+        if (shortdoubled > 0)
+            std::fprintf(stderr,
+                         "tolveri sweep: %d of %zu models stopped at the step limit of %d at twice "
+                         "the divisor, and have no extrapolation; a larger --steps lets them reach "
+                         "their surface\n",
+                         shortdoubled, rows.size(), o.steps);
 
         int status = 0;
-        if (!o.csv.empty() && !writecsv(o.csv, rows))
+        if (!o.csv.empty() && !writecsv(o.csv, o, rows))
             status = 1;
-        if (!o.plot.empty() && drawplot(o.plot, title(o), rows, max) != 0)
+        if (!o.plot.empty() && drawplot(o.plot, title(o), o, rows, max, convergedmax) != 0)
             status = 1;
         return status;
     } catch (const std::runtime_error &e) {

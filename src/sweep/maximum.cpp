@@ -11,16 +11,29 @@ namespace {
 constexpr int finesteps = 20;
 constexpr double finest = 1e-4; // log10 density step at which the search ends
 
-// The heaviest row whose integration reached its surface without flying
-// apart: a model cut short has a truncated mass. -1 when there is none.
-long heaviest(const std::vector<Row> &rows)
+// A row's mass by the given solver, and whether that solver reached the
+// surface without flying apart: a model cut short has a truncated mass.
+bool finished(const Row &r, Solver solver)
+{
+    if (solver == Solver::converged)
+        return r.converged.surface;
+    return r.ending == Ending::surface && r.result.flyapart == 0;
+}
+
+double mass(const Row &r, Solver solver)
+{
+    return solver == Solver::converged ? r.converged.mass : r.result.massratio;
+}
+
+// The heaviest finished row, -1 when there is none.
+long heaviest(const std::vector<Row> &rows, Solver solver)
 {
     long best = -1;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const Row &r = rows[k];
-        if (r.ending != Ending::surface || r.result.flyapart == 1)
+        if (!finished(r, solver))
             continue;
-        if (best < 0 || r.result.massratio > rows[static_cast<std::size_t>(best)].result.massratio)
+        if (best < 0 || mass(r, solver) > mass(rows[static_cast<std::size_t>(best)], solver))
             best = static_cast<long>(k);
     }
     return best;
@@ -33,10 +46,10 @@ double logstep(double from, double to, int models)
 
 } // namespace
 
-Maximum findmaximum(const Options &o, const std::vector<Row> &rows)
+Maximum findmaximum(const Options &o, const std::vector<Row> &rows, Solver solver)
 {
     Maximum found;
-    long k = heaviest(rows);
+    long k = heaviest(rows, solver);
     if (k < 0)
         return found;
     found.found = true;
@@ -55,13 +68,16 @@ Maximum findmaximum(const Options &o, const std::vector<Row> &rows)
         fine.to = around[at + 1 < around.size() ? at + 1 : at].density;
         fine.models = finesteps + 1;
         fine.part = fine.parts = 1;
+        // The refinement runs only the solver whose maximum it seeks.
+        fine.solver = solver == Solver::converged ? Solver::converged : Solver::prescribed;
+        fine.extrapolate = false;
         around = runrows(fine, grid(fine));
         step = logstep(fine.from, fine.to, fine.models);
-        k = heaviest(around);
+        k = heaviest(around, solver);
         if (k < 0)
             break;
         const Row &r = around[static_cast<std::size_t>(k)];
-        if (r.result.massratio > found.best.result.massratio)
+        if (mass(r, solver) > mass(found.best, solver))
             found.best = r;
     }
     return found;

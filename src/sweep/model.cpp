@@ -55,6 +55,24 @@ Result runmodel(const Options &o, double density_)
     return r;
 }
 
+bool prescribed(const Options &o) { return o.solver != Solver::converged; }
+
+bool converged(const Options &o) { return o.solver != Solver::prescribed; }
+
+ConvergedResult convergedmodel(const Options &o, double density_)
+{
+    ConvergedInput in;
+    in.code = o.code;
+    in.density = density_;
+    // A neutron set is the reset's iron, Z 26 and A 56, as runmodel leaves it.
+    in.z = o.neutron ? 26 : o.z;
+    in.a = o.neutron ? 56.0 : o.a;
+    in.alpha = o.alpha;
+    in.quarks = o.quarks == 1;
+    in.neutronset = o.neutron;
+    return solveconverged(in);
+}
+
 Ending ending(const Result &r, int looplim_)
 {
     if (r.pflagx == 1)

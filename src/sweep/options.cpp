@@ -69,6 +69,7 @@ struct Known {
 std::string parseoptions(const std::vector<std::string> &words, Options &o)
 {
     bool seen_to = false, seen_set = false, seen_z = false, seen_a = false, seen_alpha = false;
+    bool seen_rotation = false;
     std::string set;
     const std::vector<Known> known = {
         {"--code", "a condition code 0 to 17",
@@ -94,7 +95,9 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
          }},
         {"--quarks", nullptr, [&](const std::string &, Options &x) { return x.quarks = 1; }},
         {"--rotation", "a rotation rate in rev/s of 0 or more",
-         [&](const std::string &v, Options &x) { return realnumber(v, x.rotation) && x.rotation >= 0; }},
+         [&](const std::string &v, Options &x) {
+             return seen_rotation = realnumber(v, x.rotation) && x.rotation >= 0;
+         }},
         {"--steps", "a step limit 1 to 32767",
          [&](const std::string &v, Options &x) { return wholenumber(v, 1, 32767, x.steps); }},
         {"--divisor", "a step divisor 1 to 32767",
@@ -104,6 +107,23 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
         {"--part", "K/N: share K of N, 1 <= K <= N <= 100000",
          [&](const std::string &v, Options &x) { return share(v, x.part, x.parts); }},
         {"--max", nullptr, [&](const std::string &, Options &x) { return x.max = true; }},
+        {"--solver", "prescribed, converged or both",
+         [&](const std::string &v, Options &x) {
+             const struct {
+                 const char *name;
+                 Solver solver;
+             } solvers[] = {{"prescribed", Solver::prescribed},
+                            {"converged", Solver::converged},
+                            {"both", Solver::both}};
+             for (const auto &s : solvers)
+                 if (v == s.name) {
+                     x.solver = s.solver;
+                     return true;
+                 }
+             return false;
+         }},
+        {"--extrapolate", nullptr,
+         [&](const std::string &, Options &x) { return x.extrapolate = true; }},
         {"--csv", "a file name",
          [&](const std::string &v, Options &x) { return !(x.csv = v).empty(); }},
         {"--plot", "a picture file name ending in .svg or .png",
@@ -171,6 +191,14 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
         return "--max needs the whole sweep, not a --part";
     if (o.max && o.models < 3)
         return "--max needs --models of 3 or more";
+    if (seen_rotation && converged(o))
+        return "--rotation is for the prescribed integrators: the converged solver builds "
+               "non-rotating stars (use --solver prescribed)";
+    if (o.extrapolate && !prescribed(o))
+        return "--extrapolate runs the prescribed integrators at two divisors: it needs "
+               "--solver prescribed or both";
+    if (o.extrapolate && o.divisor > 16383)
+        return "--extrapolate runs twice the divisor too: it needs --divisor 16383 or less";
     return "";
 }
 
@@ -195,6 +223,13 @@ const char *sweephelp()
            "  --jobs N          worker processes (default: the number of processors)\n"
            "  --part K/N        only share K of N of the models; rows keep their numbers\n"
            "  --max             refine around the heaviest model to 1e-4 in log10 density\n"
+           "  --solver S        prescribed (the program's integrators, the default),\n"
+           "                    converged (the same laws integrated to a relative\n"
+           "                    tolerance of 1e-10 under Newton or TOV, no rotation), or\n"
+           "                    both side by side\n"
+           "  --extrapolate     also run the prescribed integrators at twice the divisor\n"
+           "                    and show 2 M(2d) - M(d) and 2 R(2d) - R(d), the limit of\n"
+           "                    their own equations, with |M(2d) - M(d)| as its error\n"
            "  --csv FILE        every stored result of every model as CSV\n"
            "  --plot FILE       mass-density and mass-radius picture, .svg or .png, drawn\n"
            "                    by gnuplot from FILE's .dat and .gp written beside it\n"

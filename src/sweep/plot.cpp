@@ -112,7 +112,13 @@ struct Drawing {
     std::string ranges[2];
 };
 
-Drawing drawing(const std::vector<Row> &rows, const Maximum &max, const std::string &dataname)
+std::string convergedline(const Row &r)
+{
+    return fmt::format("{} {} {} {}\n", r.model, r.density, r.converged.mass, r.converged.radius);
+}
+
+Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maximum &max,
+                const Maximum &convergedmax, const std::string &dataname)
 {
     Drawing d;
     d.data = "# model, central density g/cm^3, upper-bound mass Msun, polar radius km\n";
@@ -124,31 +130,58 @@ Drawing drawing(const std::vector<Row> &rows, const Maximum &max, const std::str
                                          dataname, block, columns[side], style, legend_);
     };
     int block = 0;
-    for (const Kind &kind : kinds) {
+    double topmass = 0, topradius = 0;
+    if (prescribed(o))
+        for (const Kind &kind : kinds) {
+            std::string lines;
+            for (const Row &r : rows)
+                if (kind.holds(r))
+                    lines += dataline(r);
+            if (lines.empty())
+                continue;
+            d.data += fmt::format("# {}\n{}\n\n", kind.legend, lines);
+            // Beside the converged line the prescribed models are points.
+            std::string style = kind.style;
+            if (&kind == &kinds[0] && converged(o))
+                style = "points pt 7 ps 0.6 lc rgb '#1f5fa8'";
+            draw(block++, style, legend(kind, rows, &kind != &kinds[0]));
+            if (&kind == &kinds[0])
+                for (const Row &r : rows)
+                    if (kind.holds(r)) {
+                        topmass = std::max(topmass, r.result.massratio);
+                        topradius = std::max(topradius, kilometres(r.result.radiusratio));
+                    }
+        }
+    if (converged(o)) {
         std::string lines;
         for (const Row &r : rows)
-            if (kind.holds(r))
-                lines += dataline(r);
-        if (lines.empty())
-            continue;
-        d.data += fmt::format("# {}\n{}\n\n", kind.legend, lines);
-        draw(block++, kind.style, legend(kind, rows, &kind != &kinds[0]));
+            if (r.converged.surface) {
+                lines += convergedline(r);
+                topmass = std::max(topmass, r.converged.mass);
+                topradius = std::max(topradius, r.converged.radius);
+            }
+        if (!lines.empty()) {
+            const char *legend_ = relativisticcode(o.code) ? "converged, TOV (gravitational mass)"
+                                                           : "converged, Newtonian";
+            d.data += fmt::format("# {}\n{}\n\n", legend_, lines);
+            draw(block++, "lines lw 2 lc rgb '#202020'", legend_);
+        }
     }
     if (max.found && max.interior) {
         d.data += fmt::format("# heaviest model\n{}\n\n", dataline(max.best));
-        draw(block, "points pt 3 ps 2.5 lw 2 lc rgb 'black'",
+        draw(block++, "points pt 3 ps 2.5 lw 2 lc rgb 'black'",
              fmt::format("maximum {:.4f} Msun at {:.4e} g/cm^3", max.best.result.massratio,
                          max.best.density));
+    }
+    if (convergedmax.found && convergedmax.interior) {
+        d.data += fmt::format("# heaviest converged model\n{}\n\n", convergedline(convergedmax.best));
+        draw(block, "points pt 2 ps 2.5 lw 2 lc rgb 'black'",
+             fmt::format("converged maximum {:.4f} Msun at {:.4e} g/cm^3",
+                         convergedmax.best.converged.mass, convergedmax.best.density));
     }
 
     // The axes fit the curve: a model cut short may carry any mass and
     // radius, and is named in the legend even when it lies outside.
-    double topmass = 0, topradius = 0;
-    for (const Row &r : rows)
-        if (kinds[0].holds(r)) {
-            topmass = std::max(topmass, r.result.massratio);
-            topradius = std::max(topradius, kilometres(r.result.radiusratio));
-        }
     if (topmass > 0) {
         d.ranges[0] = fmt::format("set yrange [0:{:.4g}]\n", 1.25 * topmass);
         d.ranges[1] = fmt::format("set xrange [0:{:.4g}]\n", 1.1 * topradius);
@@ -157,7 +190,8 @@ Drawing drawing(const std::vector<Row> &rows, const Maximum &max, const std::str
 }
 
 std::string gnuplotscript(const Drawing &d, const std::string &title, const std::string &dataname,
-                          const std::string &scriptname, const std::string &picture, bool png)
+                          const std::string &scriptname, const std::string &picture, bool png,
+                          const std::string &ylabel)
 {
     return fmt::format(
         "# Mass against central density and against polar radius, from {0}.\n"
@@ -168,7 +202,7 @@ std::string gnuplotscript(const Drawing &d, const std::string &title, const std:
         "set multiplot layout 1,2 title \"{4}\"\n"
         "set grid\n"
         "set key top left Left reverse\n"
-        "set ylabel 'mass, upper bound (solar masses)'\n"
+        "set ylabel '{9}'\n"
         "{7}"
         "set logscale x\n"
         "set format x '10^{{%L}}'\n"
@@ -182,21 +216,23 @@ std::string gnuplotscript(const Drawing &d, const std::string &title, const std:
         "{6}\n"
         "unset multiplot\n",
         dataname, scriptname, picture, png ? "pngcairo" : "svg enhanced", title, d.plots[0],
-        d.plots[1], d.ranges[0], d.ranges[1]);
+        d.plots[1], d.ranges[0], d.ranges[1], ylabel);
 }
 
 } // namespace
 
-int drawplot(const std::string &path, const std::string &title, const std::vector<Row> &rows,
-             const Maximum &max)
+int drawplot(const std::string &path, const std::string &title, const Options &o,
+             const std::vector<Row> &rows, const Maximum &max, const Maximum &convergedmax)
 {
     std::string stem = path.substr(0, path.size() - 4);
     std::string data = stem + ".dat", script = stem + ".gp";
     bool png = path.compare(path.size() - 4, 4, ".png") == 0;
-    Drawing d = drawing(rows, max, basename(data));
+    Drawing d = drawing(o, rows, max, convergedmax, basename(data));
     if (!writewhole(data, d.data) ||
         !writewhole(script, gnuplotscript(d, title, basename(data), basename(script),
-                                          basename(path), png)))
+                                          basename(path), png,
+                                          converged(o) ? "mass (solar masses)"
+                                                       : "mass, upper bound (solar masses)")))
         return 1;
 
     std::string dir = directory(path), temp = basename(path) + ".tmp";

@@ -16,10 +16,14 @@ namespace sweep {
 namespace {
 
 // What a worker sends back: the model's place in the list and slot 0's
-// doubles as they are, bit for bit.
+// doubles as they are, bit for bit, after each run the options ask for.
+// A converged failure is a text of the program itself, at the same address
+// in every worker forked from it.
 struct Reply {
     std::int32_t index;
     Result result;
+    Result doubled;
+    ConvergedResult converged;
 };
 
 bool readall(int fd, void *buf, std::size_t n)
@@ -66,7 +70,16 @@ struct Worker {
     while (readall(tasks, &index, sizeof index)) {
         Reply reply{};
         reply.index = index;
-        reply.result = runmodel(o, models[static_cast<std::size_t>(index)].density);
+        double rho = models[static_cast<std::size_t>(index)].density;
+        if (prescribed(o))
+            reply.result = runmodel(o, rho);
+        if (o.extrapolate) {
+            Options twice = o;
+            twice.divisor = 2 * o.divisor;
+            reply.doubled = runmodel(twice, rho);
+        }
+        if (converged(o))
+            reply.converged = convergedmodel(o, rho);
         std::fflush(stdout);
         if (!writeall(replies, &reply, sizeof reply))
             break;
@@ -197,6 +210,9 @@ std::vector<Row> runrows(const Options &o, const std::vector<Model> &models)
             rows[i].density = models[i].density;
             rows[i].result = reply.result;
             rows[i].ending = ending(reply.result, o.steps);
+            rows[i].doubled = reply.doubled;
+            rows[i].doubledending = ending(reply.doubled, o.steps);
+            rows[i].converged = reply.converged;
             progress.done(++done);
             if (next < models.size()) {
                 std::int32_t index = static_cast<std::int32_t>(next++);

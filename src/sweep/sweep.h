@@ -11,7 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "converged/converged.h"
+
 namespace sweep {
+
+// Which way each model is solved: the program's fixed-step integrators,
+// the converged solver, or both side by side.
+enum class Solver { prescribed, converged, both };
 
 // What the command line asks for.
 struct Options {
@@ -31,6 +37,8 @@ struct Options {
     int part = 1;             // share `part` of `parts` of the models
     int parts = 1;
     bool max = false;         // refine around the heaviest model
+    Solver solver = Solver::prescribed;
+    bool extrapolate = false; // also run the prescribed integrators at twice the divisor
     std::string csv;          // CSV file, empty for none
     std::string plot;         // picture (.svg or .png), empty for none
 };
@@ -61,9 +69,31 @@ enum class Ending { surface, steplimit, relativisticlimit };
 struct Row {
     int model = 0;       // number in the whole sweep, from 0
     double density = 0;  // central density, g/cm^3
-    Result result{};
+    Result result{};     // the prescribed integrators at the divisor (not run: converged only)
     Ending ending = Ending::surface;
+    Result doubled{};    // the same at twice the divisor (--extrapolate only)
+    Ending doubledending = Ending::surface;
+    ConvergedResult converged{}; // the converged solver (--solver converged or both)
 };
+
+// True when the options run the prescribed integrators, or the converged
+// solver.
+bool prescribed(const Options &o);
+bool converged(const Options &o);
+
+// The model at `density` by the converged solver, with the options'
+// chemistry, D-quark mass and quark switch.
+ConvergedResult convergedmodel(const Options &o, double density);
+
+// The first-order extrapolation of a row's two runs to zero step,
+// 2 x(2d) - x(d), with |x(2d) - x(d)| as its error estimate; `valid` only
+// when both runs reached the surface.
+struct Extrapolation {
+    bool valid = false;
+    double mass = 0, masserror = 0;     // upper-bound mass, solar masses
+    double radius = 0, radiuserror = 0; // polar radius, km
+};
+Extrapolation extrapolation(const Row &r);
 
 // A model of the sweep still to run: its number and central density.
 struct Model {
@@ -92,27 +122,30 @@ Ending ending(const Result &r, int looplim);
 // of their model numbers, whatever the number of workers.
 std::vector<Row> runrows(const Options &o, const std::vector<Model> &models);
 
-// The heaviest model: refined around the row of the largest upper-bound
-// mass among those that reached their surface, until the step is below
-// 1e-4 in log10 density. `interior` is false when that row lies at an end
-// of the sweep (or none reached its surface); then `best` is that row.
+// The heaviest model: refined around the row of the largest mass among
+// those that reached their surface, until the step is below 1e-4 in log10
+// density: the upper-bound mass of the prescribed integrators, or the
+// converged mass when `solver` is Solver::converged. `interior` is false
+// when that row lies at an end of the sweep (or none reached its surface);
+// then `best` is that row.
 struct Maximum {
     bool interior = false;
     bool found = false;
     Row best;
 };
-Maximum findmaximum(const Options &o, const std::vector<Row> &rows);
+Maximum findmaximum(const Options &o, const std::vector<Row> &rows,
+                    Solver solver = Solver::prescribed);
 
 // The table on stdout, and the CSV file (written whole). writecsv returns
 // false after a message on stderr.
-void printtable(const std::vector<Row> &rows);
-bool writecsv(const std::string &path, const std::vector<Row> &rows);
+void printtable(const Options &o, const std::vector<Row> &rows);
+bool writecsv(const std::string &path, const Options &o, const std::vector<Row> &rows);
 
 // The picture, titled `title`: data and gnuplot script beside it, then
 // gnuplot. Returns the exit status the command ends with (1 when the
 // picture was not made).
-int drawplot(const std::string &path, const std::string &title, const std::vector<Row> &rows,
-             const Maximum &max);
+int drawplot(const std::string &path, const std::string &title, const Options &o,
+             const std::vector<Row> &rows, const Maximum &max, const Maximum &convergedmax);
 
 // The ending as the table and the CSV name it.
 const char *endingname(Ending e);

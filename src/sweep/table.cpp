@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "run/files.h"
 #include "run/modelset.h"
@@ -12,36 +13,119 @@ namespace sweep {
 
 namespace {
 
-// A numeric column of the table and the CSV file: its names there and the
-// value of a row.
+// A numeric column of the table and the CSV file: its names there, the
+// value of a row, and the text that stands in for it where a row has none
+// (nullptr: the row has the number).
 struct Column {
     const char *title; // table header
     const char *unit;  // table units line
     const char *csv;   // CSV header
     double (*value)(const Row &);
+    const char *(*gap)(const Row &);
 };
 
-const Column tablecolumns[] = {
-    {"density", "g/cm^3", "density_g_cm3", [](const Row &r) { return r.density; }},
-    {"M upper", "Msun", "mass_upper_msun", [](const Row &r) { return r.result.massratio; }},
-    {"M lower", "Msun", "mass_lower_msun", [](const Row &r) { return r.result.massinner; }},
+// The program's own relativistic equations end without a surface where the
+// metric factor reaches 0: such a row has no mass or radius to show.
+const char *nosurface(const Row &r)
+{
+    return r.ending == Ending::relativisticlimit ? "no surface" : nullptr;
+}
+
+// An extrapolation needs both runs at their surface.
+const char *noextrapolation(const Row &r)
+{
+    if (extrapolation(r).valid)
+        return nullptr;
+    if (r.ending == Ending::relativisticlimit || r.doubledending == Ending::relativisticlimit)
+        return "no surface";
+    if (r.ending == Ending::steplimit || r.doubledending == Ending::steplimit)
+        return "step limit";
+    return "flew apart";
+}
+
+const char *noconverged(const Row &r)
+{
+    return r.converged.surface ? nullptr : "no surface";
+}
+
+const char *noneatall(const Row &) { return nullptr; }
+
+const Column prescribedcolumns[] = {
+    {"M upper", "Msun", "mass_upper_msun", [](const Row &r) { return r.result.massratio; },
+     nosurface},
+    {"M lower", "Msun", "mass_lower_msun", [](const Row &r) { return r.result.massinner; },
+     nosurface},
     {"R polar", "km", "polar_radius_km",
-     [](const Row &r) { return kilometres(r.result.radiusratio); }},
+     [](const Row &r) { return kilometres(r.result.radiusratio); }, nosurface},
     {"R equator", "km", "equatorial_radius_km",
-     [](const Row &r) { return kilometres(r.result.majorratio); }},
-    {"moment", "g cm^2", "moment_g_cm2", [](const Row &r) { return r.result.moment; }},
-    {"redshift", "", "redshift", [](const Row &r) { return r.result.redshift; }},
+     [](const Row &r) { return kilometres(r.result.majorratio); }, nosurface},
+    {"moment", "g cm^2", "moment_g_cm2", [](const Row &r) { return r.result.moment; }, nosurface},
+    {"redshift", "", "redshift", [](const Row &r) { return r.result.redshift; }, nosurface},
 };
 
 // The stored results the table leaves out, in the CSV file only.
 const Column csvcolumns[] = {
-    {"", "", "binding_energy_erg", [](const Row &r) { return r.result.binding_energy; }},
-    {"", "", "thermal_energy_erg", [](const Row &r) { return r.result.thermal_energy; }},
-    {"", "", "tc_bound_k", [](const Row &r) { return r.result.tc; }},
-    {"", "", "step_width_cm", [](const Row &r) { return r.result.drx; }},
-    {"", "", "polar_radius_rsun", [](const Row &r) { return r.result.radiusratio; }},
-    {"", "", "equatorial_radius_rsun", [](const Row &r) { return r.result.majorratio; }},
+    {"", "", "binding_energy_erg", [](const Row &r) { return r.result.binding_energy; }, nosurface},
+    {"", "", "thermal_energy_erg", [](const Row &r) { return r.result.thermal_energy; }, nosurface},
+    {"", "", "tc_bound_k", [](const Row &r) { return r.result.tc; }, noneatall},
+    {"", "", "step_width_cm", [](const Row &r) { return r.result.drx; }, noneatall},
+    {"", "", "polar_radius_rsun", [](const Row &r) { return r.result.radiusratio; }, nosurface},
+    {"", "", "equatorial_radius_rsun", [](const Row &r) { return r.result.majorratio; },
+     nosurface},
 };
+
+const Column extrapolatedcolumns[] = {
+    {"M upper 2d", "Msun", "mass_upper_2d_msun", [](const Row &r) { return r.doubled.massratio; },
+     [](const Row &r) { return r.doubledending == Ending::relativisticlimit ? "no surface" : nullptr; }},
+    {"R polar 2d", "km", "polar_radius_2d_km",
+     [](const Row &r) { return kilometres(r.doubled.radiusratio); },
+     [](const Row &r) { return r.doubledending == Ending::relativisticlimit ? "no surface" : nullptr; }},
+    {"M extrap", "Msun", "mass_extrapolated_msun", [](const Row &r) { return extrapolation(r).mass; },
+     noextrapolation},
+    {"M error", "Msun", "mass_error_estimate_msun",
+     [](const Row &r) { return extrapolation(r).masserror; }, noextrapolation},
+    {"R extrap", "km", "polar_radius_extrapolated_km",
+     [](const Row &r) { return extrapolation(r).radius; }, noextrapolation},
+    {"R error", "km", "radius_error_estimate_km",
+     [](const Row &r) { return extrapolation(r).radiuserror; }, noextrapolation},
+};
+
+// The converged solver's mass is the gravitational one under TOV, where the
+// baryon mass and the redshift follow it.
+const Column convergedcolumns[] = {
+    {"M conv", "Msun", "converged_mass_msun", [](const Row &r) { return r.converged.mass; },
+     noconverged},
+    {"R conv", "km", "converged_radius_km", [](const Row &r) { return r.converged.radius; },
+     noconverged},
+};
+const Column tovcolumns[] = {
+    {"M baryon", "Msun", "converged_baryon_mass_msun",
+     [](const Row &r) { return r.converged.baryonmass; }, noconverged},
+    {"z conv", "", "converged_redshift", [](const Row &r) { return r.converged.redshift; },
+     noconverged},
+};
+
+// The columns the options fill, in the order of the table; the CSV file
+// also takes the prescribed results the table leaves out.
+std::vector<Column> columns(const Options &o, bool csv)
+{
+    std::vector<Column> out = {
+        {"density", "g/cm^3", "density_g_cm3", [](const Row &r) { return r.density; }, noneatall}};
+    auto add = [&out](const auto &list) { out.insert(out.end(), std::begin(list), std::end(list)); };
+    if (prescribed(o)) {
+        add(prescribedcolumns);
+        if (csv)
+            add(csvcolumns);
+    }
+    if (o.extrapolate)
+        add(extrapolatedcolumns);
+    if (converged(o)) {
+        add(convergedcolumns);
+        if (relativisticcode(o.code))
+            add(tovcolumns);
+    }
+    return out;
+}
 
 // The eccentricity of the meridian ellipse, as the model block shows it;
 // none when the equator lies inside the pole.
@@ -53,49 +137,80 @@ std::string ellipticity(const Result &r)
     return fmt::format("{}", std::sqrt(a * a - b * b) / a);
 }
 
-std::string endingmark(const Row &r)
+// How the row's runs ended, for the table's last column.
+std::string endingmark(const Options &o, const Row &r)
 {
-    return std::string(endingname(r.ending)) + (r.result.flyapart == 1 ? ", flyapart" : "");
+    std::string mark;
+    if (prescribed(o))
+        mark = std::string(endingname(r.ending)) + (r.result.flyapart == 1 ? ", flyapart" : "");
+    if (o.extrapolate && r.doubledending != r.ending)
+        mark += fmt::format(", at 2d {}", endingname(r.doubledending));
+    if (converged(o) && !r.converged.surface)
+        mark += fmt::format("{}converged: {}", mark.empty() ? "" : "; ", r.converged.failure);
+    else if (!prescribed(o))
+        mark = "surface";
+    return mark;
 }
 
 } // namespace
 
 double kilometres(double solarradii) { return solarradii * rsolar / 100000; }
 
-void printtable(const std::vector<Row> &rows)
+void printtable(const Options &o, const std::vector<Row> &rows)
 {
+    std::vector<Column> cols = columns(o, false);
     std::string head = fmt::format("{:>6}", "model"), units = fmt::format("{:>6}", "");
-    for (const Column &c : tablecolumns) {
+    for (const Column &c : cols) {
         head += fmt::format(" {:>13}", c.title);
         units += fmt::format(" {:>13}", c.unit);
     }
-    std::fputs((head + fmt::format(" {:>6}  {}\n", "steps", "end")).c_str(), stdout);
+    if (prescribed(o))
+        head += fmt::format(" {:>6}", "steps");
+    if (o.extrapolate)
+        head += fmt::format(" {:>8}", "steps 2d");
+    std::fputs((head + "  end\n").c_str(), stdout);
     std::fputs((units + "\n").c_str(), stdout);
     for (const Row &r : rows) {
         std::string line = fmt::format("{:>6}", r.model);
-        for (const Column &c : tablecolumns)
-            line += fmt::format(" {:>13.6e}", c.value(r));
-        line += fmt::format(" {:>6}  {}\n", r.result.steps, endingmark(r));
+        for (const Column &c : cols) {
+            const char *gap = c.gap(r);
+            line += gap ? fmt::format(" {:>13}", gap) : fmt::format(" {:>13.6e}", c.value(r));
+        }
+        if (prescribed(o))
+            line += fmt::format(" {:>6}", r.result.steps);
+        if (o.extrapolate)
+            line += fmt::format(" {:>8}", r.doubled.steps);
+        line += fmt::format("  {}\n", endingmark(o, r));
         std::fputs(line.c_str(), stdout);
     }
 }
 
-bool writecsv(const std::string &path, const std::vector<Row> &rows)
+bool writecsv(const std::string &path, const Options &o, const std::vector<Row> &rows)
 {
+    std::vector<Column> cols = columns(o, true);
     std::string text = "model";
-    for (const Column &c : tablecolumns)
+    for (const Column &c : cols)
         text += fmt::format(",{}", c.csv);
-    for (const Column &c : csvcolumns)
-        text += fmt::format(",{}", c.csv);
-    text += ",ellipticity,steps,ending,flyapart\n";
+    if (prescribed(o))
+        text += ",ellipticity,steps,ending,flyapart";
+    if (o.extrapolate)
+        text += ",steps_2d,ending_2d";
+    if (converged(o))
+        text += ",converged_ending";
+    text += "\n";
     for (const Row &r : rows) {
         text += fmt::format("{}", r.model);
-        for (const Column &c : tablecolumns)
-            text += fmt::format(",{}", c.value(r));
-        for (const Column &c : csvcolumns)
-            text += fmt::format(",{}", c.value(r));
-        text += fmt::format(",{},{},{},{}\n", ellipticity(r.result), r.result.steps,
-                            endingname(r.ending), r.result.flyapart);
+        // A field without a number is left empty.
+        for (const Column &c : cols)
+            text += c.gap(r) ? std::string(",") : fmt::format(",{}", c.value(r));
+        if (prescribed(o))
+            text += fmt::format(",{},{},{},{}", ellipticity(r.result), r.result.steps,
+                                endingname(r.ending), r.result.flyapart);
+        if (o.extrapolate)
+            text += fmt::format(",{},{}", r.doubled.steps, endingname(r.doubledending));
+        if (converged(o))
+            text += fmt::format(",{}", r.converged.surface ? "surface" : r.converged.failure);
+        text += "\n";
     }
     std::FILE *f = openwhole(path.c_str());
     if (!f)

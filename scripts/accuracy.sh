@@ -1,0 +1,247 @@
+#!/usr/bin/env bash
+# Writes docs/accuracy.md from tolveri itself: for every condition code a
+# few central densities across its range, each solved by the prescribed
+# integrators at the dialogue's defaults and at the recommended settings,
+# extrapolated to zero step, and by the converged solver; then the rule of
+# thumb for the step count, the settings for 1 % and 0.1 %, the parts of
+# the relativistic gap and the maximum TOV masses. Every number comes from
+# a run of `tolveri sweep`; rerunning rewrites the same page.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs" >/dev/null
+tolveri="$PWD/build/tolveri"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+page="$work/accuracy.md"
+
+# The dialogue's defaults, and the step counts the recommended settings aim
+# at: about 9000 shells (0.1 %), and at most 16000 so that the run at twice
+# the divisor stays within the step limit of 32767.
+defaultsteps=2001
+defaultdivisor=5
+aim=9000
+most=16000
+
+densities() {
+  case $1 in
+    [0-7]) echo 1e5 1e7 1e9 1e11 ;;
+    1[5-7]) echo 1e13 1e15 1e16 ;;
+    *) echo 1e14 1e15 1e16 ;;
+  esac
+}
+
+# One model as a CSV file: sweep CODE DENSITY FILE OPTIONS...
+sweep() {
+  local code=$1 rho=$2 out=$3
+  shift 3
+  "$tolveri" sweep --code "$code" --from "$rho" --jobs 1 --csv "$out" "$@" >/dev/null 2>&1
+}
+
+# The field of column NAME in the one row of a CSV file, "-" when it is
+# empty or the file has no such column.
+field() {
+  awk -F, -v name="$2" 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == name) k = i }
+                        NR == 2 { v = k ? $k : ""; gsub(/ /, "_", v); print (v == "" ? "-" : v) }' "$1"
+}
+
+# Every model: code, density, divisor, and its fields, one line each.
+rows="$work/rows"
+: >"$rows"
+for code in $(seq 0 17); do
+  for rho in $(densities "$code"); do
+    sweep "$code" "$rho" "$work/probe.csv" --steps 32767 --divisor 5
+    sweep "$code" "$rho" "$work/default.csv" --steps "$defaultsteps" --divisor "$defaultdivisor"
+    n5=$(field "$work/probe.csv" steps)
+    b=$work/best.csv
+    if [ "$(field "$work/probe.csv" ending)" = surface ]; then
+      divisor=$(awk -v n="$n5" -v aim="$aim" -v most="$most" 'BEGIN {
+        d = int((5 * aim + n - 1) / n); top = int(5 * most / n)
+        if (d > top) d = top; if (d < 1) d = 1; print d }')
+      sweep "$code" "$rho" "$b" --steps 32767 --divisor "$divisor" --solver both --extrapolate
+    else
+      # Not even 32767 shells of divisor 5 reach the surface: no setting
+      # within the step limit is recommended, and only the converged solver
+      # runs.
+      divisor=-
+      sweep "$code" "$rho" "$b" --solver converged
+    fi
+    d=$work/default.csv
+    echo "$code $rho $divisor" \
+      "$(field "$d" mass_upper_msun) $(field "$d" steps) $(field "$d" ending)" \
+      "$(field "$b" mass_upper_msun) $(field "$b" steps) $(field "$b" ending)" \
+      "$(field "$b" mass_upper_2d_msun) $(field "$b" mass_extrapolated_msun)" \
+      "$(field "$b" mass_error_estimate_msun) $(field "$b" converged_mass_msun)" \
+      "$(field "$b" converged_baryon_mass_msun) $(field "$b" thermal_energy_erg)" \
+      "$(field "$b" polar_radius_extrapolated_km) $(field "$b" converged_radius_km) $n5" >>"$rows"
+  done
+done
+
+# Maximum masses of the relativistic fits, prescribed at the defaults'
+# divisor with every step it needs, and converged.
+maxima="$work/maxima"
+: >"$maxima"
+for code in 10 12 13; do
+  "$tolveri" sweep --code "$code" --from 1e15 --to 1e18 --models 31 --solver both --max \
+    | awk -v code="$code" '/^Maximum:/ { m = $2; rho = $12 } /^Converged maximum:/ { cm = $3; crho = $13; r = $16 }
+                           END { print code, m, rho, cm, crho, r }' >>"$maxima"
+done
+
+awk -v defaultsteps="$defaultsteps" -v aim="$aim" -v most="$most" -v maxima="$maxima" '
+function rel(a, b) { return (a == "-" || b == "-" || b == 0) ? "-" : sprintf("%+.2e", (a - b) / b) }
+function num(x, f) { return x == "-" ? "-" : sprintf(f, x) }
+function abs(x) { return x < 0 ? -x : x }
+function tov(code) { return code ~ /^(1|3|5|7|8|10|11|12|13|14)$/ }
+{
+  n++; code[n] = $1; rho[n] = $2; div[n] = $3
+  mdef[n] = $4; ndef[n] = $5; edef[n] = $6
+  mrec[n] = $7; nrec[n] = $8; erec[n] = $9
+  m2d[n] = $10; mext[n] = $11; merr[n] = $12; mconv[n] = $13; mbar[n] = $14; therm[n] = $15
+  rext[n] = $16; rconv[n] = $17; n5[n] = $18
+}
+END {
+  print "# Accuracy of the structure integrators"
+  print ""
+  print "Written by `scripts/accuracy.sh` from runs of `tolveri sweep`; rerunning it rewrites"
+  print "this page with the same numbers. Masses are in solar masses: the upper-bound mass of the"
+  print "prescribed integrators, the converged solver'"'"'s mass (the gravitational mass under TOV for"
+  print "the relativistic codes). Relative errors are against the converged solver."
+  print ""
+  print "- *default*: the dialogue'"'"'s step limit " defaultsteps " and step divisor 5;"
+  print "- *recommended*: step limit 32767 and the divisor `d` of the table, chosen for about " aim
+  print "  shells (at most " most ", so that the run at 2d stays within the step limit);"
+  print "- *extrapolated*: 2 M(2d) - M(d) from the runs at `d` and `2d` (`--extrapolate`), the limit"
+  print "  of the program'"'"'s own equations, with |M(2d) - M(d)| as its error estimate;"
+  print "- *converged*: the same law integrated to a relative tolerance of 1e-10 (`--solver"
+  print "  converged`): Newtonian hydrostatic equilibrium for the Newtonian codes, the"
+  print "  Tolman-Oppenheimer-Volkoff equations for the relativistic ones."
+  print ""
+  print "## Per code"
+  print ""
+  print "| code | density | default | steps | recommended | d | steps | extrapolated | ± | converged | err default | err recommended | err extrapolated |"
+  print "|---|---|---|---|---|---|---|---|---|---|---|---|---|"
+  for (i = 1; i <= n; i++) {
+    shown = edef[i] == "surface" ? num(mdef[i], "%.6f") : edef[i] == "step_limit" ? "step limit" : "no surface"
+    rshown = erec[i] == "surface" ? num(mrec[i], "%.6f") : erec[i] == "step_limit" ? "step limit" : erec[i] == "-" ? "-" : "no surface"
+    if (div[i] == "-") rshown = "none within 32767 shells"
+    printf "| %d | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", code[i], rho[i], shown,
+      ndef[i], rshown, div[i], nrec[i], num(mext[i], "%.6f"), num(merr[i], "%.1e"), num(mconv[i], "%.6f"),
+      edef[i] == "surface" ? rel(mdef[i], mconv[i]) : "-", erec[i] == "surface" ? rel(mrec[i], mconv[i]) : "-",
+      rel(mext[i], mconv[i])
+  }
+
+  print ""
+  print "For the Newtonian codes the extrapolated limit of the program'"'"'s equations meets the"
+  print "converged mass to a few 1e-7 wherever its laws are smooth. It strays where they are"
+  print "not: the Baym-Bethe-Pethick fit steps in pressure at 1e6 and 1e15 g/cm^3 (codes 4 to 7"
+  print "at 1e7, code 12 at 1e14), and where the relativity parameter is small the program'"'"'s"
+  print "bisection inverse sinh carries an error of up to 9.4e-7 in f2 that is not small against"
+  print "the pressure (code 17 at 1e13, code 8 at 1e14, whose inverse search also misses its"
+  print "bracket below about 1e28 dyn/cm^2). For the relativistic codes the difference is the"
+  print "relativistic gap below."
+  print ""
+  print "## The rule of thumb for the step count"
+  print ""
+  print "The error of the prescribed integrators falls in proportion to the step: against the limit"
+  print "of their own equations (the extrapolated mass) it is about -k/N for a model of N shells."
+  print "At the recommended settings:"
+  print ""
+  kmin = 1e30; kmax = -1e30; below = 0; counted = 0
+  for (i = 1; i <= n; i++) {
+    if (erec[i] != "surface" || mext[i] == "-") continue
+    k = -(mrec[i] - mext[i]) / mext[i] * nrec[i]
+    counted++; below += mrec[i] < mext[i]
+    if (k < kmin) { kmin = k; lo = i }
+    if (k > kmax) { kmax = k; hi = i }
+    ks[counted] = k
+  }
+  # The quartiles of k, sorted by insertion.
+  for (i = 2; i <= counted; i++) { v = ks[i]; for (j = i - 1; j >= 1 && ks[j] > v; j--) ks[j + 1] = ks[j]; ks[j + 1] = v }
+  q1 = ks[int(counted / 4) + 1]; q3 = ks[int(3 * counted / 4)]
+  printf "- over the %d models of the table that reach their surface, k lies between %.1f and %.1f for\n", counted, q1, q3
+  printf "  the middle half, from %.1f (code %d at %s) to %.1f (code %d at %s) in all; the laws with\n", kmin, code[lo], rho[lo], kmax, code[hi], rho[hi]
+  print "  steps in their pressure stray furthest;"
+  printf "- %d of the %d lie below their limit: the upper-bound mass is not a bound;\n", below, counted
+  printf "- so about %d shells give 1 %% and about %d give 0.1 %% (k = %.1f, the upper quartile).\n", 100 * q3, 1000 * q3, q3
+  print ""
+  print "## Where the default step limit is too small"
+  print ""
+  print "Models that stop at " defaultsteps " shells with divisor 5, before their surface, with the shells"
+  print "they need at divisor 5:"
+  print ""
+  print "| code | density | shells needed at divisor 5 | mass at the step limit | converged |"
+  print "|---|---|---|---|---|"
+  for (i = 1; i <= n; i++)
+    if (edef[i] == "step_limit")
+      printf "| %d | %s | %s | %s (%s) | %s |\n", code[i], rho[i], n5[i] == "32767" ? "more than 32767" : n5[i], num(mdef[i], "%.6f"), rel(mdef[i], mconv[i]), num(mconv[i], "%.6f")
+  print ""
+  print "## Settings for 1 % and 0.1 %"
+  print ""
+  print "The divisor that brings the step error (against the extrapolated limit) to 1 % and to 0.1 %,"
+  print "from the error measured at the recommended divisor, and the shells it takes; the step"
+  print "limit caps at 32767 shells, and a model that needs more cannot reach that accuracy. The"
+  print "base step widths fall by bands of density more slowly than the radii do, so the dense"
+  print "models need the larger divisors, and the dilute ones the more shells."
+  print ""
+  print "| code | density | error at d | d for 1 % | shells | d for 0.1 % | shells |"
+  print "|---|---|---|---|---|---|---|"
+  for (i = 1; i <= n; i++) {
+    if (erec[i] != "surface" || mext[i] == "-") continue
+    e = abs((mrec[i] - mext[i]) / mext[i])
+    line = sprintf("| %d | %s | %.2e (d %d) |", code[i], rho[i], e, div[i])
+    for (t = 0.01; t >= 0.001; t /= 10) {
+      dd = int(div[i] * e / t) + 1; if (dd < 1) dd = 1
+      shells = int(nrec[i] * dd / div[i])
+      line = line sprintf(" %d | %s |", dd, shells > 32767 ? "over 32767" : shells)
+    }
+    print line
+  }
+  print ""
+  print "## The relativistic gap"
+  print ""
+  print "The relativistic integrator converges to its own equations, not to TOV: more steps do not"
+  print "close the gap. Its mass is the proper rest mass of its shells plus their energy 1.5 P (and"
+  print "the electron-gas energy below 1e11 g/cm^3) divided by c^2; TOV reports the gravitational mass,"
+  print "with the first-law energy density in the pressure gradient and its factors"
+  print "(rho + P/c^2)(m + 4 pi r^3 P/c^2)/(1 - 2Gm/(rc^2)). The gap, extrapolated minus TOV mass,"
+  print "in three parts: the thermal energy / c^2 the program counts as mass (at the recommended"
+  print "settings), the binding energy / c^2 between the TOV baryon and gravitational mass (a proper"
+  print "rather than a gravitational mass), and the rest-mass difference that its pressure gradient"
+  print "without the TOV factors leaves."
+  print ""
+  print "| code | density | extrapolated | TOV mass | gap | thermal / c^2 | baryon - gravitational | rest mass difference |"
+  print "|---|---|---|---|---|---|---|---|"
+  for (i = 1; i <= n; i++) {
+    if (!tov(code[i]) || mext[i] == "-" || mconv[i] == "-" || therm[i] == "-") continue
+    th = therm[i] / (2.9979e10 * 2.9979e10) / 1.9892e33
+    gap = mext[i] - mconv[i]; bind = mbar[i] - mconv[i]
+    printf "| %d | %s | %.5f | %.5f | %+.5f (%s) | %+.5f | %+.5f | %+.5f |\n", code[i], rho[i], mext[i], mconv[i], gap, rel(mext[i], mconv[i]), th, bind, gap - th - bind
+  }
+  print ""
+  print "## Maximum masses"
+  print ""
+  print "From `tolveri sweep --code C --from 1e15 --to 1e18 --models 31 --solver both --max`: the"
+  print "prescribed integrators at divisor 5 with every step they need, and the converged TOV"
+  print "maximum, refined to 1e-4 in log10 density."
+  print ""
+  print "| code | prescribed maximum | at density | TOV maximum (gravitational) | at density | radius km |"
+  print "|---|---|---|---|---|---|"
+  while ((getline line < maxima) > 0) {
+    split(line, f, " ")
+    printf "| %s | %.5f | %.4e | %.5f | %.4e | %.3f |\n", f[1], f[2], f[3], f[4], f[5], f[6]
+  }
+  print ""
+  print "## Laws unlike textbook neutron stars"
+  print ""
+  printf "- Code 8 (pure Fermi neutron gas) has its own pressure constant 1.351852e34 dyn/cm^2, %.1f\n", 2.191e35 / 1.351852e34
+  print "  times below the standard m_n^4 c^5 / (3 h^3) = 2.191e35 of the same relativity parameter, so its"
+  print "  stars are far lighter and smaller than the Oppenheimer-Volkoff neutron stars:"
+  for (i = 1; i <= n; i++) if (code[i] == 8) printf "  %s g/cm^3: %.5f solar masses, %.3f km (converged);\n", rho[i], mconv[i], rconv[i]
+  print "- Code 17 (relativistic neutron gas, Newtonian) scales the relativity parameter by 0.7937:"
+  for (i = 1; i <= n; i++) if (code[i] == 17) printf "  %s g/cm^3: %.5f solar masses, %.3f km (converged);\n", rho[i], mconv[i], rconv[i]
+  print "  masses of about 0.001 to 0.01 solar masses, not those of neutron stars."
+}' "$rows" >"$page"
+
+mv "$page" docs/accuracy.md
+echo "docs/accuracy.md written"

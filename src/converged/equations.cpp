@@ -1,0 +1,60 @@
+#include <gsl/gsl_errno.h>
+
+#include <cmath>
+
+#include "converged/equations.h"
+#include "constants.h"
+
+namespace converged {
+
+namespace {
+
+// The geometry takes the true pi; only the laws keep the program's 3.14159.
+const double sphere = 4.0 * M_PI;
+
+} // namespace
+
+double energydensity(const Law &law, double ro)
+{
+    return ro + ro * law.energy(ro) / (::c * ::c);
+}
+
+// dP/dr = -G m rho / r^2 and dm/dr = 4 pi r^2 rho.
+int hydrostatic(double t, const double y[], double dydt[], void *law)
+{
+    const Law &l = *static_cast<const Law *>(law);
+    double p = std::exp(t);
+    double r = y[0];
+    double ro = l.density(p);
+    if (!std::isfinite(ro))
+        return GSL_EBADFUNC;
+    double drdt = -p * r * r / (::g * y[1] * ro);
+    dydt[0] = drdt;
+    dydt[1] = sphere * r * r * ro * drdt;
+    return GSL_SUCCESS;
+}
+
+// dP/dr = -G (e + P/c^2)(m + 4 pi r^3 P/c^2) / (r^2 (1 - 2Gm/(r c^2))),
+// dm/dr = 4 pi r^2 e, dmb/dr = 4 pi r^2 rho / sqrt(1 - 2Gm/(r c^2)), with
+// e the mass-energy density and rho the rest density of the law.
+int tolmanoppenheimervolkoff(double t, const double y[], double dydt[], void *law)
+{
+    const Law &l = *static_cast<const Law *>(law);
+    double p = std::exp(t);
+    double r = y[0];
+    double mass = y[1];
+    double ro = l.density(p);
+    double e = energydensity(l, ro);
+    double c2 = ::c * ::c;
+    double metric = 1.0 - 2.0 * ::g * mass / (r * c2);
+    if (!std::isfinite(e) || !(metric > 0.0))
+        return GSL_EBADFUNC;
+    double dpdr = -::g * (e + p / c2) * (mass + sphere * r * r * r * p / c2) / (r * r * metric);
+    double drdt = p / dpdr;
+    dydt[0] = drdt;
+    dydt[1] = sphere * r * r * e * drdt;
+    dydt[2] = sphere * r * r * ro / std::sqrt(metric) * drdt;
+    return GSL_SUCCESS;
+}
+
+} // namespace converged

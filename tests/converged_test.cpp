@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <gsl/gsl_integration.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "converged/converged.h"
+#include "converged/laws.h"
+#include "eosstate.h"
+
+namespace {
+
+// The program's constants, which the solver shares.
+const double gravity = g;
+const double light = c;
+const double sun = msolar;
+
+// Lane-Emden constants: first zero xi1 and -xi1^2 theta'(xi1).
+const double xi15 = 3.65375374, mass15 = 2.71405512; // n = 3/2
+const double mass3 = 2.01823598;                     // n = 3
+
+ConvergedInput model(int code, double ro)
+{
+    ConvergedInput in;
+    in.code = code;
+    in.density = ro;
+    return in;
+}
+
+ConvergedInput carbon(int code, double ro)
+{
+    ConvergedInput in = model(code, ro);
+    in.z = 6.0;
+    in.a = 12.0;
+    return in;
+}
+
+// Radius (km) and mass (solar masses) of the Newtonian polytrope of index
+// 3/2, P = k rho^(5/3), at central density ro.
+struct Polytrope {
+    double radius, mass;
+};
+
+Polytrope polytrope15(double k, double ro)
+{
+    double a = std::sqrt(2.5 * k / std::cbrt(ro) / (4.0 * M_PI * gravity));
+    return {xi15 * a / 1e5, 4.0 * M_PI * a * a * a * ro * mass15 / sun};
+}
+
+// The Chandrasekhar mass of P = k rho^(4/3), solar masses.
+double chandrasekhar(double k)
+{
+    return 4.0 * M_PI * mass3 * std::pow(k / (M_PI * gravity), 1.5) / sun;
+}
+
+// The extreme-relativistic electron gas, 2 pi (pi as 3.14159) times the
+// program's constant per (125.24955)^4, and the iron screening 1.94e12
+// (1 - 26^(1/3)) 26^2 / 56^(4/3).
+const double electronk = 1.9107636e22 * 2.0 * 3.14159 / std::pow(125.24955, 4.0);
+const double ironscreening = 1.94e12 * (1.0 - std::cbrt(26.0)) * 676.0 / std::pow(56.0, 4.0 / 3.0);
+
+double relative(double a, double b)
+{
+    return std::fabs(a / b - 1.0);
+}
+
+// Integral of P/rho'^2 from 0 to ro by adaptive quadrature in ln rho,
+// broken at the ends of the law's pieces.
+double quadrature(const converged::Law &law, double ro)
+{
+    std::vector<double> cuts = {std::log(ro) - 120.0, std::log(ro)};
+    for (const converged::Piece &q : law.pieces)
+        for (double edge : {q.lo, q.hi})
+            if (edge > 0.0 && edge < ro)
+                cuts.push_back(std::log(edge));
+    std::sort(cuts.begin(), cuts.end());
+    auto integrand = [](double s, void *l) {
+        double rho = std::exp(s);
+        return static_cast<const converged::Law *>(l)->pressure(rho) / rho;
+    };
+    gsl_function f;
+    f.function = +integrand;
+    f.params = const_cast<converged::Law *>(&law);
+    gsl_integration_workspace *work = gsl_integration_workspace_alloc(1000);
+    double sum = 0.0;
+    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+        double part, error;
+        gsl_integration_qags(&f, cuts[i], cuts[i + 1], 0.0, 1e-13, 1000, work, &part, &error);
+        sum += part;
+    }
+    gsl_integration_workspace_free(work);
+    return sum;
+}
+
+using ConvergedLaws = EosState;
+
+// The program's laws and their closed forms agree to the error of its f2,
+// at most 9.4e-7 times a Fermi gas's pressure constant, and of its roots.
+double lawerror(const converged::Law &law, double p)
+{
+    double error = 1e-7 * std::fabs(p);
+    for (const converged::Piece &q : law.pieces)
+        if (q.fermi)
+            error += 9.4e-7 * q.k;
+    return error;
+}
+
+TEST_F(ConvergedLaws, ClosedFormsAreTheProgramsLaws)
+{
+    struct Case {
+        int code;
+        double ro;
+        bool quarks;
+    };
+    const Case cases[] = {
+        {0, 1e4, false},  {1, 1e9, false},  {2, 1e5, false},  {3, 1e11, false},
+        {4, 1e6, false},  {5, 3e6, false},  {4, 5e11, false}, {5, 5e12, false},
+        {12, 1e14, false}, {12, 1e16, false}, {12, 2e16, false}, {6, 1e9, false},
+        {7, 5e12, false}, {8, 1e13, false}, {8, 1e16, false}, {9, 1e5, false},
+        {9, 1e10, false}, {10, 5e11, false}, {10, 1e15, false}, {11, 1e14, false},
+        {13, 1e15, false}, {14, 1e16, false}, {14, 2e16, false}, {15, 1e13, false},
+        {16, 1e15, false}, {17, 1e14, false}, {17, 1e17, false}, {0, 2e16, true},
+        {13, 2e16, true}, {6, 1e16, true},
+    };
+    for (const Case &k : cases) {
+        quarks = k.quarks ? 1 : 0;
+        ConvergedInput in = model(k.code, k.ro);
+        in.quarks = k.quarks;
+        converged::Law l = converged::lawof(in);
+        double program = law(k.code, k.ro);
+        EXPECT_NEAR(l.pressure(k.ro), program, lawerror(l, program))
+            << "code " << k.code << " at " << k.ro;
+    }
+}
+
+TEST_F(ConvergedLaws, ChemistryAndTheNeutronSet)
+{
+    dwarfz[m] = 6;
+    dwarfa[m] = 12.0;
+    converged::Law l = converged::lawof(carbon(2, 1e5));
+    EXPECT_NEAR(l.pressure(1e5), law(2, 1e5), lawerror(l, law(2, 1e5)));
+    ConvergedInput set = carbon(3, 1e5);
+    set.neutronset = true;
+    novas = 1;
+    converged::Law iron = converged::lawof(set);
+    EXPECT_NEAR(iron.pressure(1e5), law(3, 1e5), lawerror(iron, law(3, 1e5)));
+    EXPECT_LT(iron.pressure(1e5), l.pressure(1e5));
+}
+
+// Inside each downward step two densities share a pressure; the closed
+// form lands on the side the program's inverse search lands on.
+TEST_F(ConvergedLaws, DensityTakesTheProgramsBranch)
+{
+    struct Step {
+        int code;
+        double edge;
+    };
+    const Step steps[] = {
+        {4, 1e6}, {6, 1e6}, {12, quarkedge}, {14, quarkedge}, {9, 1e7}, {9, std::pow(10.0, 12.3)},
+    };
+    for (const Step &s : steps) {
+        condition[m] = s.code;
+        converged::Law l = converged::lawof(model(s.code, s.edge));
+        double top = l.pressure(s.edge);
+        double bottom = l.pressure(std::nextafter(s.edge, HUGE_VAL));
+        ASSERT_LT(bottom, top) << "code " << s.code;
+        int upper = 0;
+        for (int i = 1; i < 40; ++i) {
+            double p = bottom * std::pow(top / bottom, i / 40.0);
+            double mine = l.density(p);
+            double program = inveos(p);
+            EXPECT_EQ(mine > s.edge, program > s.edge) << "code " << s.code << " at " << p;
+            EXPECT_LT(relative(mine, program), 1e-5) << "code " << s.code << " at " << p;
+            upper += mine > s.edge;
+        }
+        EXPECT_GT(upper, 0) << "code " << s.code << ": both branches are taken";
+        EXPECT_LT(upper, 39) << "code " << s.code << ": both branches are taken";
+    }
+}
+
+// The energy above the rest mass is the first law's integral of P/rho^2:
+// 3/2 P/rho for a gas of gamma 5/3 and 3 P/rho at gamma 4/3, and the
+// integral itself across the steps of the fits and the screening.
+TEST(ConvergedEnergy, FirstLaw)
+{
+    converged::Law neutron = converged::lawof(model(13, 1e15));
+    EXPECT_LT(relative(neutron.energy(1e15), 1.5 * neutron.pressure(1e15) / 1e15), 1e-14);
+    converged::Law electron = converged::lawof(model(0, 1e3));
+    EXPECT_LT(relative(electron.energy(1e-3), 1.5 * electron.pressure(1e-3) / 1e-3), 1e-5);
+    EXPECT_LT(relative(electron.energy(1e30), 3.0 * electron.pressure(1e30) / 1e30), 1e-5);
+
+    struct Case {
+        int code;
+        double ro;
+    };
+    const Case cases[] = {
+        {0, 1e3},   {0, 1e8},   {12, 5e11}, {12, 1e16}, {12, 3e16}, {9, 1e13},
+        {7, 1e9},   {7, 1e14},  {8, 1e15},  {14, 3e16}, {16, 1e15}, {17, 1e12},
+    };
+    for (const Case &k : cases) {
+        converged::Law l = converged::lawof(model(k.code, k.ro));
+        EXPECT_LT(relative(l.energy(k.ro), quadrature(l, k.ro)), 1e-10)
+            << "code " << k.code << " at " << k.ro;
+    }
+}
+
+TEST(ConvergedSolver, CarbonWhiteDwarfAt1e8)
+{
+    ConvergedResult r = solveconverged(carbon(0, 1e8));
+    ASSERT_TRUE(r.surface) << r.failure;
+    EXPECT_FALSE(r.relativistic);
+    EXPECT_NEAR(r.mass, 1.15997, 5e-6);
+    EXPECT_NEAR(r.radius, 4300.3, 0.05);
+}
+
+// Far above the density at which the electrons turn relativistic the mass
+// stops growing at the Chandrasekhar mass of these constants, 1.4322, and
+// with iron's screening at (1 + screening / k)^(3/2) of it, 1.3797.
+TEST(ConvergedSolver, LimitingMasses)
+{
+    struct Case {
+        int code;
+        double screening;
+        double issue;
+    };
+    const Case cases[] = {{0, 0.0, 1.4322}, {2, ironscreening, 1.3797}};
+    for (const Case &k : cases) {
+        double limit = chandrasekhar(electronk + k.screening);
+        EXPECT_NEAR(limit, k.issue, 5e-5);
+        ConvergedResult dense = solveconverged(model(k.code, 1e22));
+        ConvergedResult denser = solveconverged(model(k.code, 1e24));
+        ASSERT_TRUE(dense.surface && denser.surface);
+        EXPECT_LT(relative(denser.mass, dense.mass), 1e-8) << "code " << k.code;
+        EXPECT_LT(relative(denser.mass, limit), 1e-6) << "code " << k.code;
+        EXPECT_NEAR(denser.mass, k.issue, 5e-5) << "code " << k.code;
+    }
+}
+
+// At 0.01 g/cm^3 the electron gas is a polytrope of index 3/2 to within
+// the square of its central relativity parameter, about 3e-6.
+TEST(ConvergedSolver, DiluteWhiteDwarfIsTheNewtonianPolytrope)
+{
+    double ro = 1e-2;
+    double x = std::cbrt(ro) / 125.24955;
+    double k = 1.9107636e22 * 3.14159 * 1.6 / std::pow(125.24955, 5.0);
+    Polytrope expected = polytrope15(k, ro);
+    ConvergedResult r = solveconverged(model(0, ro));
+    ASSERT_TRUE(r.surface) << r.failure;
+    EXPECT_LT(relative(r.mass, expected.mass), x * x);
+    EXPECT_LT(relative(r.radius, expected.radius), x * x);
+}
+
+// A Tolman-Oppenheimer-Volkoff star departs from its Newtonian twin by
+// terms of the order of its compactness GM/(Rc^2): the non-relativistic
+// neutron gas tends to the polytrope of index 3/2 as the density falls,
+// and the electron gas under TOV to the same gas under Newton.
+TEST(ConvergedSolver, TovTendsToNewton)
+{
+    for (double ro : {1e9, 1e10, 1e11}) {
+        ConvergedResult r = solveconverged(model(13, ro));
+        ASSERT_TRUE(r.surface) << r.failure;
+        ASSERT_TRUE(r.relativistic);
+        Polytrope expected = polytrope15(5.4e9, ro);
+        double compactness = gravity * r.mass * sun / (r.radius * 1e5 * light * light);
+        EXPECT_LT(relative(r.mass, expected.mass), 10.0 * compactness) << ro;
+        EXPECT_LT(relative(r.radius, expected.radius), 10.0 * compactness) << ro;
+        EXPECT_LT(r.mass, expected.mass) << ro;
+        EXPECT_GT(r.baryonmass, r.mass) << ro;
+    }
+    for (double ro : {1e4, 1e6}) {
+        ConvergedResult tov = solveconverged(model(1, ro));
+        ConvergedResult newton = solveconverged(model(0, ro));
+        ASSERT_TRUE(tov.surface && newton.surface);
+        double compactness = gravity * tov.mass * sun / (tov.radius * 1e5 * light * light);
+        EXPECT_LT(relative(tov.mass, newton.mass), 10.0 * compactness) << ro;
+        EXPECT_LT(relative(tov.baryonmass, newton.mass), 10.0 * compactness) << ro;
+        EXPECT_LT(relative(tov.radius, newton.radius), 10.0 * compactness) << ro;
+    }
+}
+
+// At the default tolerance the results hold to 1e-8 of themselves: halving
+// the tolerance moves none of them by that much, across smooth laws, their
+// steps and the quark limit.
+TEST(ConvergedSolver, HalvingTheToleranceMovesLessThanTheClaim)
+{
+    struct Case {
+        int code;
+        double ro;
+    };
+    const Case cases[] = {
+        {0, 1e8}, {4, 1.2e6}, {6, 1e13}, {9, 1e12}, {7, 1e13}, {12, 2e16}, {14, 3e16},
+        {8, 1e15}, {15, 1e15},
+    };
+    for (const Case &k : cases) {
+        ConvergedInput in = model(k.code, k.ro);
+        ConvergedResult coarse = solveconverged(in);
+        in.tolerance /= 2.0;
+        ConvergedResult fine = solveconverged(in);
+        ASSERT_TRUE(coarse.surface && fine.surface) << "code " << k.code;
+        EXPECT_LT(relative(coarse.mass, fine.mass), 1e-8) << "code " << k.code;
+        EXPECT_LT(relative(coarse.radius, fine.radius), 1e-8) << "code " << k.code;
+        if (fine.relativistic) {
+            EXPECT_LT(relative(coarse.baryonmass, fine.baryonmass), 1e-8) << "code " << k.code;
+        }
+    }
+}
+
+// Every code reaches a surface at a density of its range; a TOV star keeps
+// within Buchdahl's bound 2GM/(Rc^2) < 8/9 and its redshift is that of its
+// mass and radius.
+TEST(ConvergedSolver, EveryCodeSolves)
+{
+    for (int code = 0; code <= 17; ++code) {
+        double ro = code <= 7 ? 1e8 : 1e15;
+        ConvergedResult r = solveconverged(model(code, ro));
+        ASSERT_TRUE(r.surface) << "code " << code << ": " << r.failure;
+        EXPECT_EQ(r.relativistic, relativisticcode(code));
+        EXPECT_GT(r.mass, 0.0) << code;
+        EXPECT_GT(r.radius, 0.0) << code;
+        if (r.relativistic) {
+            double compactness = 2.0 * gravity * r.mass * sun / (r.radius * 1e5 * light * light);
+            EXPECT_LT(compactness, 8.0 / 9.0) << code;
+            EXPECT_NEAR(r.redshift, 1.0 / std::sqrt(1.0 - compactness) - 1.0, 1e-12) << code;
+        }
+    }
+    ConvergedInput quark = model(0, 1e17);
+    quark.quarks = true;
+    EXPECT_TRUE(solveconverged(quark).surface);
+}
+
+TEST(ConvergedSolver, NoSurfaceIsFlagged)
+{
+    ConvergedInput belowzero = model(2, 10.0); // iron screening outweighs the electrons
+    ConvergedInput noquark = model(15, 1e15);
+    noquark.alpha = 0.0;
+    for (const ConvergedInput &in : {belowzero, noquark, model(18, 1e8)}) {
+        ConvergedResult r = solveconverged(in);
+        EXPECT_FALSE(r.surface) << "code " << in.code;
+        EXPECT_NE(r.failure, nullptr) << "code " << in.code;
+    }
+}
+
+} // namespace

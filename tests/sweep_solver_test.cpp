@@ -1,0 +1,185 @@
+// The sweep's solvers: the converged solver's rows reproduce the reference
+// white dwarfs, the extrapolation of the prescribed integrators lands on
+// it, both sit side by side in the table, the CSV file and the picture, and
+// a model without a surface says so.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "converged/converged.h"
+#include "harness.h"
+
+namespace {
+
+// The CSV file of a sweep as one map of column name to field per row.
+std::vector<std::map<std::string, std::string>> readcsv(const std::string &text)
+{
+    auto split = [](const std::string &line) {
+        std::vector<std::string> out;
+        std::istringstream in(line);
+        for (std::string f; std::getline(in, f, ',');)
+            out.push_back(f);
+        if (!line.empty() && line.back() == ',')
+            out.push_back("");
+        return out;
+    };
+    std::istringstream in(text);
+    std::string line;
+    std::getline(in, line);
+    std::vector<std::string> head = split(line);
+    std::vector<std::map<std::string, std::string>> rows;
+    while (std::getline(in, line)) {
+        std::vector<std::string> f = split(line);
+        EXPECT_EQ(f.size(), head.size()) << line;
+        std::map<std::string, std::string> row;
+        for (std::size_t k = 0; k < head.size() && k < f.size(); ++k)
+            row[head[k]] = f[k];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+double number(const std::map<std::string, std::string> &row, const std::string &name)
+{
+    return std::strtod(row.at(name).c_str(), nullptr);
+}
+
+} // namespace
+
+// Code 0 at 1e8 g/cm^3, and the plateau of codes 0 and 2 (iron) at the
+// densest the sweep takes, where the mass is within 1e-8 of its limit.
+TEST(SweepSolver, ConvergedRowsReproduceTheReferenceWhiteDwarfs)
+{
+    struct Case {
+        const char *args;
+        double mass, halfunit;
+    };
+    const Case cases[] = {
+        {"--code 0 --from 1e8", 1.15997, 5e-6},
+        {"--code 0 --from 1e19 --to 1e20 --models 2", 1.4322, 5e-5},
+        {"--code 2 --z 26 --a 56 --from 1e19 --to 1e20 --models 2", 1.3797, 5e-5},
+    };
+    for (const Case &c : cases) {
+        Outcome r = runargs(std::string("sweep --solver converged --csv c.csv ") + c.args);
+        ASSERT_EQ(r.status, 0) << c.args << ": " << r.err;
+        EXPECT_EQ(r.err, "");
+        for (const auto &row : readcsv(r.file("c.csv"))) {
+            EXPECT_NEAR(number(row, "converged_mass_msun"), c.mass, c.halfunit) << c.args;
+            EXPECT_EQ(row.at("converged_ending"), "surface");
+            EXPECT_EQ(row.count("mass_upper_msun"), 0u) << "no prescribed run";
+        }
+    }
+    Outcome r = runargs("sweep --code 0 --from 1e8 --solver converged --csv c.csv");
+    EXPECT_NEAR(number(readcsv(r.file("c.csv")).at(0), "converged_radius_km"), 4300.3, 0.05);
+}
+
+// The converged row solves the set's own chemistry: the dwarf set's Z and
+// A, and a neutron set's iron.
+TEST(SweepSolver, TheConvergedRowTakesTheSetsChemistry)
+{
+    struct Case {
+        const char *args;
+        int code;
+        double rho, z, a;
+    };
+    const Case cases[] = {
+        {"--code 3 --z 6 --a 12 --from 1e9", 3, 1e9, 6, 12},
+        {"--code 3 --set neutron --from 1e9", 3, 1e9, 26, 56},
+        {"--code 11 --from 1e15", 11, 1e15, 26, 56},
+    };
+    for (const Case &c : cases) {
+        Outcome r = runargs(std::string("sweep --solver converged --csv c.csv ") + c.args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        ConvergedInput in;
+        in.code = c.code;
+        in.density = c.rho;
+        in.z = c.z;
+        in.a = c.a;
+        EXPECT_EQ(number(readcsv(r.file("c.csv")).at(0), "converged_mass_msun"),
+                  solveconverged(in).mass)
+            << c.args;
+    }
+}
+
+// Each model run at the divisor d and at 2d; 2 M(2d) - M(d) removes the
+// first-order error and lands on the converged mass of the same law.
+TEST(SweepSolver, ExtrapolationLandsOnTheConvergedMass)
+{
+    Outcome r = runargs("sweep --code 0 --from 1e8 --solver both --extrapolate --csv c.csv");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto row = readcsv(r.file("c.csv")).at(0);
+    double coarse = number(row, "mass_upper_msun"), fine = number(row, "mass_upper_2d_msun");
+    double limit = number(row, "mass_extrapolated_msun");
+    double converged = number(row, "converged_mass_msun");
+    EXPECT_NEAR(limit, converged, 1e-5);
+    EXPECT_NEAR(limit, 2.0 * fine - coarse, 1e-15);
+    EXPECT_NEAR(number(row, "mass_error_estimate_msun"), std::fabs(fine - coarse), 1e-15);
+    // The step error halves with the step, and lies far above what is left.
+    EXPECT_LT(std::fabs(limit - converged), 0.01 * std::fabs(fine - converged));
+    EXPECT_NEAR((converged - coarse) / (converged - fine), 2.0, 0.05);
+    int steps = std::atoi(row.at("steps").c_str());
+    EXPECT_NEAR(std::atoi(row.at("steps_2d").c_str()), 2 * steps, 0.01 * steps);
+}
+
+// Far above 1e17 g/cm^3 the program's own relativistic equations reach a
+// metric factor of 0 before the surface; TOV still has one.
+TEST(SweepSolver, ARowWithoutASurfaceSaysSo)
+{
+    Outcome r = runargs("sweep --code 10 --from 1e18 --solver both --divisor 50 --csv c.csv");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("no surface"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("relativistic limit"), std::string::npos) << r.out;
+    auto row = readcsv(r.file("c.csv")).at(0);
+    EXPECT_EQ(row.at("mass_upper_msun"), "");
+    EXPECT_EQ(row.at("polar_radius_km"), "");
+    EXPECT_EQ(row.at("ending"), "relativistic limit");
+    EXPECT_GT(number(row, "converged_mass_msun"), 0.0);
+    EXPECT_GT(number(row, "converged_baryon_mass_msun"), 0.0);
+}
+
+// One picture: the prescribed models as points, the converged models as a
+// line, each maximum marked.
+TEST(SweepSolver, BothSolversInOnePicture)
+{
+    Outcome r = runargs("sweep --code 12 --from 1e15 --to 1e17 --models 9 --solver both --max "
+                        "--plot p.svg");
+    std::string gp = r.file("p.gp"), data = r.file("p.dat");
+    EXPECT_NE(gp.find("index 0 using 2:3 with points"), std::string::npos) << gp;
+    EXPECT_NE(gp.find("with lines lw 2"), std::string::npos) << gp;
+    EXPECT_NE(gp.find("\"converged, TOV (gravitational mass)\""), std::string::npos) << gp;
+    EXPECT_EQ(count(data, "# converged, TOV (gravitational mass)\n"), 1);
+    EXPECT_EQ(count(data, "# heaviest model\n"), 1);
+    EXPECT_EQ(count(data, "# heaviest converged model\n"), 1);
+    EXPECT_EQ(count(r.out, "\nMaximum: "), 1) << r.out;
+    EXPECT_EQ(count(r.out, "\nConverged maximum: "), 1) << r.out;
+}
+
+// The heaviest TOV star of codes 10, 12 and 13: no model a little denser or
+// a little lighter in central density is heavier.
+TEST(SweepSolver, ConvergedMaximumIsAMaximumOfTov)
+{
+    for (int code : {10, 12, 13}) {
+        Outcome r = runargs("sweep --code " + std::to_string(code) +
+                            " --from 1e15 --to 1e17 --models 11 --solver converged --max");
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::size_t at = r.out.find("Converged maximum: ");
+        ASSERT_NE(at, std::string::npos) << r.out;
+        double mass = std::strtod(r.out.c_str() + at + 19, nullptr);
+        std::size_t den = r.out.find("central density of ", at);
+        double rho = std::strtod(r.out.c_str() + den + 19, nullptr);
+        for (double factor : {0.99, 1.01}) {
+            ConvergedInput in;
+            in.code = code;
+            in.density = rho * factor;
+            in.neutronset = true;
+            ConvergedResult near = solveconverged(in);
+            ASSERT_TRUE(near.surface);
+            EXPECT_LE(near.mass, mass * (1 + 1e-6)) << code << " at " << in.density;
+        }
+    }
+}
