@@ -2,6 +2,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "print/print.h"
 #include "run/files.h"
 #include "run/modelset.h"
 #include "run/run.h"
@@ -30,9 +31,9 @@ __attribute__((format(printf, 1, 3))) void line(const char *text, const char *ec
     va_list again;
     va_copy(again, values);
     if (report)
-        std::vfprintf(report, text, values);
+        print::vfprintf(report, text, values);
     if (echo == always || (echo && video == 1))
-        std::vprintf(echo == same || echo == always ? text : echo, again);
+        print::vfprintf(stdout, echo == same || echo == always ? text : echo, again);
     va_end(again);
     va_end(values);
 }

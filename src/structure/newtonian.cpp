@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "eos/eos.h"
+#include "print/print.h"
 #include "run/modelset.h"
 #include "structure/integrator.h"
 #include "structure/structure.h"
@@ -69,8 +70,8 @@ void newtonian()
         }
 
         if (trace == 1) {
-            std::printf("model%d of %d loop%d, ro0 = %e gr/cm**3\n", m, j, jm, ro0);
-            std::printf("density = %e, p = %e, dp = %e\n", ro, p, delp);
+            print::printf("model%d of %d loop%d, ro0 = %e gr/cm**3\n", m, j, jm, ro0);
+            print::printf("density = %e, p = %e, dp = %e\n", ro, p, delp);
         }
 
         p = p - delp;
@@ -105,17 +106,17 @@ void newtonian()
         mr_in = mr_in + dvol_1 * ro;
 
         if (trace == 1) {
-            std::printf("mr[upper bound] = %e solar masses\n", mr / msolar);
-            std::printf("mr[lower bound] = %e solar masses\n", mr_in / msolar);
+            print::printf("mr[upper bound] = %e solar masses\n", mr / msolar);
+            print::printf("mr[lower bound] = %e solar masses\n", mr_in / msolar);
             if (rotate == 1) {
-                std::printf("major axis r = %e cm, rotation axis = %e cm\n", rne, rn);
-                std::printf("moment_of_inertia[r] = %e\n", momenti);
-                std::printf("thermal_energy[r] = %e ergs\n", thermal);
+                print::printf("major axis r = %e cm, rotation axis = %e cm\n", rne, rn);
+                print::printf("moment_of_inertia[r] = %e\n", momenti);
+                print::printf("thermal_energy[r] = %e ergs\n", thermal);
             } else {
-                std::printf("r = %e km\n", rn / 100000.0);
-                std::printf("thermal energy[r] = %e ergs\n", thermal);
+                print::printf("r = %e km\n", rn / 100000.0);
+                print::printf("thermal energy[r] = %e ergs\n", thermal);
             }
-            std::printf("binding energy[r] = %e ergs\n\n", binding);
+            print::printf("binding energy[r] = %e ergs\n\n", binding);
         }
 
         dvol_1 = dvol;

@@ -1,0 +1,207 @@
+#include "print/print.h"
+
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstring>
+#include <iterator>
+
+namespace print {
+
+namespace {
+
+using Buffer = fmt::basic_memory_buffer<char, 512>;
+
+// One conversion as the format states it.
+struct Spec {
+    bool left = false;  // the '-' flag
+    int width = 0;      // minimum field width
+    int precision = -1; // -1 when none is given
+    bool wide = false;  // the 'l' length
+    char conversion = 0;
+};
+
+// Reads the conversion after a '%' at `at`, leaving `at` past it; false for
+// anything this formatter does not form itself.
+bool readspec(const char *&at, Spec &spec)
+{
+    if (*at == '-') {
+        spec.left = true;
+        ++at;
+    }
+    while (*at >= '0' && *at <= '9') {
+        if (spec.width == 0 && *at == '0')
+            return false; // the '0' flag
+        spec.width = spec.width * 10 + (*at++ - '0');
+        if (spec.width > 4096)
+            return false;
+    }
+    if (*at == '.') {
+        ++at;
+        spec.precision = 0;
+        while (*at >= '0' && *at <= '9') {
+            spec.precision = spec.precision * 10 + (*at++ - '0');
+            if (spec.precision > 4096)
+                return false;
+        }
+    }
+    if (*at == 'l') {
+        spec.wide = true;
+        ++at;
+    }
+    spec.conversion = *at;
+    switch (*at++) {
+    case 'e':
+    case 'f':
+        return true;
+    case 'd':
+        return !spec.wide && spec.precision < 0;
+    case 's':
+        return !spec.wide;
+    default:
+        return false;
+    }
+}
+
+// The C library writes a not-a-number as "nan", signed by its sign bit;
+// the sign is formed here so as not to depend on how {fmt} spells it.
+void number(Buffer &out, char conversion, int precision, double v)
+{
+    if (std::isnan(v)) {
+        if (std::signbit(v))
+            out.push_back('-');
+        out.append(fmt::string_view("nan"));
+        return;
+    }
+    auto at = std::back_inserter(out);
+    if (conversion == 'e') {
+        if (precision == 6)
+            fmt::format_to(at, FMT_COMPILE("{:.6e}"), v);
+        else
+            fmt::format_to(at, FMT_COMPILE("{:.{}e}"), v, precision);
+    } else {
+        if (precision == 6)
+            fmt::format_to(at, FMT_COMPILE("{:.6f}"), v);
+        else
+            fmt::format_to(at, FMT_COMPILE("{:.{}f}"), v, precision);
+    }
+}
+
+// Forms `format` with its values into `out`; false, with `out` unfinished,
+// when the format holds a conversion this formatter leaves to the C library.
+bool form(Buffer &out, const char *format, std::va_list values)
+{
+    const char *at = format;
+    while (*at) {
+        const char *percent = std::strchr(at, '%');
+        if (!percent) {
+            out.append(at, at + std::strlen(at));
+            break;
+        }
+        out.append(at, percent);
+        at = percent + 1;
+        if (*at == '%') {
+            out.push_back('%');
+            ++at;
+            continue;
+        }
+        Spec spec;
+        if (!readspec(at, spec))
+            return false;
+        std::size_t start = out.size();
+        switch (spec.conversion) {
+        case 'e':
+        case 'f':
+            number(out, spec.conversion, spec.precision < 0 ? 6 : spec.precision,
+                   va_arg(values, double));
+            break;
+        case 'd':
+            out.append(fmt::string_view(fmt::format_int(va_arg(values, int)).c_str()));
+            break;
+        case 's': {
+            const char *s = va_arg(values, const char *);
+            std::size_t n = spec.precision < 0 ? std::strlen(s)
+                                               : strnlen(s, static_cast<std::size_t>(spec.precision));
+            out.append(s, s + n);
+            break;
+        }
+        }
+        std::size_t length = out.size() - start;
+        std::size_t width = static_cast<std::size_t>(spec.width);
+        if (length < width) {
+            std::size_t pad = width - length;
+            out.resize(start + width);
+            char *field = out.data() + start;
+            if (spec.left) {
+                std::memset(field + length, ' ', pad);
+            } else {
+                std::memmove(field + pad, field, length);
+                std::memset(field, ' ', pad);
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int vfprintf(std::FILE *stream, const char *format, std::va_list values)
+{
+    std::va_list again;
+    va_copy(again, values);
+    Buffer out;
+    int written;
+    if (form(out, format, values)) {
+        written = std::fwrite(out.data(), 1, out.size(), stream) == out.size()
+                      ? static_cast<int>(out.size())
+                      : -1;
+    } else {
+        written = std::vfprintf(stream, format, again);
+    }
+    va_end(again);
+    return written;
+}
+
+int printf(const char *format, ...)
+{
+    std::va_list values;
+    va_start(values, format);
+    int written = print::vfprintf(stdout, format, values);
+    va_end(values);
+    return written;
+}
+
+int fprintf(std::FILE *stream, const char *format, ...)
+{
+    std::va_list values;
+    va_start(values, format);
+    int written = print::vfprintf(stream, format, values);
+    va_end(values);
+    return written;
+}
+
+int snprintf(char *text, std::size_t size, const char *format, ...)
+{
+    std::va_list values;
+    va_start(values, format);
+    std::va_list again;
+    va_copy(again, values);
+    Buffer out;
+    int written;
+    if (form(out, format, values)) {
+        written = static_cast<int>(out.size());
+        if (size > 0) {
+            std::size_t n = out.size() < size - 1 ? out.size() : size - 1;
+            std::memcpy(text, out.data(), n);
+            text[n] = '\0';
+        }
+    } else {
+        written = std::vsnprintf(text, size, format, again);
+    }
+    va_end(again);
+    va_end(values);
+    return written;
+}
+
+} // namespace print
