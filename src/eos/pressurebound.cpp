@@ -1,0 +1,205 @@
+#include "eos/pressurebound.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "eos/eos.h"
+#include "eos/gases.h"
+#include "run/modelset.h"
+
+namespace {
+
+// The allowance for one rounding, or one call of the library's cbrt, asinh
+// or sqrt: several times what any of them can be off, relative.
+constexpr double rounding = 1e-15;
+
+PressureRange widened(PressureRange r, int roundings)
+{
+    double e = roundings * rounding * std::max(std::fabs(r.lo), std::fabs(r.hi));
+    return {r.lo - e, r.hi + e};
+}
+
+PressureRange scaled(double k, PressureRange r)
+{
+    return widened(k >= 0.0 ? PressureRange{k * r.lo, k * r.hi} : PressureRange{k * r.hi, k * r.lo},
+                   1);
+}
+
+PressureRange sum(PressureRange a, PressureRange b)
+{
+    return widened({a.lo + b.lo, a.hi + b.hi}, 2);
+}
+
+// The cube root of a density as the bisection finds it, and its closed form.
+struct Root {
+    double lo;
+    double mid; // the library's cbrt
+    double hi;
+};
+
+// The bisection ends with the tolerance met, |u^3 - ro| <= 1e-8 for the cube
+// as it forms it, or with its brackets closed on two neighbouring doubles,
+// which puts u^3 within a few roundings of ro; either way u^3 lies within
+// 1e-8 + 1.2e-15 ro of ro. Up to 1e60 the pass limit never cuts in.
+bool rootrange(double ro, Root &u)
+{
+    if (!(ro > 0.0 && ro <= 1e60))
+        return false;
+    double spread = 1e-8 + 1.2e-15 * ro;
+    u.mid = std::cbrt(ro);
+    double x = spread / ro;
+    if (x <= 0.5) {
+        // (1 + x)^(1/3) <= 1 + x/3, and (1 - x)^(1/3) >= 1 - x/2 up to x = 1/2.
+        u.lo = u.mid * (1.0 - 0.5 * x) * (1.0 - 2.0 * rounding);
+        u.hi = u.mid * (1.0 + x / 3.0) * (1.0 + 2.0 * rounding);
+    } else {
+        u.lo = ro > spread ? std::cbrt(ro - spread) * (1.0 - 2.0 * rounding) : 0.0;
+        u.hi = std::cbrt(ro + spread) * (1.0 + 2.0 * rounding);
+    }
+    return true;
+}
+
+// f2 as the program computes it at any relativity parameter in [lo, hi]
+// (0 <= lo <= mid <= hi), from the closed form pi (z (2z^2 - 3) sqrt(1 + z^2)
+// + 3 asinh z) at mid, with pi = 3.14159:
+// - the law rises with slope 8 pi z^4 / sqrt(1 + z^2), largest at hi;
+// - invsinh ends within 1e-7 of its argument on sinh t (or on neighbouring
+//   doubles), so t is off asinh z by at most that over sqrt(1 + z^2) at the
+//   least argument the tolerance reaches, three times over in f2: at small z
+//   this is most of the bound, 9.4e-7 and more of the law's constant;
+// - the roundings of both forms are a few units of 1e-16 of the size of
+//   their terms, taken as 8e-15.
+PressureRange fermirange(double lo, double mid, double hi)
+{
+    const double pi = 3.14159;
+    double t = std::asinh(mid);
+    double f = pi * (mid * (2.0 * (mid * mid) - 3.0) * std::sqrt(1.0 + mid * mid) + 3.0 * t);
+    double hi2 = hi * hi;
+    double roothi = std::sqrt(1.0 + hi2);
+    double reach = std::max(lo - 2e-7, 0.0);
+    double dt = (1e-7 + 5e-16 * hi) / std::sqrt(1.0 + reach * reach) + 5e-16 + 3e-16 * (t + 1.0);
+    double size = hi * (2.0 * hi2 + 3.0) * roothi + 3.0 * (t + (hi - mid) + dt);
+    double off = pi * (3.0 * dt + 8e-15 * size);
+    double slope = 8.0 * pi * (hi2 * hi2) / roothi;
+    return {f - slope * (mid - lo) - off, f + slope * (hi - mid) + off};
+}
+
+// A degenerate gas of constant k whose relativity parameter is the cube
+// root times `per`; the program forms it by a division or two products,
+// here by one product with `per` rounded, a few roundings apart.
+PressureRange fermigas(double k, const Root &u, double per)
+{
+    double lo = u.lo * per * (1.0 - 6.0 * rounding);
+    double hi = u.hi * per * (1.0 + 6.0 * rounding);
+    double mid = std::min(std::max(u.mid * per, lo), hi);
+    return scaled(k, fermirange(lo, mid, hi));
+}
+
+PressureRange electronrange(const Root &u)
+{
+    return fermigas(1.9107636e22, u, 1.0 / 125.24955);
+}
+
+// The fifth power of the root, formed in five roundings, times 5.4e9.
+PressureRange neutronrange(const Root &u)
+{
+    double lo = u.lo * u.lo * u.lo * u.lo * u.lo;
+    double hi = u.hi * u.hi * u.hi * u.hi * u.hi;
+    return scaled(5.4e9, widened({lo, hi}, 6));
+}
+
+// The fourth power of the root, formed in four roundings, times the model's
+// screening factor.
+PressureRange screeningrange(const BoundModel &model, const Root &u)
+{
+    double lo = u.lo * u.lo * u.lo * u.lo;
+    double hi = u.hi * u.hi * u.hi * u.hi;
+    return scaled(model.screening, widened({lo, hi}, 5));
+}
+
+PressureRange exactly(double p)
+{
+    return {p, p};
+}
+
+} // namespace
+
+BoundModel boundmodel()
+{
+    BoundModel model;
+    // Until the first evaluation of a neutron-object set has stored Z = 26,
+    // the law about to be evaluated is not the one the model holds.
+    if (novas == 1 && dwarfz[m] != 26)
+        return model;
+    std::int16_t code = condition[m];
+    if (code == 2 || code == 3 || code == 6 || code == 7 || code == 11) {
+        model.screening = screeningfactor();
+        if (!std::isfinite(model.screening))
+            return model;
+    }
+    if (code == 15 || code == 16) {
+        // The relativity parameter is divided by alpha.
+        if (!(alpha > 0.0 && std::isfinite(alpha)))
+            return model;
+        model.quarkconstant = 2.191e35 * (alpha * alpha * alpha * alpha);
+    }
+    model.usable = true;
+    return model;
+}
+
+bool pressurerange(const BoundModel &model, double ro, PressureRange &range)
+{
+    // The quark limit and the fitted laws take no root and are formed
+    // cheaply as they are.
+    if (!model.usable || (ro > 1.44e16 && quarks == 1))
+        return false;
+    Root u;
+    if (!rootrange(ro, u))
+        return false;
+    switch (condition[m]) {
+    case 0:
+    case 1:
+        range = electronrange(u);
+        return true;
+    case 2:
+    case 3:
+        range = sum(electronrange(u), screeningrange(model, u));
+        return true;
+    case 4:
+    case 5:
+    case 12:
+        if (ro > 1e6)
+            return false;
+        range = electronrange(u);
+        return true;
+    case 6:
+    case 7:
+        range = sum(ro > 1e6 ? exactly(eosbb(ro)) : electronrange(u), screeningrange(model, u));
+        return true;
+    case 8:
+        range = fermigas(1.351852e34, u, 5.469654e-06);
+        return true;
+    case 11:
+        range = sum(exactly(eoshw(ro)), screeningrange(model, u));
+        return true;
+    case 13:
+        range = neutronrange(u);
+        return true;
+    case 14:
+        if (ro > 1.44e16)
+            return false;
+        range = neutronrange(u);
+        return true;
+    case 15:
+        range = fermigas(model.quarkconstant, u, 3.21714e-06 / alpha);
+        return true;
+    case 16:
+        range = scaled(0.996544, fermigas(model.quarkconstant, u, 3.21714e-06 / alpha));
+        return true;
+    case 17:
+        range = fermigas(2.191e35, u, 3.21714e-06 * 0.7937);
+        return true;
+    default:
+        return false;
+    }
+}
