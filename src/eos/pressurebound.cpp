@@ -153,24 +153,23 @@ bool pressurerange(const BoundModel &model, double ro, PressureRange &range)
     // cheaply as they are.
     if (!model.usable || (ro > 1.44e16 && quarks == 1))
         return false;
+    std::int16_t code = condition[m];
+    bool fitted = code == 9 || code == 10 || ((code == 4 || code == 5 || code == 12) && ro > 1e6) ||
+                  (code == 14 && ro > 1.44e16);
     Root u;
-    if (!rootrange(ro, u))
+    if (fitted || !rootrange(ro, u))
         return false;
-    switch (condition[m]) {
+    switch (code) {
     case 0:
     case 1:
+    case 4:
+    case 5:
+    case 12:
         range = electronrange(u);
         return true;
     case 2:
     case 3:
         range = sum(electronrange(u), screeningrange(model, u));
-        return true;
-    case 4:
-    case 5:
-    case 12:
-        if (ro > 1e6)
-            return false;
-        range = electronrange(u);
         return true;
     case 6:
     case 7:
@@ -183,11 +182,7 @@ bool pressurerange(const BoundModel &model, double ro, PressureRange &range)
         range = sum(exactly(eoshw(ro)), screeningrange(model, u));
         return true;
     case 13:
-        range = neutronrange(u);
-        return true;
     case 14:
-        if (ro > 1.44e16)
-            return false;
         range = neutronrange(u);
         return true;
     case 15:

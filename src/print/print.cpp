@@ -1,4 +1,5 @@
 #include "print/print.h"
+#include "print/exponent.h"
 
 #include <fmt/compile.h>
 #include <fmt/format.h>
@@ -65,7 +66,9 @@ bool readspec(const char *&at, Spec &spec)
 }
 
 // The C library writes a not-a-number as "nan", signed by its sign bit;
-// the sign is formed here so as not to depend on how {fmt} spells it.
+// the sign is formed here so as not to depend on how {fmt} spells it. The
+// plain %e has a form of its own; what it leaves, and every other
+// conversion, {fmt} forms.
 void number(Buffer &out, char conversion, int precision, double v)
 {
     if (std::isnan(v)) {
@@ -74,6 +77,8 @@ void number(Buffer &out, char conversion, int precision, double v)
         out.append(fmt::string_view("nan"));
         return;
     }
+    if (conversion == 'e' && precision == 6 && exponentform(out, v))
+        return;
     auto at = std::back_inserter(out);
     if (conversion == 'e') {
         if (precision == 6)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "print/print.h"
 #include "run/files.h"
 #include "run/modelset.h"
 #include "run/run.h"
@@ -174,9 +175,9 @@ void save()
         for (int n = 0; n < filevalues; ++n) {
             Slot s = slot(n);
             if (s.integer)
-                std::fprintf(f, "%d\n", *s.integer);
+                print::fprintf(f, "%d\n", *s.integer);
             else
-                std::fprintf(f, "%e\n", *s.real);
+                print::fprintf(f, "%e\n", *s.real);
         }
     closewhole(f, restartname);
     std::printf("RESTART FILE CONSTRUCTED for model %d of %d.\n", m, j);
