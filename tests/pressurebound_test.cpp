@@ -140,6 +140,54 @@ TEST_F(PressureBound, NoRangeWhereNoneIsProven)
     }
 }
 
+TEST_F(PressureBound, SettlesOnlyDensitiesWhosePressureIsFarFromTheWantedOne)
+{
+    // Below `lower` every computed pressure lies under the wanted one less
+    // the tolerance, from `upper` to the top of the search every one above
+    // it plus the tolerance: at densities spread in the logarithm and right
+    // beside the two.
+    std::mt19937_64 g(14);
+    std::uniform_real_distribution<double> e(-8.0, 0.0);
+    int settledcount = 0;
+    for (const Model &model : models) {
+        for (std::int16_t code : {0, 1, 8, 15, 16, 17}) {
+            use(model, code);
+            BoundModel bound = boundmodel();
+            for (double ro : densities(40, 15)) {
+                double pr = eos(ro);
+                if (!(pr > 0.0))
+                    continue;
+                double below = pr - 1.001 * (pr / 1e7);
+                double above = pr + 1.001 * (pr / 1e7);
+                double top = ro * std::pow(10.0, 1.0 + 3.0 * static_cast<double>(g() % 100) / 100.0);
+                Settled s = settled(bound, pr, below, above, top);
+                std::vector<double> under;
+                std::vector<double> over;
+                if (s.lower > 0.0) {
+                    ++settledcount;
+                    for (int k = 0; k < 30; ++k)
+                        under.push_back(s.lower * std::pow(10.0, e(g)));
+                    for (int k = 0; k < 10; ++k)
+                        under.push_back(s.lower * (1.0 - k * 1e-12));
+                }
+                if (s.upper < top) {
+                    ++settledcount;
+                    for (int k = 0; k < 30; ++k)
+                        over.push_back(s.upper + (top - s.upper) * static_cast<double>(k) / 29.0);
+                    for (int k = 0; k < 10; ++k)
+                        over.push_back(s.upper * (1.0 + k * 1e-12));
+                }
+                for (double r : under)
+                    EXPECT_LT(eos(r), below) << "code " << code << " at " << r << " for " << ro;
+                for (double r : over)
+                    EXPECT_GT(eos(r), above) << "code " << code << " at " << r << " for " << ro;
+            }
+        }
+    }
+    // Most wanted pressures above the noise of the roots are settled.
+    EXPECT_GT(settledcount, 6 * 6 * 20);
+}
+
 TEST_F(PressureBound, TheSearchReturnsTheDoubleOfTheLiteralSearch)
 {
     // The pressures of densities over the whole range, and pressures from

@@ -52,20 +52,38 @@ double inveos(double pr)
     double above = pr + 1.001 * epsilon;
     BoundModel model = boundmodel();
     model.usable = model.usable && pr > 1e-290;
+    // The bracket only narrows about the wanted density: once two passes
+    // in a row were in doubt, the later ones will be too, and the range is
+    // no longer formed.
+    int doubts = 0;
+    // Where the law is one degenerate gas, all passes but those near the
+    // wanted density are settled by two densities found once.
+    Settled far = settled(model, pr, below, above, roupper);
     double del = pr;
     double romid = 0.0;
     for (int n = 0; del > epsilon && n < 45; ++n) {
         romid = (roupper - rolower) / 2.0 + rolower;
+        if (romid <= far.lower) {
+            rolower = romid;
+            continue;
+        }
+        if (romid >= far.upper) {
+            roupper = romid;
+            continue;
+        }
         PressureRange range;
-        if (pressurerange(model, romid, range)) {
+        if (doubts < 2 && pressurerange(model, romid, range)) {
             if (range.hi < below) {
                 rolower = romid;
+                doubts = 0;
                 continue;
             }
             if (range.lo > above) {
                 roupper = romid;
+                doubts = 0;
                 continue;
             }
+            ++doubts;
         }
         double eospr = eos(romid);
         if (eospr < pr)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "eos/eos.h"
 #include "eos/gases.h"
@@ -77,8 +78,9 @@ PressureRange fermirange(double lo, double mid, double hi)
     double hi2 = hi * hi;
     double roothi = std::sqrt(1.0 + hi2);
     double reach = std::max(lo - 2e-7, 0.0);
-    double dt = (1e-7 + 5e-16 * hi) / std::sqrt(1.0 + reach * reach) + 5e-16 + 3e-16 * (t + 1.0);
-    double size = hi * (2.0 * hi2 + 3.0) * roothi + 3.0 * (t + (hi - mid) + dt);
+    double thi = t + (hi - mid); // asinh rises no faster than its argument
+    double dt = (1e-7 + 5e-16 * hi) / std::sqrt(1.0 + reach * reach) + 5e-16 + 3e-16 * (thi + 1.0);
+    double size = hi * (2.0 * hi2 + 3.0) * roothi + 3.0 * (thi + dt);
     double off = pi * (3.0 * dt + 8e-15 * size);
     double slope = 8.0 * pi * (hi2 * hi2) / roothi;
     return {f - slope * (mid - lo) - off, f + slope * (hi - mid) + off};
@@ -144,6 +146,30 @@ BoundModel boundmodel()
         model.quarkconstant = 2.191e35 * (alpha * alpha * alpha * alpha);
     }
     model.usable = true;
+    model.gas = true;
+    switch (code) {
+    case 0:
+    case 1:
+        model.k = 1.9107636e22;
+        model.per = 1.0 / 125.24955;
+        break;
+    case 8:
+        model.k = 1.351852e34;
+        model.per = 5.469654e-06;
+        break;
+    case 15:
+    case 16:
+        model.k = model.quarkconstant;
+        model.per = 3.21714e-06 / alpha;
+        model.factor = code == 16 ? 0.996544 : 1.0;
+        break;
+    case 17:
+        model.k = 2.191e35;
+        model.per = 3.21714e-06 * 0.7937;
+        break;
+    default:
+        model.gas = false;
+    }
     return model;
 }
 
@@ -159,9 +185,11 @@ bool pressurerange(const BoundModel &model, double ro, PressureRange &range)
     Root u;
     if (fitted || !rootrange(ro, u))
         return false;
+    if (model.gas) {
+        range = scaled(model.factor, fermigas(model.k, u, model.per));
+        return true;
+    }
     switch (code) {
-    case 0:
-    case 1:
     case 4:
     case 5:
     case 12:
@@ -175,9 +203,6 @@ bool pressurerange(const BoundModel &model, double ro, PressureRange &range)
     case 7:
         range = sum(ro > 1e6 ? exactly(eosbb(ro)) : electronrange(u), screeningrange(model, u));
         return true;
-    case 8:
-        range = fermigas(1.351852e34, u, 5.469654e-06);
-        return true;
     case 11:
         range = sum(exactly(eoshw(ro)), screeningrange(model, u));
         return true;
@@ -185,16 +210,100 @@ bool pressurerange(const BoundModel &model, double ro, PressureRange &range)
     case 14:
         range = neutronrange(u);
         return true;
-    case 15:
-        range = fermigas(model.quarkconstant, u, 3.21714e-06 / alpha);
-        return true;
-    case 16:
-        range = scaled(0.996544, fermigas(model.quarkconstant, u, 3.21714e-06 / alpha));
-        return true;
-    case 17:
-        range = fermigas(2.191e35, u, 3.21714e-06 * 0.7937);
-        return true;
     default:
         return false;
     }
+}
+
+namespace {
+
+// The closed form's f2 / pi.
+double fermiform(double z)
+{
+    return z * (2.0 * (z * z) - 3.0) * std::sqrt(1.0 + z * z) + 3.0 * std::asinh(z);
+}
+
+// The relativity parameter at which the closed form of the gas has the
+// pressure pr, by Newton's method; 0 where it lies so low that the form's
+// two terms cancel, and no pass can be settled there anyway.
+double gasparameter(const BoundModel &model, double pr)
+{
+    double target = pr / (model.factor * model.k * 3.14159);
+    if (!(target > 1e-8 && target < 1e200))
+        return 0.0;
+    double z = target < 2.0 ? std::pow(target / 1.6, 0.2) : std::sqrt(std::sqrt(0.5 * target));
+    for (int n = 0; n < 12; ++n) {
+        double slope = 8.0 * (z * z) * (z * z) / std::sqrt(1.0 + z * z);
+        double next = z - (fermiform(z) - target) / slope;
+        if (!(next > 0.5 * z))
+            next = 0.5 * z;
+        bool close = std::fabs(next - z) < 1e-11 * z;
+        z = next;
+        if (close)
+            break;
+    }
+    return z;
+}
+
+// The most the computed pressure reaches at any density up to ro.
+double ceilingto(const BoundModel &model, double ro)
+{
+    Root u;
+    if (!rootrange(ro, u))
+        return std::numeric_limits<double>::infinity();
+    double hi = u.hi * model.per * (1.0 + 6.0 * rounding);
+    return scaled(model.factor, scaled(model.k, fermirange(0.0, hi, hi))).hi;
+}
+
+// The least the computed pressure reaches at any density from ro to top.
+double floorfrom(const BoundModel &model, double ro, double top)
+{
+    Root u;
+    Root t;
+    if (!rootrange(ro, u) || !rootrange(top, t))
+        return -std::numeric_limits<double>::infinity();
+    double lo = u.lo * model.per * (1.0 - 6.0 * rounding);
+    double hi = std::max(t.hi * model.per * (1.0 + 6.0 * rounding), lo);
+    return scaled(model.factor, scaled(model.k, fermirange(lo, lo, hi))).lo;
+}
+
+} // namespace
+
+// The ceiling up to a density and the floor from it rise with it: the root
+// of every smaller density is within the range of the root of this one, the
+// law rises with the parameter, and the bound on the noise is taken at its
+// largest, at the top of the search. So one density on either side of the
+// wanted one, checked, settles every pass beyond it. Two distances are
+// tried, the nearer first.
+Settled settled(const BoundModel &model, double pr, double below, double above, double top)
+{
+    Settled s{0.0, std::numeric_limits<double>::infinity()};
+    if (!model.usable || !model.gas)
+        return s;
+    double z = gasparameter(model, pr);
+    if (!(z > 0.0))
+        return s;
+    double x = z / model.per;
+    double ro = x * x * x;
+    // The quark limit replaces the law above 1.44e16 and rises from there.
+    bool limit = quarks == 1;
+    for (double w : {1e-6, 1e-3}) {
+        double lower = ro * (1.0 - w);
+        if (limit && lower > 1.44e16)
+            break;
+        if (ceilingto(model, lower) < below) {
+            s.lower = lower;
+            break;
+        }
+    }
+    if (limit && top > 1.44e16 && !(quarklimit(1.44e16) * (1.0 - 1e-14) > above))
+        return s;
+    for (double w : {1e-6, 1e-3}) {
+        double upper = ro * (1.0 + w);
+        if (upper < top && floorfrom(model, upper, top) > above) {
+            s.upper = upper;
+            break;
+        }
+    }
+    return s;
 }

@@ -16,9 +16,27 @@ struct BoundModel {
     bool usable = false;      // false where no bound is proven for the code
     double screening = 0.0;   // screeningfactor() as the law forms it
     double quarkconstant = 0; // the D-quark law's 2.191e35 alpha^4
+    // The laws that are one degenerate gas, factor (k f2(root * per)):
+    // rising with the density but for the noise of the roots.
+    bool gas = false;
+    double k = 0.0;
+    double per = 0.0;
+    double factor = 1.0;
 };
 
 BoundModel boundmodel();
+
+// Densities in [0, lower] whose computed pressure is certainly below
+// `below`, and densities in [upper, top] whose computed pressure is
+// certainly above `above`; lower 0 and upper infinite where none is proven.
+struct Settled {
+    double lower;
+    double upper;
+};
+
+// For a wanted pressure pr, from the closed form of a law that is one
+// degenerate gas inverted near pr.
+Settled settled(const BoundModel &model, double pr, double below, double above, double top);
 
 // False where no bound is proven at this density; otherwise `range` holds
 // eos(ro) as the program computes it.
