@@ -53,8 +53,8 @@ double inveos(double pr)
     BoundModel model = boundmodel();
     model.usable = model.usable && pr > 1e-290;
     // The bracket only narrows about the wanted density: once two passes
-    // in a row were in doubt, the later ones will be too, and the range is
-    // no longer formed.
+    // in a row were left in doubt (or had no range), the later ones will be
+    // too, and the range is no longer formed.
     int doubts = 0;
     // Where the law is one degenerate gas, all passes but those near the
     // wanted density are settled by two densities found once.
@@ -72,16 +72,18 @@ double inveos(double pr)
             continue;
         }
         PressureRange range;
-        if (doubts < 2 && pressurerange(model, romid, range)) {
-            if (range.hi < below) {
-                rolower = romid;
-                doubts = 0;
-                continue;
-            }
-            if (range.lo > above) {
-                roupper = romid;
-                doubts = 0;
-                continue;
+        if (doubts < 2) {
+            if (pressurerange(model, romid, range)) {
+                if (range.hi < below) {
+                    rolower = romid;
+                    doubts = 0;
+                    continue;
+                }
+                if (range.lo > above) {
+                    roupper = romid;
+                    doubts = 0;
+                    continue;
+                }
             }
             ++doubts;
         }

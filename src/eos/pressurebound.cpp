@@ -134,6 +134,9 @@ BoundModel boundmodel()
     if (novas == 1 && dwarfz[m] != 26)
         return model;
     std::int16_t code = condition[m];
+    // The Harrison-Wheeler laws take no root at all.
+    if (code == 9 || code == 10)
+        return model;
     if (code == 2 || code == 3 || code == 6 || code == 7 || code == 11) {
         model.screening = screeningfactor();
         if (!std::isfinite(model.screening))

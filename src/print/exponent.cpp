@@ -100,13 +100,18 @@ bool exponentform(fmt::detail::buffer<char> &out, double x)
     u64 m = bits & ((static_cast<u64>(1) << 52) - 1);
     if (field == 0x7ff)
         return false;
-    char text[24];
+    // At most "-d.dddddde-ddd", written straight into the buffer.
+    std::size_t start = out.size();
+    out.try_reserve(start + 16);
+    if (out.capacity() < start + 16)
+        return false;
+    char *text = out.data() + start;
     char *at = text;
     if (negative)
         *at++ = '-';
     if (field == 0 && m == 0) {
         std::memcpy(at, "0.000000e+00", 12);
-        out.append(text, at + 12);
+        out.try_resize(start + static_cast<std::size_t>(at + 12 - text));
         return true;
     }
     int q = field == 0 ? -1074 : field - 1075;
@@ -147,7 +152,7 @@ bool exponentform(fmt::detail::buffer<char> &out, double x)
     *at++ = e < 0 ? '-' : '+';
     int magnitude = e < 0 ? -e : e;
     at = digits(at, static_cast<u64>(magnitude), magnitude >= 100 ? 3 : 2);
-    out.append(text, at);
+    out.try_resize(start + static_cast<std::size_t>(at - text));
     return true;
 }
 

@@ -98,14 +98,25 @@ void number(Buffer &out, char conversion, int precision, double v)
 bool form(Buffer &out, const char *format, std::va_list values)
 {
     const char *at = format;
-    while (*at) {
+    for (;;) {
         const char *percent = std::strchr(at, '%');
         if (!percent) {
             out.append(at, at + std::strlen(at));
-            break;
+            return true;
         }
         out.append(at, percent);
         at = percent + 1;
+        // The plain %e and %d of the trace and the files, and %%.
+        if (*at == 'e') {
+            ++at;
+            number(out, 'e', 6, va_arg(values, double));
+            continue;
+        }
+        if (*at == 'd') {
+            ++at;
+            out.append(fmt::string_view(fmt::format_int(va_arg(values, int)).c_str()));
+            continue;
+        }
         if (*at == '%') {
             out.push_back('%');
             ++at;
@@ -146,7 +157,6 @@ bool form(Buffer &out, const char *format, std::va_list values)
             }
         }
     }
-    return true;
 }
 
 } // namespace
