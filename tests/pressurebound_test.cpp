@@ -150,7 +150,7 @@ TEST_F(PressureBound, SettlesOnlyDensitiesWhosePressureIsFarFromTheWantedOne)
     std::uniform_real_distribution<double> e(-8.0, 0.0);
     int settledcount = 0;
     for (const Model &model : models) {
-        for (std::int16_t code : {0, 1, 8, 15, 16, 17}) {
+        for (std::int16_t code : {0, 1, 2, 3, 8, 15, 16, 17}) {
             use(model, code);
             BoundModel bound = boundmodel();
             for (double ro : densities(40, 15)) {
@@ -185,7 +185,7 @@ TEST_F(PressureBound, SettlesOnlyDensitiesWhosePressureIsFarFromTheWantedOne)
         }
     }
     // Most wanted pressures above the noise of the roots are settled.
-    EXPECT_GT(settledcount, 6 * 6 * 20);
+    EXPECT_GT(settledcount, 6 * 8 * 20);
 }
 
 TEST_F(PressureBound, TheSearchReturnsTheDoubleOfTheLiteralSearch)

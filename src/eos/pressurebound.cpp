@@ -70,19 +70,24 @@ bool rootrange(double ro, Root &u)
 //   this is most of the bound, 9.4e-7 and more of the law's constant;
 // - the roundings of both forms are a few units of 1e-16 of the size of
 //   their terms, taken as 8e-15.
+double ferminoise(double lo, double mid, double hi, double t)
+{
+    const double pi = 3.14159;
+    double reach = std::max(lo - 2e-7, 0.0);
+    double thi = t + (hi - mid); // asinh rises no faster than its argument
+    double dt = (1e-7 + 5e-16 * hi) / std::sqrt(1.0 + reach * reach) + 5e-16 + 3e-16 * (thi + 1.0);
+    double size = hi * (2.0 * (hi * hi) + 3.0) * std::sqrt(1.0 + hi * hi) + 3.0 * (thi + dt);
+    return pi * (3.0 * dt + 8e-15 * size);
+}
+
 PressureRange fermirange(double lo, double mid, double hi)
 {
     const double pi = 3.14159;
     double t = std::asinh(mid);
     double f = pi * (mid * (2.0 * (mid * mid) - 3.0) * std::sqrt(1.0 + mid * mid) + 3.0 * t);
+    double off = ferminoise(lo, mid, hi, t);
     double hi2 = hi * hi;
-    double roothi = std::sqrt(1.0 + hi2);
-    double reach = std::max(lo - 2e-7, 0.0);
-    double thi = t + (hi - mid); // asinh rises no faster than its argument
-    double dt = (1e-7 + 5e-16 * hi) / std::sqrt(1.0 + reach * reach) + 5e-16 + 3e-16 * (thi + 1.0);
-    double size = hi * (2.0 * hi2 + 3.0) * roothi + 3.0 * (thi + dt);
-    double off = pi * (3.0 * dt + 8e-15 * size);
-    double slope = 8.0 * pi * (hi2 * hi2) / roothi;
+    double slope = 8.0 * pi * (hi2 * hi2) / std::sqrt(1.0 + hi2);
     return {f - slope * (mid - lo) - off, f + slope * (hi - mid) + off};
 }
 
@@ -151,6 +156,12 @@ BoundModel boundmodel()
     model.usable = true;
     model.gas = true;
     switch (code) {
+    case 2:
+    case 3:
+        model.screened = true;
+        model.k = 1.9107636e22;
+        model.per = 1.0 / 125.24955;
+        break;
     case 0:
     case 1:
         model.k = 1.9107636e22;
@@ -190,6 +201,8 @@ bool pressurerange(const BoundModel &model, double ro, PressureRange &range)
         return false;
     if (model.gas) {
         range = scaled(model.factor, fermigas(model.k, u, model.per));
+        if (model.screened)
+            range = sum(range, screeningrange(model, u));
         return true;
     }
     switch (code) {
@@ -197,10 +210,6 @@ bool pressurerange(const BoundModel &model, double ro, PressureRange &range)
     case 5:
     case 12:
         range = electronrange(u);
-        return true;
-    case 2:
-    case 3:
-        range = sum(electronrange(u), screeningrange(model, u));
         return true;
     case 6:
     case 7:
@@ -226,18 +235,28 @@ double fermiform(double z)
     return z * (2.0 * (z * z) - 3.0) * std::sqrt(1.0 + z * z) + 3.0 * std::asinh(z);
 }
 
-// The relativity parameter at which the closed form of the gas has the
+// The relativity parameter at which the closed form of the law has the
 // pressure pr, by Newton's method; 0 where it lies so low that the form's
 // two terms cancel, and no pass can be settled there anyway.
 double gasparameter(const BoundModel &model, double pr)
 {
-    double target = pr / (model.factor * model.k * 3.14159);
+    const double pi = 3.14159;
+    double target = pr / (model.factor * model.k * pi);
     if (!(target > 1e-8 && target < 1e200))
         return 0.0;
+    // The screening, s u^4 with u = z / per, in the units of the target.
+    double screening = 0.0;
+    if (model.screened) {
+        double per2 = model.per * model.per;
+        screening = model.screening / (model.k * pi * (per2 * per2));
+    }
     double z = target < 2.0 ? std::pow(target / 1.6, 0.2) : std::sqrt(std::sqrt(0.5 * target));
     for (int n = 0; n < 12; ++n) {
-        double slope = 8.0 * (z * z) * (z * z) / std::sqrt(1.0 + z * z);
-        double next = z - (fermiform(z) - target) / slope;
+        double z2 = z * z;
+        double slope = 8.0 * (z2 * z2) / std::sqrt(1.0 + z2) + 4.0 * screening * (z2 * z);
+        if (!(slope > 0.0))
+            return 0.0;
+        double next = z - (fermiform(z) + screening * (z2 * z2) - target) / slope;
         if (!(next > 0.5 * z))
             next = 0.5 * z;
         bool close = std::fabs(next - z) < 1e-11 * z;
@@ -248,17 +267,39 @@ double gasparameter(const BoundModel &model, double pr)
     return z;
 }
 
-// The most the computed pressure reaches at any density up to ro.
+// The screening at root u, one rounding of the factor's product with the
+// fourth power.
+PressureRange screeningat(const BoundModel &model, double u)
+{
+    double u4 = u * u * u * u;
+    return scaled(model.screening, widened({u4, u4}, 5));
+}
+
+// The law's closed form h(u) = k f2(u per) + s u^4 (s the screening
+// factor, 0 for the gas alone) rises with u wherever the gas outweighs the
+// screening: f2 rises at least as the fourth power of its parameter, so
+// |s| u^4 / (k f2) only falls, and h / u^4 rises. Below the root at which
+// h is 0, h is negative; so h over [0, u] is at most the larger of 0 and
+// h(u), and over [u, top] at least h(u) once the gas outweighs the
+// screening at u.
+
+// The most the computed pressure reaches at any density up to ro, or
+// infinity where that is not proven.
 double ceilingto(const BoundModel &model, double ro)
 {
     Root u;
     if (!rootrange(ro, u))
         return std::numeric_limits<double>::infinity();
     double hi = u.hi * model.per * (1.0 + 6.0 * rounding);
-    return scaled(model.factor, scaled(model.k, fermirange(0.0, hi, hi))).hi;
+    PressureRange gas = scaled(model.factor, scaled(model.k, fermirange(0.0, hi, hi)));
+    if (!model.screened)
+        return gas.hi;
+    double noise = scaled(model.k, {0.0, ferminoise(0.0, hi, hi, std::asinh(hi))}).hi;
+    return std::max(noise, sum(gas, screeningat(model, u.hi)).hi);
 }
 
-// The least the computed pressure reaches at any density from ro to top.
+// The least the computed pressure reaches at any density from ro to top, or
+// minus infinity where that is not proven.
 double floorfrom(const BoundModel &model, double ro, double top)
 {
     Root u;
@@ -267,17 +308,23 @@ double floorfrom(const BoundModel &model, double ro, double top)
         return -std::numeric_limits<double>::infinity();
     double lo = u.lo * model.per * (1.0 - 6.0 * rounding);
     double hi = std::max(t.hi * model.per * (1.0 + 6.0 * rounding), lo);
-    return scaled(model.factor, scaled(model.k, fermirange(lo, lo, hi))).lo;
+    PressureRange gas = scaled(model.factor, scaled(model.k, fermirange(lo, lo, hi)));
+    if (!model.screened)
+        return gas.lo;
+    PressureRange screening = screeningat(model, u.lo);
+    if (model.screening < 0.0 && !(gas.lo > -screening.lo))
+        return -std::numeric_limits<double>::infinity();
+    return sum(gas, screening).lo;
 }
 
 } // namespace
 
 // The ceiling up to a density and the floor from it rise with it: the root
-// of every smaller density is within the range of the root of this one, the
-// law rises with the parameter, and the bound on the noise is taken at its
-// largest, at the top of the search. So one density on either side of the
-// wanted one, checked, settles every pass beyond it. Two distances are
-// tried, the nearer first.
+// of every smaller density is within the range of the root of this one,
+// the law rises as said above, and the bound on the noise of f2 is taken
+// at its largest, at the top of the search. So one density on either side
+// of the wanted one, checked, settles every pass beyond it. Two distances
+// are tried, the nearer first.
 Settled settled(const BoundModel &model, double pr, double below, double above, double top)
 {
     Settled s{0.0, std::numeric_limits<double>::infinity()};

@@ -16,9 +16,11 @@ struct BoundModel {
     bool usable = false;      // false where no bound is proven for the code
     double screening = 0.0;   // screeningfactor() as the law forms it
     double quarkconstant = 0; // the D-quark law's 2.191e35 alpha^4
-    // The laws that are one degenerate gas, factor (k f2(root * per)):
-    // rising with the density but for the noise of the roots.
+    // The laws that are one degenerate gas, factor (k f2(root * per)),
+    // rising with the density but for the noise of the roots; `screened`
+    // when the electrostatic correction is added.
     bool gas = false;
+    bool screened = false;
     double k = 0.0;
     double per = 0.0;
     double factor = 1.0;
@@ -35,7 +37,7 @@ struct Settled {
 };
 
 // For a wanted pressure pr, from the closed form of a law that is one
-// degenerate gas inverted near pr.
+// degenerate gas (screened or not) inverted near pr.
 Settled settled(const BoundModel &model, double pr, double below, double above, double top);
 
 // False where no bound is proven at this density; otherwise `range` holds
