@@ -15,7 +15,7 @@ namespace {
 using Buffer = fmt::basic_memory_buffer<char, 512>;
 
 // One conversion as the format states it.
-struct Spec {
+struct Conversion {
     bool left = false;  // the '-' flag
     int width = 0;      // minimum field width
     int precision = -1; // -1 when none is given
@@ -25,41 +25,41 @@ struct Spec {
 
 // Reads the conversion after a '%' at `at`, leaving `at` past it; false for
 // anything this formatter does not form itself.
-bool readspec(const char *&at, Spec &spec)
+bool readconversion(const char *&at, Conversion &conv)
 {
     if (*at == '-') {
-        spec.left = true;
+        conv.left = true;
         ++at;
     }
     while (*at >= '0' && *at <= '9') {
-        if (spec.width == 0 && *at == '0')
+        if (conv.width == 0 && *at == '0')
             return false; // the '0' flag
-        spec.width = spec.width * 10 + (*at++ - '0');
-        if (spec.width > 4096)
+        conv.width = conv.width * 10 + (*at++ - '0');
+        if (conv.width > 4096)
             return false;
     }
     if (*at == '.') {
         ++at;
-        spec.precision = 0;
+        conv.precision = 0;
         while (*at >= '0' && *at <= '9') {
-            spec.precision = spec.precision * 10 + (*at++ - '0');
-            if (spec.precision > 4096)
+            conv.precision = conv.precision * 10 + (*at++ - '0');
+            if (conv.precision > 4096)
                 return false;
         }
     }
     if (*at == 'l') {
-        spec.wide = true;
+        conv.wide = true;
         ++at;
     }
-    spec.conversion = *at;
+    conv.conversion = *at;
     switch (*at++) {
     case 'e':
     case 'f':
         return true;
     case 'd':
-        return !spec.wide && spec.precision < 0;
+        return !conv.wide && conv.precision < 0;
     case 's':
-        return !spec.wide;
+        return !conv.wide;
     default:
         return false;
     }
@@ -122,14 +122,14 @@ bool form(Buffer &out, const char *format, std::va_list values)
             ++at;
             continue;
         }
-        Spec spec;
-        if (!readspec(at, spec))
+        Conversion conv;
+        if (!readconversion(at, conv))
             return false;
         std::size_t start = out.size();
-        switch (spec.conversion) {
+        switch (conv.conversion) {
         case 'e':
         case 'f':
-            number(out, spec.conversion, spec.precision < 0 ? 6 : spec.precision,
+            number(out, conv.conversion, conv.precision < 0 ? 6 : conv.precision,
                    va_arg(values, double));
             break;
         case 'd':
@@ -137,19 +137,19 @@ bool form(Buffer &out, const char *format, std::va_list values)
             break;
         case 's': {
             const char *s = va_arg(values, const char *);
-            std::size_t n = spec.precision < 0 ? std::strlen(s)
-                                               : strnlen(s, static_cast<std::size_t>(spec.precision));
+            std::size_t n = conv.precision < 0 ? std::strlen(s)
+                                               : strnlen(s, static_cast<std::size_t>(conv.precision));
             out.append(s, s + n);
             break;
         }
         }
         std::size_t length = out.size() - start;
-        std::size_t width = static_cast<std::size_t>(spec.width);
+        std::size_t width = static_cast<std::size_t>(conv.width);
         if (length < width) {
             std::size_t pad = width - length;
             out.resize(start + width);
             char *field = out.data() + start;
-            if (spec.left) {
+            if (conv.left) {
                 std::memset(field + length, ' ', pad);
             } else {
                 std::memmove(field + pad, field, length);
