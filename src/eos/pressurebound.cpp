@@ -60,26 +60,30 @@ bool rootrange(double ro, Root &u)
     return true;
 }
 
-// f2 as the program computes it at any relativity parameter in [lo, hi]
-// (0 <= lo <= mid <= hi), from the closed form pi (z (2z^2 - 3) sqrt(1 + z^2)
-// + 3 asinh z) at mid, with pi = 3.14159:
-// - the law rises with slope 8 pi z^4 / sqrt(1 + z^2), largest at hi;
-// - invsinh ends within 1e-7 of its argument on sinh t (or on neighbouring
-//   doubles), so t is off asinh z by at most that over sqrt(1 + z^2) at the
-//   least argument the tolerance reaches, three times over in f2: at small z
-//   this is most of the bound, 9.4e-7 and more of the law's constant;
-// - the roundings of both forms are a few units of 1e-16 of the size of
-//   their terms, taken as 8e-15.
+// How far f2 as the program computes it at any relativity parameter in
+// [lo, hi] can stray from the closed form pi (z (2z^2 - 3) sqrt(1 + z^2) +
+// 3 asinh z), pi = 3.14159, given t = asinh(mid) for some mid in [lo, hi]:
+// - invsinh ends within 1e-7 of its argument on sinh t (and the rounding of
+//   sinh), or on neighbouring doubles, so t is off asinh z by at most that
+//   over sqrt(1 + q^2) at the least argument q the tolerance reaches, three
+//   times over in f2: at small z this is most of the bound, 9.4e-7 and more
+//   of the law's constant;
+// - the roundings of the program's f2 and of the closed form are a few units
+//   of 1e-16 of the size of their terms, taken as 8e-15.
 double ferminoise(double lo, double mid, double hi, double t)
 {
     const double pi = 3.14159;
-    double reach = std::max(lo - 2e-7, 0.0);
+    double tolerance = 1e-7 + 5e-16 * hi;
+    double reach = std::max(lo - 2.0 * tolerance, 0.0);
     double thi = t + (hi - mid); // asinh rises no faster than its argument
-    double dt = (1e-7 + 5e-16 * hi) / std::sqrt(1.0 + reach * reach) + 5e-16 + 3e-16 * (thi + 1.0);
+    double dt = tolerance / std::sqrt(1.0 + reach * reach) + 5e-16 + 3e-16 * (thi + 1.0);
     double size = hi * (2.0 * (hi * hi) + 3.0) * std::sqrt(1.0 + hi * hi) + 3.0 * (thi + dt);
     return pi * (3.0 * dt + 8e-15 * size);
 }
 
+// f2 as the program computes it at any relativity parameter in [lo, hi]
+// (0 <= lo <= mid <= hi), from the closed form at mid: the form rises with
+// slope 8 pi z^4 / sqrt(1 + z^2), largest at hi, and strays as above.
 PressureRange fermirange(double lo, double mid, double hi)
 {
     const double pi = 3.14159;

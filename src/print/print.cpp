@@ -137,6 +137,8 @@ bool form(Buffer &out, const char *format, std::va_list values)
             break;
         case 's': {
             const char *s = va_arg(values, const char *);
+            if (!s)
+                return false; // the C library's "(null)"
             std::size_t n = conv.precision < 0 ? std::strlen(s)
                                                : strnlen(s, static_cast<std::size_t>(conv.precision));
             out.append(s, s + n);
