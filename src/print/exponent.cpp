@@ -80,12 +80,20 @@ bool scaled(u64 m, int q, int s, u64 &whole, u64 &fraction)
     return true;
 }
 
+// The last `count` decimal digits of v, two at a time.
 char *digits(char *at, u64 v, int count)
 {
-    for (int i = count - 1; i >= 0; --i) {
-        at[i] = static_cast<char>('0' + v % 10);
-        v /= 10;
+    static const char pairs[] = "00010203040506070809101112131415161718192021222324"
+                                "25262728293031323334353637383940414243444546474849"
+                                "50515253545556575859606162636465666768697071727374"
+                                "75767778798081828384858687888990919293949596979899";
+    int i = count;
+    for (; i >= 2; i -= 2) {
+        std::memcpy(at + i - 2, pairs + 2 * (v % 100), 2);
+        v /= 100;
     }
+    if (i == 1)
+        at[0] = static_cast<char>('0' + v % 10);
     return at + count;
 }
 

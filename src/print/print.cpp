@@ -170,7 +170,8 @@ int vfprintf(std::FILE *stream, const char *format, std::va_list values)
     Buffer out;
     int written;
     if (form(out, format, values)) {
-        written = std::fwrite(out.data(), 1, out.size(), stream) == out.size()
+        // The program writes from one thread; the stream needs no lock.
+        written = fwrite_unlocked(out.data(), 1, out.size(), stream) == out.size()
                       ? static_cast<int>(out.size())
                       : -1;
     } else {
