@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "eos/eos.h"
+#include "print/print.h"
 #include "run/modelset.h"
 #include "run/run.h"
 
@@ -191,6 +192,37 @@ void modelruns(benchmark::State &state, std::int16_t kind, double ro, std::int16
     state.counters["steps"] = steps[0];
 }
 
+// ---- The floor: one shell's trace ---------------------------------------
+
+// The trace of one shell of model (a), a Newtonian model rotating at 0
+// rev/s, written to the trace file with values spread over the decades the
+// trace prints; with the cost of one evaluation of the law, the least a
+// shell can take.
+void traceshells(benchmark::State &state)
+{
+    const std::vector<double> v = logspread(Range{1e-3, 1e50});
+    tracetofile();
+    std::size_t k = 0;
+    int shells = 0;
+    for (auto _ : state) {
+        auto at = [&](std::size_t i) { return v[(k + i) & (tablesize - 1)]; };
+        print::printf("model%d of %d loop%d, ro0 = %e gr/cm**3\n", 0, 1, shells, at(0));
+        print::printf("density = %e, p = %e, dp = %e\n", at(1), at(2), at(3));
+        print::printf("mr[upper bound] = %e solar masses\n", at(4));
+        print::printf("mr[lower bound] = %e solar masses\n", at(5));
+        print::printf("major axis r = %e cm, rotation axis = %e cm\n", at(6), at(7));
+        print::printf("moment_of_inertia[r] = %e\n", at(8));
+        print::printf("thermal_energy[r] = %e ergs\n", at(9));
+        print::printf("binding energy[r] = %e ergs\n\n", at(10));
+        k = (k + 11) & (tablesize - 1);
+        if (++shells == 2001) {
+            shells = 0;
+            rewindtrace();
+        }
+    }
+    tracetoconsole();
+}
+
 // ---- Whole sets as the real program -------------------------------------
 
 // The codes of the mixed set, taken in turn model by model.
@@ -332,6 +364,8 @@ void registerall()
         benchmark::RegisterBenchmark(codename("eos", code).c_str(), eoscalls, code);
     for (std::int16_t code : codes)
         benchmark::RegisterBenchmark(codename("inveos", code).c_str(), inveoscalls, code);
+
+    benchmark::RegisterBenchmark("trace/shell", traceshells);
 
     benchmark::RegisterBenchmark("model/code:0/1e9", modelruns, std::int16_t{0}, 1e9,
                                  std::int16_t{0})

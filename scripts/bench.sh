@@ -67,16 +67,18 @@ END {
         }
     }
     printf "\nTargets\n"
-    a = "model/code:0/1e9"; s = "set/models:100/looplim:2001"
+    a = "model/code:0/1e9"; b = "model/code:10/1e15"; s = "set/models:100/looplim:2001"
     if (("fast", a, "cpu_time") in fig && ("literal", a, "cpu_time") in fig) {
         fa = fig["fast", a, "cpu_time"]; la = fig["literal", a, "cpu_time"]
-        ca = seconds(fa, fig["fast", a, "time_unit"])
-        printf "  model (a) %.2f times faster than literal (at least 2.5): %s\n", la / fa, (la / fa >= 2.5 ? "met" : "NOT MET")
-        printf "  model (a) %.4f s CPU (under 0.05 s): %s\n", ca, (ca < 0.05 ? "met" : "NOT MET")
+        printf "  model (a) %.2f times faster than literal (at least 10): %s\n", la / fa, (la / fa >= 10 ? "met" : "NOT MET")
+    }
+    if (("fast", b, "cpu_time") in fig && ("literal", b, "cpu_time") in fig) {
+        fb = fig["fast", b, "cpu_time"]; lb = fig["literal", b, "cpu_time"]
+        printf "  model (b) %.2f times faster than literal (at least 1.5): %s\n", lb / fb, (lb / fb >= 1.5 ? "met" : "NOT MET")
     }
     if (("fast", s, "real_time") in fig) {
         w = seconds(fig["fast", s, "real_time"], fig["fast", s, "time_unit"])
-        printf "  set (c) %.2f s wall (under 5 s): %s\n", w, (w < 5 ? "met" : "NOT MET")
+        printf "  set (c) %.2f s wall (under 0.6 s): %s\n", w, (w < 0.6 ? "met" : "NOT MET")
     }
     if (hi != "") {
         printf "  peak memory %.2f to %.2f MB over the sets (under 8 MB): %s\n", lo, hi, (hi < 8 ? "met" : "NOT MET")

@@ -1,9 +1,15 @@
-// How many evaluations of the law the inverse search makes. This test is
-// linked with every call of eos from the search routed through a counter.
+// How many evaluations of the law the inverse search makes: the literal
+// search one a pass, the program's only at the passes whose outcome the
+// range of the computed pressure leaves in doubt. This test is linked with
+// every call of eos from the searches routed through a counter.
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
 
 #include "eos/eos.h"
 #include "eosstate.h"
+#include "literal.h"
 
 namespace {
 
@@ -24,32 +30,52 @@ namespace {
 
 using EvaluationCount = EosState;
 
-TEST_F(EvaluationCount, ElectronGasAtItsPressureForAMillion)
-{
-    condition[m] = 0;
-    double pr = eos(1e6);
-    evaluations = 0;
-    double ro = inveos(pr);
-    EXPECT_EQ(evaluations, 34);
-    EXPECT_NEAR(ro, 1e6, 1.0);
-}
+struct CountCase {
+    const char *what;
+    std::int16_t code;
+    double pr;        // the wanted pressure; 0 for that of density `ro`
+    double ro;        // the density it belongs to, g/cm^3
+    double near;      // how near the search comes to `ro`, 0 for not at all
+    int literal;      // evaluations of the literal search
+    int spread;       // how far that count may be off
+    int fastatmost;   // evaluations of the program's search at most
+};
 
-TEST_F(EvaluationCount, QuarkGasFindsItsDensityInAbout23)
-{
-    condition[m] = 15;
-    ro00 = 1e15;
-    evaluations = 0;
-    EXPECT_NEAR(inveos(1e33), 2.49e14, 0.005e14);
-    EXPECT_NEAR(evaluations, 23, 2);
-}
-
-TEST_F(EvaluationCount, NeverMoreThan45)
-{
+const CountCase cases[] = {
+    {"electron gas at its pressure for 1e6", 0, 0.0, 1e6, 1.0, 34, 0, 3},
+    // The quark gas below 1.5 times the central density 1e15.
+    {"quark gas at 1e33", 15, 1e33, 2.49e14, 0.005e14, 23, 2, 4},
     // The true density lies outside the bracket: the search runs out.
-    condition[m] = 13;
-    evaluations = 0;
-    inveos(10.0);
-    EXPECT_EQ(evaluations, 45);
+    {"neutron gas at 10", 13, 10.0, 0.0, 0.0, 45, 0, 0},
+};
+
+TEST_F(EvaluationCount, TheLiteralSearchEvaluatesEveryPass)
+{
+    for (const CountCase &c : cases) {
+        condition[m] = c.code;
+        ro00 = 1e15;
+        double pr = c.pr > 0.0 ? c.pr : eos(c.ro);
+        evaluations = 0;
+        double ro = literal::inveos(pr);
+        EXPECT_NEAR(evaluations, c.literal, c.spread) << c.what;
+        if (c.near > 0.0) {
+            EXPECT_NEAR(ro, c.ro, c.near) << c.what;
+        }
+    }
+}
+
+TEST_F(EvaluationCount, TheProgramEvaluatesOnlyWhereThePassIsInDoubt)
+{
+    for (const CountCase &c : cases) {
+        condition[m] = c.code;
+        ro00 = 1e15;
+        double pr = c.pr > 0.0 ? c.pr : eos(c.ro);
+        double reference = literal::inveos(pr);
+        evaluations = 0;
+        double ro = inveos(pr);
+        EXPECT_LE(evaluations, c.fastatmost) << c.what;
+        EXPECT_EQ(std::memcmp(&ro, &reference, sizeof ro), 0) << c.what;
+    }
 }
 
 } // namespace

@@ -99,6 +99,24 @@ void expectinvsinh(const std::vector<double> &args)
     EXPECT_EQ(mismatches, 0);
 }
 
+// Runs `answers` through the program on the fast kernels and on the literal
+// ones: the screens and the three files must be the same bytes.
+void expectsameruns(const std::string &answers, int models)
+{
+    std::string fast = freshdir();
+    std::string reference = freshdir();
+    Outcome a = runtolveri(answers, fast);
+    Outcome b = runtolveri(answers, reference, TOLVERI_LITERAL_EXE);
+    ASSERT_EQ(a.status, 0);
+    ASSERT_EQ(b.status, 0);
+    EXPECT_GT(count(a.out, "VAVUVOVO MODEL ="), models);
+    EXPECT_TRUE(a.out == b.out) << "the screens differ";
+    for (const char *name : {"tolveri.txt", "rororiri.txt", "restart.txt"}) {
+        EXPECT_FALSE(a.file(name).empty()) << name;
+        EXPECT_TRUE(a.file(name) == b.file(name)) << name << " differs";
+    }
+}
+
 } // namespace
 
 TEST(Kernels, RootsMatchTheReferenceOverEveryRange)
@@ -166,16 +184,12 @@ TEST(Kernels, WholeRunsAreByteForByteTheSame)
         "1e15 0 26 56 15 0.3333 1 1\n"
         "1e15 0 26 56 16 0.5 1 1\n"
         "1e15 0 26 56 17 1 0\n";
-    std::string fast = freshdir();
-    std::string reference = freshdir();
-    Outcome a = runtolveri(answers, fast);
-    Outcome b = runtolveri(answers, reference, TOLVERI_LITERAL_EXE);
-    ASSERT_EQ(a.status, 0);
-    ASSERT_EQ(b.status, 0);
-    EXPECT_GT(count(a.out, "VAVUVOVO MODEL ="), 17);
-    EXPECT_TRUE(a.out == b.out) << "the screens differ";
-    for (const char *name : {"tolveri.txt", "rororiri.txt", "restart.txt"}) {
-        EXPECT_FALSE(a.file(name).empty()) << name;
-        EXPECT_TRUE(a.file(name) == b.file(name)) << name << " differs";
-    }
+    expectsameruns(answers, 17);
+}
+
+TEST(Kernels, ModelsIntegratedToTheirSurfaceAreByteForByteTheSame)
+{
+    // The example limit set: white dwarfs from 1e6 to 1e11 g/cm^3 at step
+    // limit 20000, every one of them ending at its surface.
+    expectsameruns(readfile(TOLVERI_EXAMPLES "/whitedwarf-limit.txt"), 5);
 }

@@ -21,8 +21,11 @@ namespace {
 namespace cp = checkpoint;
 
 // Five models of both integrators, rotating and not, with and without a
-// profile.
-const std::string answers = "1\n1 200 5\n0\n"
+// profile. The step limit keeps the run long against the start of the
+// program, so that most kills fall after the first checkpoint, and the
+// models' shares of it even enough that the kills fall between many
+// checkpoints.
+const std::string answers = "1\n1 800 5\n0\n"
                             "1e6 0 0 1 1\n"
                             "1e9 0.5 1 0 1\n"
                             "1e14 0 8 1 1\n"

@@ -44,17 +44,23 @@ double eosbb(double ro)
     return electrongas(ro);
 }
 
-// Wigner-Seitz electrostatic correction for the current model's Z and A,
-// 1.94e12 (1 - Z^(1/3)) Z^2 A^(-4/3) rho^(4/3): negative for every Z >= 2.
-double bowers(double ro)
+// The model's part of the Wigner-Seitz electrostatic correction,
+// 1.94e12 (1 - Z^(1/3)) Z^2 A^(-4/3): negative for every Z >= 2.
+double screeningfactor()
 {
-    double u = cuberoot(ro);
-    double b1 = u * u * u * u;
     double z = dwarfz[m];
     double a = dwarfa[m];
     double ua = cuberoot(a);
     double b2 = ua * ua * ua * ua;
     double b3 = cuberoot(z);
     double b4 = (1.0 - b3) * z * z / b2;
-    return 1.94e12 * b4 * b1;
+    return 1.94e12 * b4;
+}
+
+// The correction at density ro, the factor times rho^(4/3).
+double bowers(double ro)
+{
+    double u = cuberoot(ro);
+    double b1 = u * u * u * u;
+    return screeningfactor() * b1;
 }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 
 #include "eos/eos.h"
 
@@ -16,6 +17,42 @@
 // `margin` of the estimate `root` of t*, sinh is evaluated as usual. A pass
 // that leaves the bracket as it was ends the search, since every later pass
 // would repeat its midpoint.
+namespace {
+
+// For q <= 1 the bracket starts as [0, 10], and every midpoint of the far
+// passes is exact: 10 k / 2^n. Those passes descend the tree of halvings
+// towards the window [below, above] and end at the least halving that holds
+// it, whose midpoint is the first in the window; that halving is told by the
+// highest bit in which the window's ends differ, on a grid of 10 / 2^52.
+// It is taken only when checked: its midpoint in the window, and each of
+// its ends either an end of [0, 10] or outside the window, so that every
+// earlier midpoint (at or beyond an end) moved the bracket the way it says.
+void descend(double below, double above, double &tl, double &tu, int &passes)
+{
+    const double unit = 10.0 / 4503599627370496.0; // 10 / 2^52, exact
+    if (!(below > 0.0 && above < 10.0 && below < above))
+        return;
+    std::uint64_t b = static_cast<std::uint64_t>(std::ceil(below / unit));
+    std::uint64_t a = static_cast<std::uint64_t>(std::floor(above / unit));
+    if (b >= a)
+        return;
+    int h = 63 - __builtin_clzll(b ^ a);
+    std::uint64_t size = static_cast<std::uint64_t>(1) << (h + 1);
+    std::uint64_t base = b & ~(size - 1);
+    double lo = static_cast<double>(base) * unit;
+    double hi = static_cast<double>(base + size) * unit;
+    double mid = (hi - lo) * 0.5 + lo;
+    bool held = mid >= below && mid <= above && (lo == 0.0 || lo < below) &&
+                (hi == 10.0 || hi > above);
+    if (!held)
+        return;
+    tl = lo;
+    tu = hi;
+    passes = 51 - h;
+}
+
+} // namespace
+
 double invsinh(double q)
 {
     const double epsilon = 1e-7;
@@ -39,7 +76,10 @@ double invsinh(double q)
 
     double below = root - margin;
     double above = root + margin;
-    for (int passes = 0; passes < 200 && del > epsilon; ++passes) {
+    int passes = 0;
+    if (guided && tu == 10.0)
+        descend(below, above, tl, tu, passes);
+    for (; passes < 200 && del > epsilon; ++passes) {
         tm = (tu - tl) * 0.5 + tl;
         if (guided && tm < below) {
             if (tl == tm)

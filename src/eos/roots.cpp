@@ -142,8 +142,22 @@ inline bool searchedges(double xu, double &root)
     const double epsilon = 1e-8;
     if (!(xu >= 1e-6 && xu <= 1e300))
         return false;
-    double lowedge = firstnotlow(std::exp(std::log(xu - epsilon) / 3.0), xu);
-    double highedge = lastnothigh(std::exp(std::log(xu + epsilon) / 3.0), xu);
+    // From 1e4 up the tolerance moves the root by so little that one
+    // estimate, shifted by the tolerance's first-order effect, serves both
+    // edges to within a double or two.
+    double lowestimate;
+    double highestimate;
+    if (xu >= 1e4) {
+        double root = std::cbrt(xu);
+        double shift = root * (epsilon / (3.0 * xu));
+        lowestimate = root - shift;
+        highestimate = root + shift;
+    } else {
+        lowestimate = std::exp(std::log(xu - epsilon) / 3.0);
+        highestimate = std::exp(std::log(xu + epsilon) / 3.0);
+    }
+    double lowedge = firstnotlow(lowestimate, xu);
+    double highedge = lastnothigh(highestimate, xu);
     if (lowedge == 0.0 || highedge == 0.0)
         return false;
     if (xu >= 1.0 && xu <= 1e60) {

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "constants.h"
+#include "print/print.h"
 #include "run/files.h"
 #include "run/modelset.h"
 #include "run/run.h"
@@ -22,9 +23,9 @@ void emit(const char *text, const char *screen, bool show, va_list values)
     va_list again;
     va_copy(again, values);
     if (report)
-        std::vfprintf(report, text, values);
+        print::vfprintf(report, text, values);
     if (show)
-        std::vprintf(screen, again);
+        print::vfprintf(stdout, screen, again);
     va_end(again);
 }
 

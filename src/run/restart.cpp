@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "print/print.h"
 #include "run/answers.h"
 #include "run/crc32.h"
 #include "run/files.h"
@@ -112,9 +113,9 @@ std::string shown(Slot s, const char *realformat)
 {
     char text[64];
     if (s.integer)
-        std::snprintf(text, sizeof text, "%d", *s.integer);
+        print::snprintf(text, sizeof text, "%d", *s.integer);
     else
-        std::snprintf(text, sizeof text, realformat, *s.real);
+        print::snprintf(text, sizeof text, realformat, *s.real);
     return text;
 }
 

@@ -4,6 +4,7 @@
 
 #include "constants.h"
 #include "eos/eos.h"
+#include "print/print.h"
 #include "run/modelset.h"
 #include "structure/integrator.h"
 #include "structure/structure.h"
@@ -146,18 +147,18 @@ void genrel()
         momenti = momenti + 0.6666666666666666 * delm * (arm * arm);
 
         if (trace == 1) {
-            std::printf("\nmodel[%d] of %d loop[%d], ro[0] = %e\n", m, j, jm, ro0);
-            std::printf("g[0,0] =  %e\n", relfac * relfac);
-            std::printf("mr = %e gr,   mr = %e solar masses\n", mr, mr / msolar);
-            std::printf("mr[lower bound]  = %e solar masses\n", mr_in / msolar);
-            std::printf("dvol = %e, m[r]+[thermal/c*c] = %e\n", dvol, mtot);
-            std::printf("rotot = %e, rp = %e km\n", rotot, rn0 / cmperkm);
-            std::printf("p = %e, dp = %e\n", p, delp);
-            std::printf("polar axis = %e km  ", rn / cmperkm);
-            std::printf(" equitorial axis r = %e km\n", rne / cmperkm);
-            std::printf("moment_of_inertia[r] = %e\n", momenti);
-            std::printf("thermal_energy[r] = %e ergs\n", thermal);
-            std::printf("binding_energy[r] = %e ergs\n\n", binding);
+            print::printf("\nmodel[%d] of %d loop[%d], ro[0] = %e\n", m, j, jm, ro0);
+            print::printf("g[0,0] =  %e\n", relfac * relfac);
+            print::printf("mr = %e gr,   mr = %e solar masses\n", mr, mr / msolar);
+            print::printf("mr[lower bound]  = %e solar masses\n", mr_in / msolar);
+            print::printf("dvol = %e, m[r]+[thermal/c*c] = %e\n", dvol, mtot);
+            print::printf("rotot = %e, rp = %e km\n", rotot, rn0 / cmperkm);
+            print::printf("p = %e, dp = %e\n", p, delp);
+            print::printf("polar axis = %e km  ", rn / cmperkm);
+            print::printf(" equitorial axis r = %e km\n", rne / cmperkm);
+            print::printf("moment_of_inertia[r] = %e\n", momenti);
+            print::printf("thermal_energy[r] = %e ergs\n", thermal);
+            print::printf("binding_energy[r] = %e ergs\n\n", binding);
         }
 
         if (calstruc[m] == 1)

@@ -3,6 +3,7 @@
 
 #include "constants.h"
 #include "eos/eos.h"
+#include "print/print.h"
 #include "run/modelset.h"
 #include "structure/integrator.h"
 #include "structure/structure.h"
@@ -63,8 +64,8 @@ void newtonian()
         }
 
         if (trace == 1) {
-            std::printf("model%d of %d loop%d, ro0 = %e gr/cm**3\n", m, j, jm, ro0);
-            std::printf("density = %e, p = %e, dp = %e\n", ro, p, delp);
+            print::printf("model%d of %d loop%d, ro0 = %e gr/cm**3\n", m, j, jm, ro0);
+            print::printf("density = %e, p = %e, dp = %e\n", ro, p, delp);
         }
 
         // The surface step and shell advance as in genrel: each integrator
@@ -101,17 +102,17 @@ void newtonian()
         mr_in = mr_in + dvol_1 * ro;
 
         if (trace == 1) {
-            std::printf("mr[upper bound] = %e solar masses\n", mr / msolar);
-            std::printf("mr[lower bound] = %e solar masses\n", mr_in / msolar);
+            print::printf("mr[upper bound] = %e solar masses\n", mr / msolar);
+            print::printf("mr[lower bound] = %e solar masses\n", mr_in / msolar);
             if (rotate == 1) {
-                std::printf("major axis r = %e cm, rotation axis = %e cm\n", rne, rn);
-                std::printf("moment_of_inertia[r] = %e\n", momenti);
-                std::printf("thermal_energy[r] = %e ergs\n", thermal);
+                print::printf("major axis r = %e cm, rotation axis = %e cm\n", rne, rn);
+                print::printf("moment_of_inertia[r] = %e\n", momenti);
+                print::printf("thermal_energy[r] = %e ergs\n", thermal);
             } else {
-                std::printf("r = %e km\n", rn / cmperkm);
-                std::printf("thermal energy[r] = %e ergs\n", thermal);
+                print::printf("r = %e km\n", rn / cmperkm);
+                print::printf("thermal energy[r] = %e ergs\n", thermal);
             }
-            std::printf("binding energy[r] = %e ergs\n\n", binding);
+            print::printf("binding energy[r] = %e ergs\n\n", binding);
         }
 
         dvol_1 = dvol;

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "print/print.h"
 #include "run/files.h"
 #include "run/modelset.h"
 #include "structure/integrator.h"
@@ -58,7 +59,7 @@ void newtonianline(double ro, double radius, double mass, double p)
 {
     if (!fp2)
         return;
-    std::fprintf(fp2, " %e   %e    %e    %e\n", ro, radius, mass, p);
+    print::fprintf(fp2, " %e   %e    %e    %e\n", ro, radius, mass, p);
 }
 
 void genrelheader(double ro0)
@@ -78,6 +79,6 @@ void genrelline(double ro, double radius, double mass, double p, double relfac)
 {
     if (!fp2)
         return;
-    std::fprintf(fp2, "%e  %e  %e  %e", ro, radius, mass, p);
-    std::fprintf(fp2, "  %e\n", relfac);
+    print::fprintf(fp2, "%e  %e  %e  %e", ro, radius, mass, p);
+    print::fprintf(fp2, "  %e\n", relfac);
 }

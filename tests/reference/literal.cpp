@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "eos/eos.h"
+#include "run/modelset.h"
+
 namespace literal {
 
 double nthroot(double xx, std::int16_t nn)
@@ -60,6 +63,53 @@ double invsinh(double q)
         }
     }
     return tm;
+}
+
+double inveos(double pr)
+{
+    // No density has a pressure of 0 or below (or one that is not a
+    // number), and the search would have no midpoint to return.
+    if (!(pr > 0.0))
+        return 0.0;
+    double epsilon = pr / 1e7;
+    double roupper;
+    double rolower;
+    std::int16_t code = condition[m];
+    if (code == 15 || code == 16 || code == 17) {
+        // The quark and relativistic neutron gases: below half again the
+        // central density of the model.
+        rolower = 0.0;
+        roupper = 1.5 * ro00;
+    } else if (code == 8) {
+        // Pure neutron gas: from the x at which its extreme-relativistic
+        // pressure equals pr, up to half again the density of twice that x.
+        double xupper = 3.704698e-09 * std::sqrt(std::sqrt(pr));
+        double xlower = 1.852349e-09 * std::sqrt(std::sqrt(std::sqrt(pr)));
+        roupper = xupper * xupper * xupper * 1.5 / 1.6363627e-16;
+        rolower = xlower * xlower * xlower / 1.6363627e-16;
+    } else {
+        // The electron-gas scale: the upper end lies above the electron-gas
+        // density of every pressure from 1 dyn/cm^2 up.
+        double fourth = std::sqrt(std::sqrt(pr));
+        double xupper = 1.703347e-05 * fourth;
+        double xlower = 8.516735e-06 * std::sqrt(std::sqrt(fourth));
+        roupper = xupper * xupper * xupper * 2947269.1500000004;
+        roupper = 10.0 * roupper;
+        rolower = 1e6 * (xlower * xlower * xlower);
+        rolower = 0.1 * rolower;
+    }
+    double del = pr;
+    double romid = 0.0;
+    for (int n = 0; del > epsilon && n < 45; ++n) {
+        romid = (roupper - rolower) / 2.0 + rolower;
+        double eospr = eos(romid);
+        if (eospr < pr)
+            rolower = romid;
+        else if (eospr > pr)
+            roupper = romid;
+        del = std::fabs(eospr - pr);
+    }
+    return romid;
 }
 
 } // namespace literal

@@ -1,4 +1,4 @@
-// The bisection kernels exactly as the algorithm reads, pass by pass: the
+// The bisection kernels and the inverse search exactly as the algorithm reads, pass by pass: the
 // reference that the faster kernels of src/eos must match bit for bit.
 #pragma once
 
@@ -10,5 +10,7 @@ double nthroot(double xx, std::int16_t nn);
 double cuberoot(double v);
 double seventhroot(double v);
 double invsinh(double q);
+// The inverse search, evaluating the law of the current model at every pass.
+double inveos(double pr);
 
 } // namespace literal

@@ -22,3 +22,8 @@ double invsinh(double q)
 {
     return literal::invsinh(q);
 }
+
+double inveos(double pr)
+{
+    return literal::inveos(pr);
+}
