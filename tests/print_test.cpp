@@ -62,6 +62,22 @@ double decades(std::mt19937_64 &g)
     return g() & 1 ? -v : v;
 }
 
+// The tie itself, or one of its two neighbouring doubles, with either sign.
+double nearby(std::mt19937_64 &g, double v)
+{
+    switch (g() % 4) {
+    case 0:
+        v = std::nextafter(v, 0.0);
+        break;
+    case 1:
+        v = std::nextafter(v, 2.0 * v);
+        break;
+    default:
+        break;
+    }
+    return g() & 1 ? -v : v;
+}
+
 // Exact decimal ties of %e with six decimals: eight significant digits
 // ending in 5. The double K 2^-s with K odd has the digits of K 5^s, which
 // end in 5 for s >= 1; N 10^s has those of N. Half the time one of the two
@@ -90,17 +106,7 @@ double etie(std::mt19937_64 &g)
             p *= 10.0;
         v = static_cast<double>(n) * p;
     }
-    switch (g() % 4) {
-    case 0:
-        v = std::nextafter(v, 0.0);
-        break;
-    case 1:
-        v = std::nextafter(v, 2.0 * v);
-        break;
-    default:
-        break;
-    }
-    return g() & 1 ? -v : v;
+    return nearby(g, v);
 }
 
 // Exact decimal ties of %f with six decimals: an odd number of 128ths, and
@@ -109,17 +115,7 @@ double ftie(std::mt19937_64 &g)
 {
     double whole = static_cast<double>(g() % (1ull << 40)) * (g() % 3 == 0 ? 1.0 : 0.0);
     double v = whole + static_cast<double>(2 * (g() % 64) + 1) / 128.0;
-    switch (g() % 4) {
-    case 0:
-        v = std::nextafter(v, 0.0);
-        break;
-    case 1:
-        v = std::nextafter(v, 2.0 * v);
-        break;
-    default:
-        break;
-    }
-    return g() & 1 ? -v : v;
+    return nearby(g, v);
 }
 
 struct Share {

@@ -211,6 +211,25 @@ bool closewhole(std::FILE *f, const char *name)
     return written;
 }
 
+namespace {
+
+// The stream of the descriptor `fd` of `name`, kept among the open streams;
+// nullptr with one counted failure when there is none.
+std::FILE *streamof(int fd, const char *mode, const char *name)
+{
+    std::FILE *f = fd < 0 ? nullptr : fdopen(fd, mode);
+    if (!f) {
+        if (fd >= 0)
+            close(fd);
+        writefailed(name);
+        return nullptr;
+    }
+    streams[f] = name;
+    return f;
+}
+
+} // namespace
+
 std::FILE *openfresh(const char *name)
 {
     Target t;
@@ -233,15 +252,7 @@ std::FILE *openfresh(const char *name)
             fd = -1;
         }
     }
-    std::FILE *f = fd < 0 ? nullptr : fdopen(fd, "w");
-    if (!f) {
-        if (fd >= 0)
-            close(fd);
-        writefailed(name);
-        return nullptr;
-    }
-    streams[f] = name;
-    return f;
+    return streamof(fd, "w", name);
 }
 
 std::FILE *openappend(const char *name)
@@ -251,15 +262,7 @@ std::FILE *openappend(const char *name)
         return nullptr;
     int fd = inplace(t) ? openinplace(t)
                         : open(t.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    std::FILE *f = fd < 0 ? nullptr : fdopen(fd, "a");
-    if (!f) {
-        if (fd >= 0)
-            close(fd);
-        writefailed(name);
-        return nullptr;
-    }
-    streams[f] = name;
-    return f;
+    return streamof(fd, "a", name);
 }
 
 void closestream(std::FILE *f, const char *name)

@@ -65,6 +65,8 @@ double invsinh(double q)
     return tm;
 }
 
+// The search as the fast one in src/eos/inveos.cpp runs it, but with every
+// pass evaluated: the reference the fast one must match, so it stays a copy.
 double inveos(double pr)
 {
     // No density has a pressure of 0 or below (or one that is not a
