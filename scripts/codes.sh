@@ -55,7 +55,8 @@ export exe work
 # The data rows of CSV files as "density upper lower radius steps end", the
 # columns found by their header names. end is S (surface), L (step limit),
 # R (relativistic limit), N (no shell: a central pressure of 1 dyn/cm^2 or
-# less, which the sweep counts with the relativistic limit) or F (flew apart).
+# less) or F (flew apart). A field the sweep leaves empty (the mass and
+# radius of R and N) is "-".
 rows() {
   awk -F, '
     FNR == 1 {
@@ -72,15 +73,20 @@ rows() {
       next
     }
     {
-      how = $end ~ /surface/ ? "S" : $end ~ /step/ ? "L" : $st == 0 ? "N" : "R"
+      how = $end ~ /surface/ ? "S" : $end ~ /step/ ? "L" : $end ~ /shell/ ? "N" : "R"
       if ($fly ~ /^(1|yes|flyapart)$/) how = "F"
-      print $rho, $up, $lo, $rp, $st, how
-    }' "$@"
+      print $rho, given($up), given($lo), given($rp), $st, how
+    }
+    function given(field) { return field == "" ? "-" : field }' "$@"
 }
 
 # A mass with three digits and the mark of a model that did not reach its
-# surface.
-mass() { awk -v m="$1" -v how="$2" 'BEGIN { printf "%.3g%s", m, (how == "S" ? "" : " " how) }'; }
+# surface; the mark alone where the sweep gives no mass.
+mass() {
+  awk -v m="$1" -v how="$2" 'BEGIN {
+    if (m == "-") printf "%s", how
+    else printf "%.3g%s", m, (how == "S" ? "" : " " how) }'
+}
 
 decadetable() {
   printf '| code |'
@@ -141,9 +147,9 @@ widthtable() {
   echo
   echo 'Upper-bound mass in M☉ of one model at each central density (g/cm³). Bold: the'
   echo 'densities the code is meant for. A mark follows a model that did not reach its'
-  echo 'surface: L stopped at the step limit of 32767, R at the relativistic limit, N took'
-  echo 'no shell (its central pressure is 1 dyn/cm² or less), F flew apart. Its mass is that'
-  echo 'of the part integrated, not of a star.'
+  echo 'surface: L stopped at the step limit of 32767, F flew apart; their mass is that of'
+  echo 'the part integrated, not of a star. R (the relativistic limit) and N (no shell: the'
+  echo 'central pressure is 1 dyn/cm² or less) stand alone: the sweep gives no mass there.'
   echo
   decadetable
   echo

@@ -3,6 +3,8 @@
 // closing lines of its road.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 
 #include "harness.h"
@@ -26,6 +28,21 @@ struct SetExample {
     int models;
     const char *warned; // the one model warned of on stderr, "" for none
 };
+
+// Shown by its file, in the listing and in a failure.
+void PrintTo(const SetExample &e, std::ostream *out) { *out << e.file; }
+
+// The test's name: the file's, without its ending, in letters and
+// underscores ("whitedwarf_limit").
+std::string nameof(const ::testing::TestParamInfo<SetExample> &info)
+{
+    std::string name = info.param.file;
+    name = name.substr(0, name.rfind('.'));
+    for (char &ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+}
 
 class SetExamples : public ::testing::TestWithParam<SetExample> {};
 
@@ -59,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, SetExamples,
                                            // The Harrison-Wheeler model at 1e14 g/cm^3
                                            // needs more than the default 2001 steps.
                                            SetExample{"neutron-stars.txt", 6,
-                                                      "model 0 (central density 1.000000e+14"}));
+                                                      "model 0 (central density 1.000000e+14"}),
+                         nameof);
 
 // The neutron-star set interrupted while model 2 is checkpointed, then
 // resumed with the restart example in the same directory: the models after

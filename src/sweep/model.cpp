@@ -1,13 +1,17 @@
+#include "eos/eos.h"
 #include "run/modelset.h"
 #include "run/run.h"
+#include "structure/integrator.h"
 #include "sweep/sweep.h"
 
 namespace sweep {
 
-Result runmodel(const Options &o, double density_)
+namespace {
+
+// The state a fresh run holds after the option dialogue and the entry of
+// one model with these answers.
+void entermodel(const Options &o, double density_)
 {
-    // The state a fresh run holds after the option dialogue and the entry
-    // of one model with these answers.
     setdef();
     novas = o.neutron ? 1 : 0;
     looplim = static_cast<std::int16_t>(o.steps);
@@ -35,7 +39,13 @@ Result runmodel(const Options &o, double density_)
         alphax[0] = o.alpha;
     }
     calstruc[0] = 0;
+}
 
+} // namespace
+
+Result runmodel(const Options &o, double density_)
+{
+    entermodel(o, density_);
     starcal();
 
     Result r;
@@ -73,12 +83,22 @@ ConvergedResult convergedmodel(const Options &o, double density_)
     return solveconverged(in);
 }
 
-Ending ending(const Result &r, int looplim_)
+double centralpressure(const Options &o, double density_)
+{
+    entermodel(o, density_);
+    return eos(density[0]);
+}
+
+Ending ending(const Result &r, double pressure, int looplim_)
 {
     if (r.pflagx == 1)
         return Ending::surface;
-    // Not at the surface: either every step was used, or the metric or the
-    // rotation factor reached 0 first.
+    // The shell loop runs only while the pressure lies above the cut-off,
+    // so a model that starts at or below it has nothing but its centre.
+    if (!(pressure > epsilon))
+        return Ending::noshell;
+    // Otherwise either every step was used, or the metric or the rotation
+    // factor reached 0 first.
     return r.steps >= looplim_ ? Ending::steplimit : Ending::relativisticlimit;
 }
 
@@ -91,6 +111,8 @@ const char *endingname(Ending e)
         return "step limit";
     case Ending::relativisticlimit:
         return "relativistic limit";
+    case Ending::noshell:
+        return "no shell";
     }
     return "";
 }

@@ -32,6 +32,9 @@ const Kind kinds[] = {
      [](const Row &r) { return r.ending == Ending::steplimit && r.result.flyapart == 0; }},
     {"relativistic limit, no surface", "points pt 8 ps 1.2 lc rgb '#e09a1a'",
      [](const Row &r) { return r.ending == Ending::relativisticlimit && r.result.flyapart == 0; }},
+    // Its numbers are those of the central sphere alone.
+    {"no shell, central pressure at most 1 dyn/cm^2", "points pt 12 ps 1.2 lc rgb '#5a8f29'",
+     [](const Row &r) { return r.ending == Ending::noshell; }},
 };
 
 std::string dataline(const Row &r)

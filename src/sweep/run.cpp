@@ -15,12 +15,14 @@ namespace sweep {
 
 namespace {
 
-// What a worker sends back: the model's place in the list and slot 0's
-// doubles as they are, bit for bit, after each run the options ask for.
+// What a worker sends back: the model's place in the list, the central
+// pressure its integrators start from, and slot 0's doubles as they are,
+// bit for bit, after each run the options ask for.
 // A converged failure is a text of the program itself, at the same address
 // in every worker forked from it.
 struct Reply {
     std::int32_t index;
+    double pressure;
     Result result;
     Result doubled;
     ConvergedResult converged;
@@ -71,8 +73,10 @@ struct Worker {
         Reply reply{};
         reply.index = index;
         double rho = models[static_cast<std::size_t>(index)].density;
-        if (prescribed(o))
+        if (prescribed(o)) {
+            reply.pressure = centralpressure(o, rho);
             reply.result = runmodel(o, rho);
+        }
         if (o.extrapolate) {
             Options twice = o;
             twice.divisor = 2 * o.divisor;
@@ -208,10 +212,11 @@ std::vector<Row> runrows(const Options &o, const std::vector<Model> &models)
             std::size_t i = static_cast<std::size_t>(reply.index);
             rows[i].model = models[i].model;
             rows[i].density = models[i].density;
+            rows[i].pressure = reply.pressure;
             rows[i].result = reply.result;
-            rows[i].ending = ending(reply.result, o.steps);
+            rows[i].ending = ending(reply.result, reply.pressure, o.steps);
             rows[i].doubled = reply.doubled;
-            rows[i].doubledending = ending(reply.doubled, o.steps);
+            rows[i].doubledending = ending(reply.doubled, reply.pressure, o.steps);
             rows[i].converged = reply.converged;
             progress.done(++done);
             if (next < models.size()) {

@@ -63,12 +63,15 @@ struct Result {
 // A radius in solar radii in km, as the model block shows it.
 double kilometres(double solarradii);
 
-// How a model ended.
-enum class Ending { surface, steplimit, relativisticlimit };
+// How a model ended: at its surface, with every step used, where the
+// metric or the rotation factor reached 0, or before its first shell
+// because its central pressure is already at the surface cut-off.
+enum class Ending { surface, steplimit, relativisticlimit, noshell };
 
 struct Row {
     int model = 0;       // number in the whole sweep, from 0
     double density = 0;  // central density, g/cm^3
+    double pressure = 0; // central pressure of the law, dyn/cm^2 (prescribed integrators)
     Result result{};     // the prescribed integrators at the divisor (not run: converged only)
     Ending ending = Ending::surface;
     Result doubled{};    // the same at twice the divisor (--extrapolate only)
@@ -115,8 +118,13 @@ std::vector<Model> grid(const Options &o);
 // settings; the trace is off and the structure file untouched.
 Result runmodel(const Options &o, double density);
 
-// How a model with this result ended under the step limit `looplim`.
-Ending ending(const Result &r, int looplim);
+// The central pressure the prescribed integrators start from: the law of
+// the options' code at `density`, as the model's integrator evaluates it.
+double centralpressure(const Options &o, double density);
+
+// How a model with this result and central pressure ended under the step
+// limit `looplim`.
+Ending ending(const Result &r, double pressure, int looplim);
 
 // Runs `models` in o.jobs worker processes; the rows come back in the order
 // of their model numbers, whatever the number of workers.

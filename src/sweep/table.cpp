@@ -25,17 +25,27 @@ struct Column {
 };
 
 // The program's own relativistic equations end without a surface where the
-// metric factor reaches 0: such a row has no mass or radius to show.
-const char *nosurface(const Row &r)
+// metric factor reaches 0, and a model whose central pressure is already at
+// the cut-off takes no shell: such a run has no mass or radius to show.
+const char *notastar(Ending e)
 {
-    return r.ending == Ending::relativisticlimit ? "no surface" : nullptr;
+    if (e == Ending::relativisticlimit)
+        return "no surface";
+    return e == Ending::noshell ? "no shell" : nullptr;
 }
 
-// An extrapolation needs both runs at their surface.
+const char *nosurface(const Row &r) { return notastar(r.ending); }
+
+const char *nosurfaceat2d(const Row &r) { return notastar(r.doubledending); }
+
+// An extrapolation needs both runs at their surface. Both runs start from
+// the same central pressure, so both take a shell or neither does.
 const char *noextrapolation(const Row &r)
 {
     if (extrapolation(r).valid)
         return nullptr;
+    if (r.ending == Ending::noshell)
+        return "no shell";
     if (r.ending == Ending::relativisticlimit || r.doubledending == Ending::relativisticlimit)
         return "no surface";
     if (r.ending == Ending::steplimit || r.doubledending == Ending::steplimit)
@@ -76,10 +86,9 @@ const Column csvcolumns[] = {
 
 const Column extrapolatedcolumns[] = {
     {"M upper 2d", "Msun", "mass_upper_2d_msun", [](const Row &r) { return r.doubled.massratio; },
-     [](const Row &r) { return r.doubledending == Ending::relativisticlimit ? "no surface" : nullptr; }},
+     nosurfaceat2d},
     {"R polar 2d", "km", "polar_radius_2d_km",
-     [](const Row &r) { return kilometres(r.doubled.radiusratio); },
-     [](const Row &r) { return r.doubledending == Ending::relativisticlimit ? "no surface" : nullptr; }},
+     [](const Row &r) { return kilometres(r.doubled.radiusratio); }, nosurfaceat2d},
     {"M extrap", "Msun", "mass_extrapolated_msun", [](const Row &r) { return extrapolation(r).mass; },
      noextrapolation},
     {"M error", "Msun", "mass_error_estimate_msun",
