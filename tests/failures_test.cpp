@@ -97,3 +97,17 @@ TEST(Failures, EachFileIsSaidOnceAndCountedAtTheEnd)
                      "tolveri: rororiri.txt was not written: 3 failed attempts\n");
     EXPECT_NE(r.file("tolveri.txt"), "");
 }
+
+TEST(Failures, SweepWhoseTableCannotBeWrittenEndsWithStatusOne)
+{
+    const std::string sweep = "\"$TOLVERI\" sweep --code 0 --from 1e10 --to 1e11 --models 2 "
+                              "--csv c.csv";
+    std::string clean = freshdir(), full = freshdir();
+    Ended ok = runshell(clean, sweep + " > table 2> errors");
+    Ended failed = runshell(full, sweep + " > /dev/full 2> errors");
+    EXPECT_EQ(ok.status, 0);
+    EXPECT_EQ(readfile(clean + "/errors"), "");
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(readfile(full + "/errors"), screenfailed);
+    EXPECT_EQ(readfile(full + "/c.csv"), readfile(clean + "/c.csv"));
+}

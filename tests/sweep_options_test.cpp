@@ -69,6 +69,7 @@ const Bad bad[] = {
     {"sweep --code 0 --from 1e5 --to 1e6 --models 9 --max --part 1/2", "--max"},
     {"sweep --code 0 --from 1e5 --to 1e6 --models 2 --max", "--max"},
     {"sweep --code 0 --from 1e5 --plot out.jpg", "--plot"},
+    {"sweep --code 0 --from 1e5 --plot it's.svg", "--plot"},
     {"sweep --code 0 --from 1e5 --csv", "--csv"},
     {"sweep --code 0 --from 1e5 --solver fast", "--solver"},
     {"sweep --code 0 --from 1e5 --solver converged --rotation 1", "--rotation"},

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -16,6 +17,15 @@ namespace {
 // denser ones reach their surface and have their maximum between.
 const std::string sweep =
     "sweep --code 10 --from 1e14 --to 1e17 --models 7 --steps 2000 --max --csv c.csv --plot ";
+
+// Whether gnuplot's temporary picture was left behind in `dir`.
+bool temporaryin(const std::string &dir)
+{
+    for (const auto &entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().rfind(".tolveri-picture.", 0) == 0)
+            return true;
+    return false;
+}
 
 bool gnuplotthere() { return std::system("command -v gnuplot > /dev/null 2>&1") == 0; }
 
@@ -57,7 +67,7 @@ TEST(SweepPlot, ScriptAndDataBesideThePicture)
         GTEST_SKIP() << "gnuplot (Debian's gnuplot-nox) is not installed";
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.file("pic/curve.svg").find("<svg"), std::string::npos);
-    EXPECT_FALSE(r.has("pic/curve.svg.tmp"));
+    EXPECT_FALSE(temporaryin(dir + "/pic"));
     Outcome png = runargs(sweep + "curve.png");
     EXPECT_EQ(png.status, 0) << png.err;
     EXPECT_EQ(png.file("curve.png").substr(0, 4), "\x89PNG");
@@ -73,5 +83,5 @@ TEST(SweepPlot, WithoutGnuplotTheScriptStaysAndThePackageIsNamed)
     EXPECT_TRUE(r.has("curve.dat"));
     EXPECT_TRUE(r.has("c.csv"));
     EXPECT_FALSE(r.has("curve.svg"));
-    EXPECT_FALSE(r.has("curve.svg.tmp"));
+    EXPECT_FALSE(temporaryin(r.dir));
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "run/tally.h"
 #include "sweep/sweep.h"
 
 namespace sweep {
@@ -108,7 +109,9 @@ int sweepcommand(const std::vector<std::string> &words)
             status = 1;
         if (!o.plot.empty() && drawplot(o.plot, title(o), o, rows, max, convergedmax) != 0)
             status = 1;
-        return status;
+        // The table on the screen and every file, checked as the dialogue's are.
+        int written = endstatus();
+        return status > written ? status : written;
     } catch (const std::runtime_error &e) {
         std::fprintf(stderr, "tolveri sweep: %s\n", e.what());
         return 1;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -126,10 +128,17 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
          [&](const std::string &, Options &x) { return x.extrapolate = true; }},
         {"--csv", "a file name",
          [&](const std::string &v, Options &x) { return !(x.csv = v).empty(); }},
-        {"--plot", "a picture file name ending in .svg or .png",
+        // The names go into the gnuplot script's quoted strings, so a quote,
+        // a backslash or a control character in them is refused.
+        {"--plot", "a picture file name ending in .svg or .png, without quotes, backslashes "
+                   "or control characters",
          [&](const std::string &v, Options &x) {
              x.plot = v;
-             return endswith(v, ".svg") || endswith(v, ".png");
+             bool plain = std::none_of(v.begin(), v.end(), [](char ch) {
+                 return ch == '\'' || ch == '"' || ch == '\\' ||
+                        std::iscntrl(static_cast<unsigned char>(ch));
+             });
+             return plain && (endswith(v, ".svg") || endswith(v, ".png"));
          }},
     };
 

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "run/files.h"
+#include "run/tally.h"
 #include "sweep/sweep.h"
 
 namespace sweep {
@@ -238,9 +240,20 @@ int drawplot(const std::string &path, const std::string &title, const Options &o
                                                        : "mass, upper bound (solar masses)")))
         return 1;
 
-    std::string dir = directory(path), temp = basename(path) + ".tmp";
-    int status = gnuplot(dir, basename(script), temp);
-    std::string tempath = dir + "/" + temp;
+    // gnuplot draws into a temporary of a name no other run can take, which
+    // replaces the picture only once it is complete.
+    std::string dir = directory(path), tempath = dir + "/.tolveri-picture.XXXXXX";
+    int fd = mkstemp(tempath.data());
+    if (fd < 0) {
+        writefailed(path.c_str());
+        return 1;
+    }
+    // The picture gets the bits a file the user creates gets, not mkstemp's.
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    close(fd);
+    int status = gnuplot(dir, basename(script), basename(tempath));
     if (status == 127) {
         std::remove(tempath.c_str());
         std::fprintf(stderr,
