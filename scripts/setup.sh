@@ -14,6 +14,11 @@ packages=(
   groff-base                # rendering the manual page
 )
 
+if ! command -v dpkg-query >/dev/null; then
+  echo "setup: not a Debian machine; the build needs the equivalents of: ${packages[*]}" >&2
+  exit 0
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
