@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "print/print.h"
 #include "run/answers.h"
 #include "run/crc32.h"
@@ -109,20 +111,22 @@ int checklines() { return filevalues + 1 + static_cast<int>(exacts().size()) + 1
 // value, comes near this length; a larger file is none.
 constexpr std::size_t longestline = 64;
 
-std::string shown(Slot s, const char *realformat)
+// "%e" for the readers of the 2013 lines; in the exact block the shortest
+// decimal that reads back to the same double.
+std::string lineof(Slot s)
 {
     char text[64];
     if (s.integer)
         print::snprintf(text, sizeof text, "%d", *s.integer);
     else
-        print::snprintf(text, sizeof text, realformat, *s.real);
+        print::snprintf(text, sizeof text, "%e", *s.real);
     return text;
 }
 
-// "%e" for the readers of the 2013 lines; seventeen digits, which read back
-// to the same double, in the exact block.
-std::string lineof(Slot s) { return shown(s, "%e"); }
-std::string exactof(Slot s) { return shown(s, "%.17g"); }
+std::string exactof(Slot s)
+{
+    return s.integer ? fmt::format("{}", *s.integer) : fmt::format("{}", *s.real);
+}
 
 std::string checkpointtext()
 {
