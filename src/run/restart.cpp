@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include "print/print.h"
@@ -111,8 +113,7 @@ int checklines() { return filevalues + 1 + static_cast<int>(exacts().size()) + 1
 // value, comes near this length; a larger file is none.
 constexpr std::size_t longestline = 64;
 
-// "%e" for the readers of the 2013 lines; in the exact block the shortest
-// decimal that reads back to the same double.
+// "%e" for the readers of the 2013 lines.
 std::string lineof(Slot s)
 {
     char text[64];
@@ -123,22 +124,31 @@ std::string lineof(Slot s)
     return text;
 }
 
-std::string exactof(Slot s)
+// Appends the shortest decimal that reads back to the value, and a line end.
+void appendexact(fmt::memory_buffer &text, Slot s)
 {
-    return s.integer ? fmt::format("{}", *s.integer) : fmt::format("{}", *s.real);
+    if (s.integer)
+        fmt::format_to(std::back_inserter(text), FMT_COMPILE("{}\n"), *s.integer);
+    else
+        fmt::format_to(std::back_inserter(text), FMT_COMPILE("{}\n"), *s.real);
 }
 
 std::string checkpointtext()
 {
-    std::string text;
-    for (int n = 0; n < filevalues; ++n)
-        text += lineof(slot(n)) + "\n";
-    text += marker + "\n";
+    fmt::memory_buffer text;
+    for (int n = 0; n < filevalues; ++n) {
+        std::string line = lineof(slot(n));
+        text.append(line.data(), line.data() + line.size());
+        text.push_back('\n');
+    }
+    text.append(marker.data(), marker.data() + marker.size());
+    text.push_back('\n');
     for (const Exact &x : exacts())
-        text += exactof(x.value) + "\n";
+        appendexact(text, x.value);
+    std::string whole = fmt::to_string(text);
     char check[32];
-    std::snprintf(check, sizeof check, checkformat, static_cast<unsigned>(crc32(text)));
-    return text + check;
+    std::snprintf(check, sizeof check, checkformat, static_cast<unsigned>(crc32(whole)));
+    return whole + check;
 }
 
 // Ends a restore that cannot use the file, before anything of it is shown.
