@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -35,6 +36,34 @@ std::string Outcome::file(const std::string &name) const { return readfile(dir +
 
 bool Outcome::has(const std::string &name) const { return exists(dir + "/" + name); }
 
+namespace {
+
+// The directories this test process made, removed when it ends. A child it
+// forks that ends through exit() leaves them to the parent.
+struct Made {
+    pid_t owner = getpid();
+    std::vector<std::string> dirs;
+    ~Made()
+    {
+        if (getpid() != owner)
+            return;
+        for (const std::string &dir : dirs) {
+            std::error_code ignored;
+            std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ignored);
+            std::filesystem::remove_all(dir, ignored);
+        }
+    }
+};
+
+Made &made()
+{
+    static Made m;
+    return m;
+}
+
+} // namespace
+
 std::string freshdir()
 {
     const char *tmp = std::getenv("TMPDIR");
@@ -43,6 +72,7 @@ std::string freshdir()
     buf.push_back('\0');
     if (!mkdtemp(buf.data()))
         throw std::runtime_error("cannot make a temporary directory");
+    made().dirs.push_back(buf.data());
     return buf.data();
 }
 
