@@ -127,19 +127,29 @@ TEST(Interrupt, KilledAtManyMomentsTheSetResumes)
 {
     ASSERT_EQ(whole().status, 0);
     ASSERT_TRUE(wholereport(whole().file("tolveri.txt")));
-    double seconds = interrupt::runtime(answers);
 
+    // Kills at even moments of a run timed just before. Every kill must
+    // leave files that resume to the whole report; where they fall depends
+    // on how the machine's load moves the run against its timing, so a
+    // series that missed the moments asked for below is run again.
     constexpr int kills = 30;
     std::set<std::pair<std::string, std::string>> states;
     int unsaved = 0;
-    for (int i = 1; i <= kills; ++i) {
-        std::string dir = freshdir();
-        interrupt::killafter(dir, answers, seconds * i / (kills + 1));
-        auto state = resume(dir, "kill " + std::to_string(i) + " of " + std::to_string(kills));
-        if (state.first.empty())
-            ++unsaved;
-        else
-            states.insert(state);
+    for (int series = 0; series < 3; ++series) {
+        double seconds = interrupt::runtime(answers);
+        states.clear();
+        unsaved = 0;
+        for (int i = 1; i <= kills; ++i) {
+            std::string dir = freshdir();
+            interrupt::killafter(dir, answers, seconds * i / (kills + 1));
+            auto state = resume(dir, "kill " + std::to_string(i) + " of " + std::to_string(kills));
+            if (state.first.empty())
+                ++unsaved;
+            else
+                states.insert(state);
+        }
+        if (unsaved < kills / 2 && states.size() >= 3 && states.count({"0", "1"}) == 1)
+            break;
     }
     // The kills fell at many moments: before the first model and during the set.
     EXPECT_LT(unsaved, kills / 2);
