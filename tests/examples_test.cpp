@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "checkpoint_text.h"
 #include "harness.h"
 #include "interrupt.h"
 
@@ -86,17 +89,27 @@ TEST(Examples, ResumeFinishesAnInterruptedSet)
 {
     std::string dir = freshdir();
     // Temporary files: the checkpoint after entry, then report and
-    // checkpoint of models 0 and 1; the sixth is model 2's report.
+    // checkpoint of models 0 and 1; the sixth is model 2's report. The
+    // checkpoint the kill leaves names model 1, or a later one when the kill
+    // lands late on a loaded machine.
     ASSERT_TRUE(interrupt::killatwrite(dir, example("neutron-stars.txt"), 6));
+    std::vector<std::string> saved = checkpoint::known(readfile(dir + "/restart.txt"));
+    ASSERT_GT(saved.size(), std::size_t(checkpoint::model));
+    int k = std::atoi(saved[checkpoint::model].c_str());
+    ASSERT_GE(k, 1);
+    ASSERT_LE(k, 4);
     Outcome r = runtolveri(example("resume.txt"), dir);
+    Outcome whole = runtolveri(example("neutron-stars.txt"));
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
-    EXPECT_NE(r.out.find("model number = 1\ntotal models = 6\n"), std::string::npos);
-    EXPECT_EQ(count(r.out, "VAVUVOVO MODEL = 1 of 6"), 0);
-    EXPECT_EQ(count(r.out, "VAVUVOVO MODEL = 2 of 6"), 1);
+    // The models it runs again warn as they did in the whole run.
+    EXPECT_TRUE(endswith(whole.err, r.err)) << r.err;
+    std::string n = std::to_string(k);
+    EXPECT_NE(r.out.find("model number = " + n + "\ntotal models = 6\n"), std::string::npos);
+    EXPECT_EQ(count(r.out, "VAVUVOVO MODEL = " + n + " of 6"), 0);
+    EXPECT_EQ(count(r.out, "VAVUVOVO MODEL = " + std::to_string(k + 1) + " of 6"), 1);
     EXPECT_EQ(count(r.out, "END MODEL 5 of 6."), 1);
     EXPECT_TRUE(endswith(r.out, "Series End.  PROGRAM WAS RESTARTED.   EXIT.\n"));
-    EXPECT_NE(r.file("tolveri.txt").find("\nmodel=5      condition code = 15\n"), std::string::npos);
+    EXPECT_EQ(r.file("tolveri.txt"), whole.file("tolveri.txt"));
 }
 
 // The calculator: distance of Sirius from its parallax, the Sun as an
