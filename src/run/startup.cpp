@@ -4,6 +4,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 namespace {
 
 // A run started with stdin, stdout or stderr closed would have the first
@@ -30,4 +32,10 @@ void startup()
     // Past the file-size limit a write then fails with EFBIG, which the
     // run reports as it reports any failed write.
     signal(SIGXFSZ, SIG_IGN);
+    // A redirected trace runs to megabytes; written in 64 KiB blocks rather
+    // than the C library's 4 KiB it costs a sixteenth of the system calls.
+    // Every answer flushes the screen before it is read, so a program that
+    // answers the prompts sees each of them as before.
+    if (!isatty(STDOUT_FILENO))
+        std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
 }
