@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "csv.h"
 #include "harness.h"
 #include "sweep/sweep.h"
 
@@ -43,17 +44,6 @@ sweep::Options options(int code, int divisor)
     o.neutron = code >= 8;
     o.divisor = divisor;
     return o;
-}
-
-std::vector<std::string> fields(const std::string &line)
-{
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string f; std::getline(in, f, ',');)
-        out.push_back(f);
-    if (!line.empty() && line.back() == ',')
-        out.push_back("");
-    return out;
 }
 
 } // namespace
@@ -97,13 +87,13 @@ TEST(SweepEndings, ModelsWithoutAShellAreNamedInEveryOutput)
     std::istringstream csv(r.file("c.csv"));
     std::string line;
     std::getline(csv, line);
-    std::vector<std::string> head = fields(line);
+    std::vector<std::string> head = csvfields(line);
     auto column = [&head](const char *name) {
         return static_cast<std::size_t>(std::find(head.begin(), head.end(), name) - head.begin());
     };
     std::vector<std::string> endings;
     while (std::getline(csv, line)) {
-        std::vector<std::string> f = fields(line);
+        std::vector<std::string> f = csvfields(line);
         ASSERT_EQ(f.size(), head.size()) << line;
         endings.push_back(f.at(column("ending")));
         // A model without a shell has no mass or radius, only its centre.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "csv.h"
 #include "harness.h"
 #include "inprocess.h"
 #include "modelsetup.h"
@@ -155,15 +156,6 @@ std::vector<std::string> lines(const std::string &text)
     return out;
 }
 
-std::vector<std::string> fields(const std::string &line)
-{
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string f; std::getline(in, f, ',');)
-        out.push_back(f);
-    return out;
-}
-
 // The rows of several parts' files (each after `header` lines), in the
 // order of their model numbers, as the merge of a split sweep puts them.
 std::vector<std::string> merged(const std::vector<std::string> &texts, std::size_t header)
@@ -218,12 +210,12 @@ TEST(SweepRows, TheCsvFileReadsBackToTheStoredDoubles)
     ASSERT_EQ(r.status, 0);
     std::vector<std::string> csv = lines(r.file("c.csv"));
     ASSERT_EQ(csv.size(), rows.size() + 1);
-    std::vector<std::string> head = fields(csv[0]);
+    std::vector<std::string> head = csvfields(csv[0]);
     auto column = [&](const char *name) {
         return static_cast<std::size_t>(std::find(head.begin(), head.end(), name) - head.begin());
     };
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        std::vector<std::string> f = fields(csv[k + 1]);
+        std::vector<std::string> f = csvfields(csv[k + 1]);
         ASSERT_EQ(f.size(), head.size());
         auto number = [&](const char *name) { return std::strtod(f.at(column(name)).c_str(), nullptr); };
         const Result &x = rows[k].result;

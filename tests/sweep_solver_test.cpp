@@ -12,37 +12,10 @@
 #include <vector>
 
 #include "converged/converged.h"
+#include "csv.h"
 #include "harness.h"
 
 namespace {
-
-// The CSV file of a sweep as one map of column name to field per row.
-std::vector<std::map<std::string, std::string>> readcsv(const std::string &text)
-{
-    auto split = [](const std::string &line) {
-        std::vector<std::string> out;
-        std::istringstream in(line);
-        for (std::string f; std::getline(in, f, ',');)
-            out.push_back(f);
-        if (!line.empty() && line.back() == ',')
-            out.push_back("");
-        return out;
-    };
-    std::istringstream in(text);
-    std::string line;
-    std::getline(in, line);
-    std::vector<std::string> head = split(line);
-    std::vector<std::map<std::string, std::string>> rows;
-    while (std::getline(in, line)) {
-        std::vector<std::string> f = split(line);
-        EXPECT_EQ(f.size(), head.size()) << line;
-        std::map<std::string, std::string> row;
-        for (std::size_t k = 0; k < head.size() && k < f.size(); ++k)
-            row[head[k]] = f[k];
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 double number(const std::map<std::string, std::string> &row, const std::string &name)
 {
