@@ -1,5 +1,6 @@
-// The bisection kernels and the inverse search exactly as the algorithm reads, pass by pass: the
-// reference that the faster kernels of src/eos must match bit for bit.
+// The bisection kernels and the inverse search in their plain form, every
+// pass evaluated in turn: the reference that the faster kernels of src/eos
+// must match bit for bit.
 #pragma once
 
 #include <cstdint>
