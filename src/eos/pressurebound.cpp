@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "constants.h"
 #include "eos/eos.h"
 #include "eos/gases.h"
 #include "run/modelset.h"
@@ -72,7 +73,6 @@ bool rootrange(double ro, Root &u)
 //   of 1e-16 of the size of their terms, taken as 8e-15.
 double ferminoise(double lo, double mid, double hi, double t)
 {
-    const double pi = 3.14159;
     double tolerance = 1e-7 + 5e-16 * hi;
     double reach = std::max(lo - 2.0 * tolerance, 0.0);
     double thi = t + (hi - mid); // asinh rises no faster than its argument
@@ -86,7 +86,6 @@ double ferminoise(double lo, double mid, double hi, double t)
 // slope 8 pi z^4 / sqrt(1 + z^2), largest at hi, and strays as above.
 PressureRange fermirange(double lo, double mid, double hi)
 {
-    const double pi = 3.14159;
     double t = std::asinh(mid);
     double f = pi * (mid * (2.0 * (mid * mid) - 3.0) * std::sqrt(1.0 + mid * mid) + 3.0 * t);
     double off = ferminoise(lo, mid, hi, t);
@@ -155,19 +154,15 @@ BoundModel boundmodel()
         // The relativity parameter is divided by alpha.
         if (!(alpha > 0.0 && std::isfinite(alpha)))
             return model;
-        model.quarkconstant = 2.191e35 * (alpha * alpha * alpha * alpha);
     }
     model.usable = true;
     model.gas = true;
     switch (code) {
-    case 2:
-    case 3:
-        model.screened = true;
-        model.k = 1.9107636e22;
-        model.per = 1.0 / 125.24955;
-        break;
     case 0:
     case 1:
+    case 2:
+    case 3:
+        model.screened = code == 2 || code == 3;
         model.k = 1.9107636e22;
         model.per = 1.0 / 125.24955;
         break;
@@ -177,7 +172,7 @@ BoundModel boundmodel()
         break;
     case 15:
     case 16:
-        model.k = model.quarkconstant;
+        model.k = 2.191e35 * (alpha * alpha * alpha * alpha);
         model.per = 3.21714e-06 / alpha;
         model.factor = code == 16 ? 0.996544 : 1.0;
         break;
@@ -195,11 +190,11 @@ bool pressurerange(const BoundModel &model, double ro, PressureRange &range)
 {
     // The quark limit and the fitted laws take no root and are formed
     // cheaply as they are.
-    if (!model.usable || (ro > 1.44e16 && quarks == 1))
+    if (!model.usable || (ro > quarkedge && quarks == 1))
         return false;
     std::int16_t code = condition[m];
-    bool fitted = code == 9 || code == 10 || ((code == 4 || code == 5 || code == 12) && ro > 1e6) ||
-                  (code == 14 && ro > 1.44e16);
+    bool fitted = ((code == 4 || code == 5 || code == 12) && ro > 1e6) ||
+                  (code == 14 && ro > quarkedge);
     Root u;
     if (fitted || !rootrange(ro, u))
         return false;
@@ -244,7 +239,6 @@ double fermiform(double z)
 // two terms cancel, and no pass can be settled there anyway.
 double gasparameter(const BoundModel &model, double pr)
 {
-    const double pi = 3.14159;
     double target = pr / (model.factor * model.k * pi);
     if (!(target > 1e-8 && target < 1e200))
         return 0.0;
@@ -339,18 +333,18 @@ Settled settled(const BoundModel &model, double pr, double below, double above, 
         return s;
     double x = z / model.per;
     double ro = x * x * x;
-    // The quark limit replaces the law above 1.44e16 and rises from there.
+    // The quark limit replaces the law above its edge and rises from there.
     bool limit = quarks == 1;
     for (double w : {1e-6, 1e-3}) {
         double lower = ro * (1.0 - w);
-        if (limit && lower > 1.44e16)
+        if (limit && lower > quarkedge)
             break;
         if (ceilingto(model, lower) < below) {
             s.lower = lower;
             break;
         }
     }
-    if (limit && top > 1.44e16 && !(quarklimit(1.44e16) * (1.0 - 1e-14) > above))
+    if (limit && top > quarkedge && !(quarklimit(quarkedge) * (1.0 - 1e-14) > above))
         return s;
     for (double w : {1e-6, 1e-3}) {
         double upper = ro * (1.0 + w);

@@ -13,9 +13,8 @@ struct PressureRange {
 
 // The current model's part of the bound, formed once per inverse search.
 struct BoundModel {
-    bool usable = false;      // false where no bound is proven for the code
-    double screening = 0.0;   // screeningfactor() as the law forms it
-    double quarkconstant = 0; // the D-quark law's 2.191e35 alpha^4
+    bool usable = false;    // false where no bound is proven for the code
+    double screening = 0.0; // screeningfactor() as the law forms it
     // The laws that are one degenerate gas, factor (k f2(root * per)),
     // rising with the density but for the noise of the roots; `screened`
     // when the electrostatic correction is added.
