@@ -1,14 +1,11 @@
-// What the Newtonian and the general-relativistic integrator share: their
-// cut-offs, the structure-file writers of each kind, and the store of a
-// finished model's results. The physical constants are in constants.h.
+// What the Newtonian and the general-relativistic integrator share: the
+// surface cut-off, the structure-file writers of each kind, and the store
+// of a finished model's results. The physical constants are in constants.h.
 #pragma once
 
 #include <cstdint>
 
 constexpr double epsilon = 1.0; // surface pressure cut-off, dyn/cm^2
-// Newtonian only: at or below this density, g/cm^3, the equatorial step is
-// no longer recomputed.
-constexpr double epsilonro = 0.001;
 
 // Structure-file block of a model that asks for a profile. Each writes to
 // rororiri.txt only while it is open.

@@ -8,6 +8,14 @@
 #include "structure/integrator.h"
 #include "structure/structure.h"
 
+namespace {
+
+// At or below this density, g/cm^3, the equatorial step is no longer
+// recomputed.
+constexpr double epsilonro = 0.001;
+
+} // namespace
+
 void newtonian()
 {
     alpha = alphax[m];
