@@ -118,13 +118,13 @@ PressureRange neutronrange(const Root &u)
     return scaled(5.4e9, widened({lo, hi}, 6));
 }
 
-// The fourth power of the root, formed in four roundings, times the model's
-// screening factor.
-PressureRange screeningrange(const BoundModel &model, const Root &u)
+// The fourth power of a root in [lo, hi], formed in four roundings, times
+// the model's screening factor.
+PressureRange screeningrange(const BoundModel &model, double lo, double hi)
 {
-    double lo = u.lo * u.lo * u.lo * u.lo;
-    double hi = u.hi * u.hi * u.hi * u.hi;
-    return scaled(model.screening, widened({lo, hi}, 5));
+    double lo4 = lo * lo * lo * lo;
+    double hi4 = hi * hi * hi * hi;
+    return scaled(model.screening, widened({lo4, hi4}, 5));
 }
 
 PressureRange exactly(double p)
@@ -201,7 +201,7 @@ bool pressurerange(const BoundModel &model, double ro, PressureRange &range)
     if (model.gas) {
         range = scaled(model.factor, fermigas(model.k, u, model.per));
         if (model.screened)
-            range = sum(range, screeningrange(model, u));
+            range = sum(range, screeningrange(model, u.lo, u.hi));
         return true;
     }
     switch (code) {
@@ -212,10 +212,11 @@ bool pressurerange(const BoundModel &model, double ro, PressureRange &range)
         return true;
     case 6:
     case 7:
-        range = sum(ro > 1e6 ? exactly(eosbb(ro)) : electronrange(u), screeningrange(model, u));
+        range = sum(ro > 1e6 ? exactly(eosbb(ro)) : electronrange(u),
+                    screeningrange(model, u.lo, u.hi));
         return true;
     case 11:
-        range = sum(exactly(eoshw(ro)), screeningrange(model, u));
+        range = sum(exactly(eoshw(ro)), screeningrange(model, u.lo, u.hi));
         return true;
     case 13:
     case 14:
@@ -265,14 +266,6 @@ double gasparameter(const BoundModel &model, double pr)
     return z;
 }
 
-// The screening at root u, one rounding of the factor's product with the
-// fourth power.
-PressureRange screeningat(const BoundModel &model, double u)
-{
-    double u4 = u * u * u * u;
-    return scaled(model.screening, widened({u4, u4}, 5));
-}
-
 // The law's closed form h(u) = k f2(u per) + s u^4 (s the screening
 // factor, 0 for the gas alone) rises with u wherever the gas outweighs the
 // screening: f2 rises at least as the fourth power of its parameter, so
@@ -293,7 +286,7 @@ double ceilingto(const BoundModel &model, double ro)
     if (!model.screened)
         return gas.hi;
     double noise = scaled(model.k, {0.0, ferminoise(0.0, hi, hi, std::asinh(hi))}).hi;
-    return std::max(noise, sum(gas, screeningat(model, u.hi)).hi);
+    return std::max(noise, sum(gas, screeningrange(model, u.hi, u.hi)).hi);
 }
 
 // The least the computed pressure reaches at any density from ro to top, or
@@ -309,7 +302,7 @@ double floorfrom(const BoundModel &model, double ro, double top)
     PressureRange gas = scaled(model.factor, scaled(model.k, fermirange(lo, lo, hi)));
     if (!model.screened)
         return gas.lo;
-    PressureRange screening = screeningat(model, u.lo);
+    PressureRange screening = screeningrange(model, u.lo, u.lo);
     if (model.screening < 0.0 && !(gas.lo > -screening.lo))
         return -std::numeric_limits<double>::infinity();
     return sum(gas, screening).lo;
