@@ -93,6 +93,11 @@ void number(Buffer &out, char conversion, int precision, double v)
     }
 }
 
+void integer(Buffer &out, int v)
+{
+    out.append(fmt::string_view(fmt::format_int(v).c_str()));
+}
+
 // Forms `format` with its values into `out`; false, with `out` unfinished,
 // when the format holds a conversion this formatter leaves to the C library.
 bool form(Buffer &out, const char *format, std::va_list values)
@@ -114,7 +119,7 @@ bool form(Buffer &out, const char *format, std::va_list values)
         }
         if (*at == 'd') {
             ++at;
-            out.append(fmt::string_view(fmt::format_int(va_arg(values, int)).c_str()));
+            integer(out, va_arg(values, int));
             continue;
         }
         if (*at == '%') {
@@ -133,7 +138,7 @@ bool form(Buffer &out, const char *format, std::va_list values)
                    va_arg(values, double));
             break;
         case 'd':
-            out.append(fmt::string_view(fmt::format_int(va_arg(values, int)).c_str()));
+            integer(out, va_arg(values, int));
             break;
         case 's': {
             const char *s = va_arg(values, const char *);
