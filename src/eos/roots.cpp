@@ -13,9 +13,9 @@ namespace {
 // The tolerance is absolute on the power, in the units of the argument, so
 // small arguments stop at the first halving whose power is near enough to
 // the argument (the cube root of 0 is 2^-9), and from about 1e8 up the
-// tolerance is never met. Such a search
-// ends when a pass leaves the bracket as it was: every later pass would
-// repeat the same midpoint, so that midpoint is what all 200 passes give.
+// tolerance is never met. Such a search ends when a pass leaves the bracket
+// as it was: every later pass would repeat the same midpoint, so that
+// midpoint is what all 200 passes give.
 inline double bisectroot(double xx, int nn)
 {
     const double epsilon = 1e-8;
