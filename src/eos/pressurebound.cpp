@@ -15,6 +15,11 @@ namespace {
 // or sqrt: several times what any of them can be off, relative.
 constexpr double rounding = 1e-15;
 
+// The electron gas of the laws, 1.9107636e22 f2(root / 125.24955), its
+// parameter taken here as one product.
+constexpr double electronk = 1.9107636e22;
+constexpr double electronper = 1.0 / 125.24955;
+
 PressureRange widened(PressureRange r, int roundings)
 {
     double e = roundings * rounding * std::max(std::fabs(r.lo), std::fabs(r.hi));
@@ -107,7 +112,7 @@ PressureRange fermigas(double k, const Root &u, double per)
 
 PressureRange electronrange(const Root &u)
 {
-    return fermigas(1.9107636e22, u, 1.0 / 125.24955);
+    return fermigas(electronk, u, electronper);
 }
 
 // The fifth power of the root, formed in five roundings, times 5.4e9.
@@ -163,8 +168,8 @@ BoundModel boundmodel()
     case 2:
     case 3:
         model.screened = code == 2 || code == 3;
-        model.k = 1.9107636e22;
-        model.per = 1.0 / 125.24955;
+        model.k = electronk;
+        model.per = electronper;
         break;
     case 8:
         model.k = 1.351852e34;
