@@ -27,9 +27,7 @@ const std::string restarted = "Series End.  PROGRAM WAS RESTARTED.   EXIT.\n";
 
 std::string withcheckpoint(const std::vector<std::string> &lines)
 {
-    std::string dir = freshdir();
-    writefile(dir + "/restart.txt", cp::text(lines));
-    return dir;
+    return dirwith("restart.txt", cp::text(lines));
 }
 
 // Every file of a run's directory with its content; links as what they
