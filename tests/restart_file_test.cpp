@@ -331,8 +331,7 @@ TEST(Restart, LineEndsOfCarriageReturnAndLineFeed)
     std::string dos;
     for (const std::string &line : v)
         dos += line + "\r\n";
-    std::string dir = freshdir();
-    writefile(dir + "/restart.txt", dos);
+    std::string dir = dirwith("restart.txt", dos);
     Outcome r = runtolveri("2\n", dir);
     Outcome plain = runtolveri("2\n", withcheckpoint(v));
     ASSERT_EQ(plain.status, 0);
