@@ -19,13 +19,11 @@ const std::string first = "1\n1 3000 2\n0\n"
                           "1e6 0 0 1 1\n3e7 0 1 1 1\n1e9 0 0 1 1\n2e14 0 8 1 1\n1e15 0 12 1 0\n";
 const std::string second = "1\n1 3000 2\n0\n"
                            "2e6 0 0 1 1\n5e7 0 1 1 1\n3e9 0 0 1 1\n5e14 0 8 1 1\n2e15 0 12 1 0\n";
-const char *const results[] = {"tolveri.txt", "restart.txt", "rororiri.txt"};
 const std::string another = "tolveri: another run is working in this directory";
 
 std::string alone(const std::string &answers)
 {
-    std::string dir = freshdir();
-    writefile(dir + "/answers", answers);
+    std::string dir = dirwith("answers", answers);
     EXPECT_EQ(runshell(dir, "\"$TOLVERI\" < answers > /dev/null 2> errors").status, 0);
     return dir;
 }
@@ -35,7 +33,7 @@ std::string alone(const std::string &answers)
 TEST(Concurrent, EachFileIsOneWholeVersionOfOneRun)
 {
     std::string a = alone(first), b = alone(second);
-    for (const char *name : results)
+    for (const char *name : resultfiles)
         ASSERT_NE(readfile(a + "/" + name), readfile(b + "/" + name)) << name;
 
     int overlapped = 0;
@@ -47,7 +45,7 @@ TEST(Concurrent, EachFileIsOneWholeVersionOfOneRun)
         pid_t two = startshell(dir, "\"$TOLVERI\" < second > /dev/null 2> errors2");
         EXPECT_EQ(endshell(one).status, 0);
         EXPECT_EQ(endshell(two).status, 0);
-        for (const char *name : results) {
+        for (const char *name : resultfiles) {
             std::string got = readfile(dir + "/" + name);
             EXPECT_TRUE(got == readfile(a + "/" + name) || got == readfile(b + "/" + name))
                 << "trial " << trial << ": " << name << " is of neither run";
@@ -75,6 +73,6 @@ TEST(Concurrent, RunThatFindsTheLockTakenSaysSoOnceAndGoesOn)
     EXPECT_EQ(count(r.err, "\n"), 1);
     EXPECT_EQ(r.err.find(another), 0u) << r.err;
     EXPECT_EQ(r.out, free.out);
-    for (const char *name : results)
+    for (const char *name : resultfiles)
         EXPECT_EQ(r.file(name), free.file(name)) << name;
 }

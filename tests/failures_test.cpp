@@ -31,14 +31,13 @@ const Road roads[] = {
 // A directory ready for `road`: the restart road resumes a set of one model.
 std::string readyfor(const Road &road)
 {
-    std::string dir = freshdir();
+    std::string dir = dirwith("answers", road.answers);
     if (std::string(road.what) == "restart") {
         std::vector<std::string> v = checkpoint::fresh(1);
         v[checkpoint::at(0, checkpoint::density)] = "1.000000e+10";
         v[checkpoint::at(0, checkpoint::calstruc)] = "1";
         writefile(dir + "/restart.txt", checkpoint::text(v));
     }
-    writefile(dir + "/answers", road.answers);
     return dir;
 }
 
@@ -56,7 +55,7 @@ TEST(Failures, ScreenThatCannotBeWrittenEndsEveryRoadWithStatusOne)
         EXPECT_EQ(failed.status, 1) << road.what;
         EXPECT_EQ(readfile(full + "/errors"), screenfailed) << road.what;
         // The files are written all the same.
-        for (const char *name : {"tolveri.txt", "restart.txt", "rororiri.txt"})
+        for (const char *name : resultfiles)
             EXPECT_EQ(readfile(full + "/" + name), readfile(clean + "/" + name))
                 << road.what << ": " << name;
     }

@@ -17,6 +17,15 @@
 
 namespace interrupt {
 
+// Starts a run whose screen and error lines go nowhere.
+inline pid_t launchsilent(const std::string &dir, const std::string &answers)
+{
+    int null = open("/dev/null", O_WRONLY);
+    pid_t pid = launch(dir, answers, null, null);
+    close(null);
+    return pid;
+}
+
 // Reads the screen of a run until `text` has appeared on it, then kills the
 // run. The pipe is kept small, so the run is never more than a few
 // kilobytes of screen ahead of the reader.
@@ -44,9 +53,7 @@ inline void killwhen(const std::string &dir, const std::string &answers, const s
 // killed, false if it had ended by itself.
 inline bool killafter(const std::string &dir, const std::string &answers, double seconds)
 {
-    int null = open("/dev/null", O_WRONLY);
-    pid_t pid = launch(dir, answers, null, null);
-    close(null);
+    pid_t pid = launchsilent(dir, answers);
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     kill(pid, SIGKILL);
     int status = 0;
@@ -61,9 +68,7 @@ inline bool killatwrite(const std::string &dir, const std::string &answers, int 
 {
     int watch = inotify_init1(IN_NONBLOCK);
     inotify_add_watch(watch, dir.c_str(), IN_CREATE);
-    int null = open("/dev/null", O_WRONLY);
-    pid_t pid = launch(dir, answers, null, null);
-    close(null);
+    pid_t pid = launchsilent(dir, answers);
     int seen = 0;
     bool ended = false;
     while (seen < n && !ended) {
@@ -93,9 +98,7 @@ inline bool killatwrite(const std::string &dir, const std::string &answers, int 
 inline double runtime(const std::string &answers)
 {
     auto start = std::chrono::steady_clock::now();
-    int null = open("/dev/null", O_WRONLY);
-    pid_t pid = launch(freshdir(), answers, null, null);
-    close(null);
+    pid_t pid = launchsilent(freshdir(), answers);
     waitpid(pid, nullptr, 0);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

@@ -17,7 +17,6 @@ namespace {
 
 // A model with a profile, so all three files are written.
 const std::string answers = "1\n0\n0\n1e10 0 0 1 0\n";
-const char *const results[] = {"tolveri.txt", "restart.txt", "rororiri.txt"};
 
 const Outcome &clean()
 {
@@ -53,13 +52,13 @@ TEST(Replace, EveryFileKeepsItsPermissionBits)
 {
     for (mode_t mode : {0600, 0640, 0664}) {
         std::string dir = freshdir();
-        for (const char *name : results) {
+        for (const char *name : resultfiles) {
             writefile(dir + "/" + name, "an earlier file\n");
             ASSERT_EQ(chmod((dir + "/" + name).c_str(), mode), 0);
         }
         Outcome r = runtolveri(answers, dir);
         EXPECT_EQ(r.status, 0) << r.err;
-        for (const char *name : results) {
+        for (const char *name : resultfiles) {
             EXPECT_EQ(modeof(dir + "/" + name), mode) << name;
             EXPECT_EQ(r.file(name), clean().file(name)) << name;
         }
@@ -71,13 +70,12 @@ TEST(Replace, EveryFileKeepsItsPermissionBits)
 TEST(Replace, NewFilesTakeTheirBitsFromTheUmask)
 {
     for (mode_t mask : {022, 077}) {
-        std::string dir = freshdir();
-        writefile(dir + "/answers", answers);
+        std::string dir = dirwith("answers", answers);
         char command[64];
         std::snprintf(command, sizeof command, "umask %03o; \"$TOLVERI\" < answers > /dev/null",
                       static_cast<unsigned>(mask));
         EXPECT_EQ(runshell(dir, command).status, 0);
-        for (const char *name : results)
+        for (const char *name : resultfiles)
             EXPECT_EQ(modeof(dir + "/" + name), 0666 & ~mask) << name;
     }
 }
@@ -87,7 +85,7 @@ TEST(Replace, ReadOnlyFileIsKept)
     // The report and the checkpoint are refused at every attempt, the
     // profile at its open, on a new set and on a resumed one alike; the
     // rest of the run goes on.
-    for (const char *name : results) {
+    for (const char *name : resultfiles) {
         std::string dir = freshdir();
         std::string path = dir + "/" + name;
         writefile(path, "an earlier file\n");
@@ -127,7 +125,7 @@ TEST(Replace, SymbolicLinkIsWrittenThroughToItsTarget)
     ASSERT_EQ(symlink("kept/profiles", (dir + "/rororiri.txt").c_str()), 0);
     Outcome r = runtolveri(answers, dir);
     EXPECT_EQ(r.status, 0) << r.err;
-    for (const char *name : results) {
+    for (const char *name : resultfiles) {
         EXPECT_TRUE(islink(dir + "/" + name)) << name;
         EXPECT_EQ(r.file(name), clean().file(name)) << name;
     }
@@ -139,7 +137,7 @@ TEST(Replace, SymbolicLinkIsWrittenThroughToItsTarget)
 TEST(Replace, DeviceInThePlaceOfAFileIsWrittenNotReplaced)
 {
     std::string dir = freshdir();
-    for (const char *name : results)
+    for (const char *name : resultfiles)
         ASSERT_EQ(symlink("/dev/null", (dir + "/" + name).c_str()), 0);
     Outcome r = runtolveri(answers, dir);
     EXPECT_EQ(r.status, 0) << r.err;
@@ -147,6 +145,6 @@ TEST(Replace, DeviceInThePlaceOfAFileIsWrittenNotReplaced)
     struct stat st;
     ASSERT_EQ(stat("/dev/null", &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
-    for (const char *name : results)
+    for (const char *name : resultfiles)
         EXPECT_TRUE(islink(dir + "/" + name)) << name;
 }

@@ -33,13 +33,6 @@ const Outcome &whole()
     return run;
 }
 
-std::string withtext(const std::string &restartfile)
-{
-    std::string dir = freshdir();
-    writefile(dir + "/restart.txt", restartfile);
-    return dir;
-}
-
 std::string joined(const std::vector<std::string> &lines, std::size_t from, std::size_t to)
 {
     std::string t;
@@ -165,7 +158,7 @@ TEST(ExactRestart, FileChangedAfterItWasWrittenIsRefused)
          "its exact value"},
     };
     for (const auto &c : cases) {
-        std::string dir = withtext(c.file);
+        std::string dir = dirwith("restart.txt", c.file);
         Outcome r = runtolveri("2\n", dir);
         EXPECT_EQ(r.status, 1) << c.what;
         EXPECT_EQ(r.out.find("RESTORING"), std::string::npos) << c.what;
@@ -175,11 +168,11 @@ TEST(ExactRestart, FileChangedAfterItWasWrittenIsRefused)
         EXPECT_FALSE(r.has("tolveri.txt")) << c.what;
     }
     // The message says how to resume such a file anyway, and so it does.
-    Outcome refused = runtolveri("2\n", withtext(swapped(cp::looplim, cp::novas)));
+    Outcome refused = runtolveri("2\n", dirwith("restart.txt", swapped(cp::looplim, cp::novas)));
     EXPECT_NE(refused.err.find("deleting its lines from \"TOLVERI EXACT STATE\" on resumes it"),
               std::string::npos)
         << refused.err;
-    Outcome cut = runtolveri("2\n", withtext(joined(good, 0, marker)));
+    Outcome cut = runtolveri("2\n", dirwith("restart.txt", joined(good, 0, marker)));
     EXPECT_EQ(cut.status, 0) << cut.err;
 }
 

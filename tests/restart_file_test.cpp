@@ -27,9 +27,7 @@ const std::string restarted = "Series End.  PROGRAM WAS RESTARTED.   EXIT.\n";
 
 std::string withcheckpoint(const std::vector<std::string> &lines)
 {
-    std::string dir = freshdir();
-    writefile(dir + "/restart.txt", cp::text(lines));
-    return dir;
+    return dirwith("restart.txt", cp::text(lines));
 }
 
 // Every file of a run's directory with its content; links as what they
@@ -333,8 +331,7 @@ TEST(Restart, LineEndsOfCarriageReturnAndLineFeed)
     std::string dos;
     for (const std::string &line : v)
         dos += line + "\r\n";
-    std::string dir = freshdir();
-    writefile(dir + "/restart.txt", dos);
+    std::string dir = dirwith("restart.txt", dos);
     Outcome r = runtolveri("2\n", dir);
     Outcome plain = runtolveri("2\n", withcheckpoint(v));
     ASSERT_EQ(plain.status, 0);

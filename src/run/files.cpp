@@ -94,18 +94,20 @@ bool writable(const char *name, Target &t)
     return true;
 }
 
-// Closes and removes a temporary that will not become the file, keeping
-// the reason of the failure that ends it.
-void discard(int fd, const std::string &temp)
+// Closes `fd`, when it is open, and removes the temporary `temp`, when it
+// is named, keeping the reason of the failure that ends them.
+void discard(int fd, const std::string &temp = "")
 {
     int reason = errno;
-    close(fd);
-    unlink(temp.c_str());
+    if (fd >= 0)
+        close(fd);
+    if (!temp.empty())
+        unlink(temp.c_str());
     errno = reason;
 }
 
 // A new file of a unique name beside the target, with the target's
-// permission bits; its descriptor and name, or -1.
+// permission bits; its descriptor and name, or -1 and no name.
 int maketemp(const Target &t, std::string &temp)
 {
     std::string pattern = t.path + ".tmp.XXXXXX";
@@ -114,23 +116,63 @@ int maketemp(const Target &t, std::string &temp)
     int fd = mkstemp(name.data());
     if (fd < 0)
         return -1;
-    temp = name.data();
     if (fchmod(fd, t.mode & 07777) != 0) {
-        discard(fd, temp);
+        discard(fd, name.data());
         return -1;
     }
+    temp = name.data();
     return fd;
 }
 
-// When a buffered write fails, stdio keeps only the stream's error flag;
-// the system's reason is what errno still holds when the stream is closed.
-// Takes that reason and clears errno, so that a failure of the close itself
-// shows its own.
-int lastreason()
+// Flushes `f`; false when any of its writes failed, with errno the reason.
+// When a buffered write fails, stdio keeps only the stream's error flag, and
+// the system's reason is what errno still holds now; a failure of the flush
+// itself shows its own.
+bool flushed(std::FILE *f)
 {
     int reason = errno;
     errno = 0;
-    return reason;
+    if (std::fflush(f) == 0 && !std::ferror(f))
+        return true;
+    if (errno == 0)
+        errno = reason;
+    return false;
+}
+
+// Flushes and closes `f`, its content synced to disk first when `sync` is
+// true; false when anything of it failed, with errno the first reason.
+bool finish(std::FILE *f, bool sync)
+{
+    bool written = flushed(f) && (!sync || fsync(fileno(f)) == 0);
+    int reason = errno;
+    if (std::fclose(f) != 0 && written) {
+        written = false;
+        reason = errno;
+    }
+    errno = reason;
+    return written;
+}
+
+// The stream of the descriptor `fd` of `name`; nullptr with one counted
+// failure when there is none, the descriptor closed and its temporary
+// `temp`, if any, removed.
+std::FILE *streamof(int fd, const char *mode, const char *name, const std::string &temp)
+{
+    std::FILE *f = fd < 0 ? nullptr : fdopen(fd, mode);
+    if (!f) {
+        discard(fd, temp);
+        writefailed(name);
+    }
+    return f;
+}
+
+// A stream of `name` kept among the open streams, or nullptr.
+std::FILE *keptstream(int fd, const char *mode, const char *name)
+{
+    std::FILE *f = streamof(fd, mode, name, "");
+    if (f)
+        streams[f] = name;
+    return f;
 }
 
 // Only a regular file is replaced. A device or a pipe in its place (a link
@@ -155,9 +197,7 @@ bool syncdirectory(const std::string &path)
     if (fd < 0)
         return false;
     bool synced = fsync(fd) == 0 || errno == EINVAL;
-    int reason = errno;
-    close(fd);
-    errno = reason;
+    discard(fd);
     return synced;
 }
 
@@ -170,14 +210,9 @@ std::FILE *openwhole(const char *name)
         return nullptr;
     std::string temp;
     int fd = inplace(t) ? openinplace(t) : maketemp(t, temp);
-    std::FILE *f = fd < 0 ? nullptr : fdopen(fd, "w");
-    if (!f) {
-        if (fd >= 0)
-            discard(fd, temp);
-        writefailed(name);
-        return nullptr;
-    }
-    pending[f] = {temp, t.path};
+    std::FILE *f = streamof(fd, "w", name, temp);
+    if (f)
+        pending[f] = {temp, t.path};
     return f;
 }
 
@@ -188,47 +223,17 @@ bool closewhole(std::FILE *f, const char *name)
     Whole w = pending[f];
     pending.erase(f);
     bool replacing = !w.temp.empty();
-    int reason = lastreason();
-    bool written = std::fflush(f) == 0 && !std::ferror(f) && (!replacing || fsync(fileno(f)) == 0);
-    reason = errno != 0 ? errno : reason;
-    if (std::fclose(f) != 0 && written) {
-        written = false;
-        reason = errno;
-    }
+    bool written = finish(f, replacing);
     if (replacing) {
         bool renamed = written && std::rename(w.temp.c_str(), w.target.c_str()) == 0;
-        if (written && (!renamed || !syncdirectory(w.target))) {
-            written = false;
-            reason = errno;
-        }
+        written = renamed && syncdirectory(w.target);
         if (!renamed)
-            unlink(w.temp.c_str());
+            discard(-1, w.temp);
     }
-    if (!written) {
-        errno = reason;
+    if (!written)
         writefailed(name);
-    }
     return written;
 }
-
-namespace {
-
-// The stream of the descriptor `fd` of `name`, kept among the open streams;
-// nullptr with one counted failure when there is none.
-std::FILE *streamof(int fd, const char *mode, const char *name)
-{
-    std::FILE *f = fd < 0 ? nullptr : fdopen(fd, mode);
-    if (!f) {
-        if (fd >= 0)
-            close(fd);
-        writefailed(name);
-        return nullptr;
-    }
-    streams[f] = name;
-    return f;
-}
-
-} // namespace
 
 std::FILE *openfresh(const char *name)
 {
@@ -246,13 +251,11 @@ std::FILE *openfresh(const char *name)
             fd = -1;
         }
         if (fd >= 0 && !syncdirectory(t.path)) {
-            int reason = errno;
-            close(fd);
-            errno = reason;
+            discard(fd);
             fd = -1;
         }
     }
-    return streamof(fd, "w", name);
+    return keptstream(fd, "w", name);
 }
 
 std::FILE *openappend(const char *name)
@@ -262,7 +265,7 @@ std::FILE *openappend(const char *name)
         return nullptr;
     int fd = inplace(t) ? openinplace(t)
                         : open(t.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    return streamof(fd, "a", name);
+    return keptstream(fd, "a", name);
 }
 
 void closestream(std::FILE *f, const char *name)
@@ -270,28 +273,15 @@ void closestream(std::FILE *f, const char *name)
     if (!f)
         return;
     streams.erase(f);
-    int reason = lastreason();
-    bool failed = std::fflush(f) != 0 || std::ferror(f) != 0;
-    reason = errno != 0 ? errno : reason;
-    if (std::fclose(f) != 0 && !failed) {
-        failed = true;
-        reason = errno;
-    }
-    if (failed) {
-        errno = reason;
+    if (!finish(f, false))
         writefailed(name);
-    }
 }
 
 void flushstreams()
 {
-    for (const auto &s : streams) {
-        int reason = lastreason();
-        if (std::fflush(s.first) != 0 || std::ferror(s.first) != 0) {
-            errno = errno != 0 ? errno : reason;
+    for (const auto &s : streams)
+        if (!flushed(s.first))
             writefailed(s.second.c_str());
-        }
-    }
 }
 
 std::string readbounded(const char *name, std::size_t limit, std::string &text)

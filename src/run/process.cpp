@@ -51,11 +51,10 @@ void processlist()
 
 void process()
 {
-    starcal();
     // The screen block looks the same either way; only the pressure line of
     // the report tells a model cut short, so it is said at once. A code
-    // outside 0-17 runs no integrator and so has no step limit to reach.
-    bool integrated = condition[m] >= 0 && condition[m] <= 17;
+    // that runs no integrator has no step limit to reach.
+    bool integrated = starcal();
     if (integrated && steps[m] == looplim && pflagx[m] == 0)
         std::fprintf(stderr,
                      "tolveri: model %d (central density %e g/cm^3, code %d) stopped at the step "
@@ -76,19 +75,19 @@ void process()
     j = jsave;
 }
 
-void starcal()
+bool starcal()
 {
     radiusratio[m] = 1.0;
     massratio[m] = 1.0;
     switch (condition[m]) {
     case 0: case 2: case 4: case 6: case 9: case 15: case 16: case 17:
         newtonian();
-        break;
+        return true;
     case 1: case 3: case 5: case 7: case 8: case 10: case 11: case 12: case 13: case 14:
         genrel();
-        break;
+        return true;
     default:
         // No integrator: the model is reported with radius and mass 1.
-        break;
+        return false;
     }
 }

@@ -31,8 +31,14 @@ const std::string markerhead = "TOLVERI EXACT STATE";
 const std::string marker = markerhead + ": the doubles above in full, alphax, drx and pflagx "
                                         "of every slot, and a CRC-32 of all lines before the last";
 
-// The last line of the block, with the CRC-32 of every byte before it.
-const char *const checkformat = "CRC-32 %08x\n";
+// The last line of the block for `before`, every byte of the file before
+// it: its CRC-32.
+std::string checkline(const std::string &before)
+{
+    char line[32];
+    std::snprintf(line, sizeof line, "CRC-32 %08x\n", static_cast<unsigned>(crc32(before)));
+    return line;
+}
 
 // One value of the restart file: an integer or a double of the run state.
 struct Slot {
@@ -146,9 +152,7 @@ std::string checkpointtext()
     for (const Exact &x : exacts())
         appendexact(text, x.value);
     std::string whole = fmt::to_string(text);
-    char check[32];
-    std::snprintf(check, sizeof check, checkformat, static_cast<unsigned>(crc32(whole)));
-    return whole + check;
+    return whole + checkline(whole);
 }
 
 // Ends a restore that cannot use the file, before anything of it is shown.
@@ -247,10 +251,7 @@ void checkblock(const std::string &text, const std::vector<Line> &lines)
                static_cast<int>(lines.size()) - filevalues - 1, last - filevalues);
     if (static_cast<int>(lines.size()) > checklines())
         refuse("line %d follows the check value, which ends a checkpoint", checklines() + 1);
-    char check[32];
-    std::snprintf(check, sizeof check, checkformat,
-                  static_cast<unsigned>(crc32(text.substr(0, lines[last].start))));
-    if (lines[last].text + "\n" != check)
+    if (lines[last].text + "\n" != checkline(text.substr(0, lines[last].start)))
         refuse("the file was changed after it was written (its check value does not match); "
                "deleting its lines from \"%s\" on resumes it as it stands, to the seven "
                "digits of its first %d lines",
@@ -270,9 +271,8 @@ std::vector<double> readvalues()
                                               [](const Line &l) { return l.text == marker; }) -
                                  lines.begin());
     bool exact = block < static_cast<int>(lines.size());
-    if (std::min(block, static_cast<int>(lines.size())) < filevalues)
-        refuse("it holds %d of the %d values of a checkpoint",
-               std::min(block, static_cast<int>(lines.size())), filevalues);
+    if (block < filevalues)
+        refuse("it holds %d of the %d values of a checkpoint", block, filevalues);
     if (!exact && static_cast<int>(lines.size()) > filevalues)
         refuse("line %d follows the %d values of a checkpoint and is none of its lines: "
                "\"%.40s\"",

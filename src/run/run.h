@@ -19,8 +19,9 @@ void processlist();
 // without echo, then the restart file.
 void process();
 // Stores radius and mass 1 for model m and calls the integrator its
-// condition code selects; codes outside 0 to 17 run none.
-void starcal();
+// condition code selects; codes outside 0 to 17 run none. True when an
+// integrator ran.
+bool starcal();
 // Rewrites tolveri.txt whole for models 0 to j-1 and the inputs of the set,
 // echoing it on the screen when video is 1.
 void file_list();

@@ -76,6 +76,13 @@ std::string freshdir()
     return buf.data();
 }
 
+std::string dirwith(const std::string &name, const std::string &text)
+{
+    std::string dir = freshdir();
+    writefile(dir + "/" + name, text);
+    return dir;
+}
+
 pid_t launch(const std::string &dir, const std::string &answers, int out, int err,
              const std::string &exe, const std::string &args, const std::string &path)
 {

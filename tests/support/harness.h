@@ -20,8 +20,15 @@ struct Outcome {
 const std::string mainmenutail =
     "      4 for a DUDI VAROZU of an Eddington Standard Model Star: \n\n";
 
+// The files a model set writes.
+const char *const resultfiles[] = {"tolveri.txt", "restart.txt", "rororiri.txt"};
+
 // A new empty directory under the system's temporary directory.
 std::string freshdir();
+
+// A fresh directory holding one file, `name`, with `text`: the answers of a
+// shell command, or a restart file to resume.
+std::string dirwith(const std::string &name, const std::string &text);
 
 // Starts the program at `exe` in `dir` with `answers` on stdin (kept in
 // dir/.io/answers), the command-line words `args` (split at blanks), stdout
