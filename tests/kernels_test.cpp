@@ -191,5 +191,5 @@ TEST(Kernels, ModelsIntegratedToTheirSurfaceAreByteForByteTheSame)
 {
     // The example limit set: white dwarfs from 1e6 to 1e11 g/cm^3 at step
     // limit 20000, every one of them ending at its surface.
-    expectsameruns(readfile(TOLVERI_EXAMPLES "/whitedwarf-limit.txt"), 5);
+    expectsameruns(readfile(TOLVERI_SOURCE_DIR "/examples/whitedwarf-limit.txt"), 5);
 }
