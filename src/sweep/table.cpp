@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "run/files.h"
 #include "run/modelset.h"
+#include "run/run.h"
 #include "sweep/sweep.h"
 
 namespace sweep {
@@ -140,10 +140,8 @@ std::vector<Column> columns(const Options &o, bool csv)
 // none when the equator lies inside the pole.
 std::string ellipticity(const Result &r)
 {
-    double a = r.majorratio, b = r.radiusratio;
-    if (a * a - b * b < 0)
-        return "";
-    return fmt::format("{}", std::sqrt(a * a - b * b) / a);
+    double e;
+    return ::ellipticity(r.radiusratio, r.majorratio, e) ? fmt::format("{}", e) : "";
 }
 
 // How the row's runs ended, for the table's last column.
