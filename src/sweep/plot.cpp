@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <string>
 
-#include "run/files.h"
 #include "run/tally.h"
 #include "sweep/sweep.h"
 
@@ -73,15 +72,6 @@ std::string directory(const std::string &path)
 {
     std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool writewhole(const std::string &path, const std::string &text)
-{
-    std::FILE *f = openwhole(path.c_str());
-    if (!f)
-        return false;
-    std::fputs(text.c_str(), f);
-    return closewhole(f, path.c_str());
 }
 
 // Runs gnuplot on the script in the picture's directory, the picture going

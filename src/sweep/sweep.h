@@ -149,6 +149,10 @@ Maximum findmaximum(const Options &o, const std::vector<Row> &rows,
 void printtable(const Options &o, const std::vector<Row> &rows);
 bool writecsv(const std::string &path, const Options &o, const std::vector<Row> &rows);
 
+// One of the sweep's files, written whole (run/files.h); false after a
+// message on stderr.
+bool writewhole(const std::string &path, const std::string &text);
+
 // The picture, titled `title`: data and gnuplot script beside it, then
 // gnuplot. Returns the exit status the command ends with (1 when the
 // picture was not made).

@@ -163,6 +163,15 @@ std::string endingmark(const Options &o, const Row &r)
 
 double kilometres(double solarradii) { return solarradii * rsolar / 100000; }
 
+bool writewhole(const std::string &path, const std::string &text)
+{
+    std::FILE *f = openwhole(path.c_str());
+    if (!f)
+        return false;
+    std::fputs(text.c_str(), f);
+    return closewhole(f, path.c_str());
+}
+
 void printtable(const Options &o, const std::vector<Row> &rows)
 {
     std::vector<Column> cols = columns(o, false);
@@ -219,11 +228,7 @@ bool writecsv(const std::string &path, const Options &o, const std::vector<Row> 
             text += fmt::format(",{}", r.converged.surface ? "surface" : r.converged.failure);
         text += "\n";
     }
-    std::FILE *f = openwhole(path.c_str());
-    if (!f)
-        return false;
-    std::fputs(text.c_str(), f);
-    return closewhole(f, path.c_str());
+    return writewhole(path, text);
 }
 
 } // namespace sweep
