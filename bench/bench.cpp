@@ -27,6 +27,7 @@
 #include "print/print.h"
 #include "run/modelset.h"
 #include "run/run.h"
+#include "sweep/sweep.h"
 
 namespace {
 
@@ -152,32 +153,16 @@ void tracetoconsole()
 
 // Model 0 of a one-model set of kind `kind`, entered as the dialogue enters
 // it with the default options: step limit 2001, divisor 5, no quark limit,
-// rotation on at 0 rev/s, no structure file; white dwarfs of carbon.
+// rotation on at 0 rev/s, no structure file; white dwarfs of carbon. The
+// sweep's entry, which its tests hold against the dialogue's; the trace
+// stays on.
 void enterone(std::int16_t kind, double ro, std::int16_t code)
 {
-    setdef();
-    novas = kind;
-    if (novas == 1)
-        for (int k = 0; k < modelslots; ++k)
-            dwarfz[k] = 26;
-    looplim = 2001;
-    step_size = 5;
-    quarks = 0;
-    rotate = 1;
-    greens = 0;
-    density[0] = ro;
-    rotation[0] = 0.0;
-    if (novas == 0) {
-        dwarfz[0] = 6;
-        dwarfa[0] = 12.0;
-    }
-    condition[0] = code;
-    calstruc[0] = 0;
-    j = 1;
-    jsave = 1;
-    m = 0;
-    model0 = 1;
-    video = 1;
+    sweep::Options o;
+    o.code = code;
+    o.neutron = kind == 1;
+    o.steps = 2001;
+    sweep::entermodel(o, ro);
 }
 
 void modelruns(benchmark::State &state, std::int16_t kind, double ro, std::int16_t code)

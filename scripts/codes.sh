@@ -59,23 +59,13 @@ export exe work
 # radius of R and N) is "-".
 rows() {
   awk -F, '
-    FNR == 1 {
-      for (i = 1; i <= NF; ++i) {
-        h = tolower($i)
-        if (h ~ /dens/) rho = i
-        else if (h ~ /upper/) up = i
-        else if (h ~ /lower/) lo = i
-        else if (h ~ /polar.*km/) rp = i
-        else if (h ~ /^steps$/) st = i
-        else if (h ~ /^end/) end = i
-        else if (h ~ /fly/) fly = i
-      }
-      next
-    }
+    FNR == 1 { for (i = 1; i <= NF; ++i) column[$i] = i; next }
     {
-      how = $end ~ /surface/ ? "S" : $end ~ /step/ ? "L" : $end ~ /shell/ ? "N" : "R"
-      if ($fly ~ /^(1|yes|flyapart)$/) how = "F"
-      print $rho, given($up), given($lo), given($rp), $st, how
+      end = $column["ending"]
+      how = end == "surface" ? "S" : end == "step limit" ? "L" : end == "no shell" ? "N" : "R"
+      if ($column["flyapart"] == 1) how = "F"
+      print $column["density_g_cm3"], given($column["mass_upper_msun"]),
+        given($column["mass_lower_msun"]), given($column["polar_radius_km"]), $column["steps"], how
     }
     function given(field) { return field == "" ? "-" : field }' "$@"
 }

@@ -6,10 +6,6 @@
 
 namespace sweep {
 
-namespace {
-
-// The state a fresh run holds after the option dialogue and the entry of
-// one model with these answers.
 void entermodel(const Options &o, double density_)
 {
     setdef();
@@ -19,7 +15,6 @@ void entermodel(const Options &o, double density_)
     quarks = static_cast<std::int16_t>(o.quarks);
     rotate = 1;
     greens = 0;
-    trace = 0;
     alpha = 0.3333;
     ro00 = 0.0;
     m = 0;
@@ -41,11 +36,12 @@ void entermodel(const Options &o, double density_)
     calstruc[0] = 0;
 }
 
-} // namespace
-
 Result runmodel(const Options &o, double density_)
 {
     entermodel(o, density_);
+    // A row keeps the model's results; the per-shell trace would only be
+    // printed and thrown away.
+    trace = 0;
     starcal();
 
     Result r;

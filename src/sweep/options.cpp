@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
+#include <set>
 #include <string>
 
 #include "sweep/sweep.h"
@@ -63,54 +63,53 @@ bool endswith(const std::string &s, const std::string &tail)
 struct Known {
     const char *name;
     const char *accepts; // nullptr: the option takes no value
-    std::function<bool(const std::string &, Options &)> take;
+    bool (*take)(const std::string &, Options &);
 };
 
 } // namespace
 
 std::string parseoptions(const std::vector<std::string> &words, Options &o)
 {
-    bool seen_to = false, seen_set = false, seen_z = false, seen_a = false, seen_alpha = false;
-    bool seen_rotation = false;
-    std::string set;
-    const std::vector<Known> known = {
+    static const Known known[] = {
         {"--code", "a condition code 0 to 17",
-         [&](const std::string &v, Options &x) { return wholenumber(v, 0, 17, x.code); }},
+         [](const std::string &v, Options &x) { return wholenumber(v, 0, 17, x.code); }},
         {"--from", "a central density in g/cm^3 above 0 and below 1.1e20",
-         [&](const std::string &v, Options &x) { return density(v, x.from); }},
+         [](const std::string &v, Options &x) { return density(v, x.from); }},
         {"--to", "a central density in g/cm^3 above 0 and below 1.1e20",
-         [&](const std::string &v, Options &x) { return seen_to = density(v, x.to); }},
+         [](const std::string &v, Options &x) { return density(v, x.to); }},
         {"--models", "a number of models 1 to 100000",
-         [&](const std::string &v, Options &x) { return wholenumber(v, 1, 100000, x.models); }},
+         [](const std::string &v, Options &x) { return wholenumber(v, 1, 100000, x.models); }},
         {"--set", "dwarf or neutron",
-         [&](const std::string &v, Options &) {
-             set = v;
-             return seen_set = (v == "dwarf" || v == "neutron");
+         [](const std::string &v, Options &x) {
+             x.neutron = v == "neutron";
+             return v == "dwarf" || v == "neutron";
          }},
         {"--z", "a nuclear charge 1 to 100",
-         [&](const std::string &v, Options &x) { return seen_z = wholenumber(v, 1, 100, x.z); }},
+         [](const std::string &v, Options &x) { return wholenumber(v, 1, 100, x.z); }},
         {"--a", "a nuclear mass number above 0",
-         [&](const std::string &v, Options &x) { return seen_a = realnumber(v, x.a) && x.a > 0; }},
+         [](const std::string &v, Options &x) { return realnumber(v, x.a) && x.a > 0; }},
         {"--alpha", "a D-quark mass in neutron masses above 0",
-         [&](const std::string &v, Options &x) {
-             return seen_alpha = realnumber(v, x.alpha) && x.alpha > 0;
+         [](const std::string &v, Options &x) { return realnumber(v, x.alpha) && x.alpha > 0; }},
+        {"--quarks", nullptr,
+         [](const std::string &, Options &x) {
+             x.quarks = 1;
+             return true;
          }},
-        {"--quarks", nullptr, [&](const std::string &, Options &x) { return x.quarks = 1; }},
         {"--rotation", "a rotation rate in rev/s of 0 or more",
-         [&](const std::string &v, Options &x) {
-             return seen_rotation = realnumber(v, x.rotation) && x.rotation >= 0;
+         [](const std::string &v, Options &x) {
+             return realnumber(v, x.rotation) && x.rotation >= 0;
          }},
         {"--steps", "a step limit 1 to 32767",
-         [&](const std::string &v, Options &x) { return wholenumber(v, 1, 32767, x.steps); }},
+         [](const std::string &v, Options &x) { return wholenumber(v, 1, 32767, x.steps); }},
         {"--divisor", "a step divisor 1 to 32767",
-         [&](const std::string &v, Options &x) { return wholenumber(v, 1, 32767, x.divisor); }},
+         [](const std::string &v, Options &x) { return wholenumber(v, 1, 32767, x.divisor); }},
         {"--jobs", "a number of worker processes 1 to 1024",
-         [&](const std::string &v, Options &x) { return wholenumber(v, 1, 1024, x.jobs); }},
+         [](const std::string &v, Options &x) { return wholenumber(v, 1, 1024, x.jobs); }},
         {"--part", "K/N: share K of N, 1 <= K <= N <= 100000",
-         [&](const std::string &v, Options &x) { return share(v, x.part, x.parts); }},
-        {"--max", nullptr, [&](const std::string &, Options &x) { return x.max = true; }},
+         [](const std::string &v, Options &x) { return share(v, x.part, x.parts); }},
+        {"--max", nullptr, [](const std::string &, Options &x) { return x.max = true; }},
         {"--solver", "prescribed, converged or both",
-         [&](const std::string &v, Options &x) {
+         [](const std::string &v, Options &x) {
              const struct {
                  const char *name;
                  Solver solver;
@@ -125,14 +124,14 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
              return false;
          }},
         {"--extrapolate", nullptr,
-         [&](const std::string &, Options &x) { return x.extrapolate = true; }},
+         [](const std::string &, Options &x) { return x.extrapolate = true; }},
         {"--csv", "a file name",
-         [&](const std::string &v, Options &x) { return !(x.csv = v).empty(); }},
+         [](const std::string &v, Options &x) { return !(x.csv = v).empty(); }},
         // The names go into the gnuplot script's quoted strings, so a quote,
         // a backslash or a control character in them is refused.
         {"--plot", "a picture file name ending in .svg or .png, without quotes, backslashes "
                    "or control characters",
-         [&](const std::string &v, Options &x) {
+         [](const std::string &v, Options &x) {
              x.plot = v;
              bool plain = std::none_of(v.begin(), v.end(), [](char ch) {
                  return ch == '\'' || ch == '"' || ch == '\\' ||
@@ -142,7 +141,8 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
          }},
     };
 
-    bool seen_code = false, seen_from = false, seen_models = false;
+    // The options given with a good value, for the rules between them.
+    std::set<std::string> given;
     for (std::size_t k = 0; k < words.size(); ++k) {
         std::string word = words[k], valuetext;
         bool inline_value = false;
@@ -171,27 +171,27 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
         }
         if (!option->take(valuetext, o))
             return word + " accepts " + option->accepts + ", not '" + valuetext + "'";
-        seen_code = seen_code || word == "--code";
-        seen_from = seen_from || word == "--from";
-        seen_models = seen_models || word == "--models";
+        given.insert(word);
     }
+    auto seen = [&given](const char *name) { return given.count(name) > 0; };
 
-    if (!seen_code)
+    if (!seen("--code"))
         return "--code is required: a condition code 0 to 17";
-    if (!seen_from)
+    if (!seen("--from"))
         return "--from is required: a central density in g/cm^3 above 0 and below 1.1e20";
-    if (!seen_to) {
-        if (seen_models && o.models != 1)
+    if (!seen("--to")) {
+        if (seen("--models") && o.models != 1)
             return "--models above 1 needs --to: the highest central density";
         o.to = o.from;
     }
     if (o.from > o.to)
         return "--from must not be above --to";
-    o.neutron = seen_set ? set == "neutron" : o.code >= 8;
-    if (o.neutron && (seen_z || seen_a))
-        return std::string(seen_z ? "--z" : "--a") +
+    if (!seen("--set"))
+        o.neutron = o.code >= 8;
+    if (o.neutron && (seen("--z") || seen("--a")))
+        return std::string(seen("--z") ? "--z" : "--a") +
                " is for white-dwarf sets (--set dwarf); a neutron set is iron, Z 26";
-    if (seen_alpha && o.code != 15 && o.code != 16)
+    if (seen("--alpha") && o.code != 15 && o.code != 16)
         return "--alpha is for the D-quark gases, codes 15 and 16";
     if (o.part > o.models)
         return "--part " + std::to_string(o.part) + "/" + std::to_string(o.parts) +
@@ -200,7 +200,7 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
         return "--max needs the whole sweep, not a --part";
     if (o.max && o.models < 3)
         return "--max needs --models of 3 or more";
-    if (seen_rotation && converged(o))
+    if (seen("--rotation") && converged(o))
         return "--rotation is for the prescribed integrators: the converged solver builds "
                "non-rotating stars (use --solver prescribed)";
     if (o.extrapolate && !prescribed(o))

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <string>
 
-#include "run/files.h"
 #include "run/tally.h"
 #include "sweep/sweep.h"
 
@@ -75,15 +74,6 @@ std::string directory(const std::string &path)
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool writewhole(const std::string &path, const std::string &text)
-{
-    std::FILE *f = openwhole(path.c_str());
-    if (!f)
-        return false;
-    std::fputs(text.c_str(), f);
-    return closewhole(f, path.c_str());
-}
-
 // Runs gnuplot on the script in the picture's directory, the picture going
 // to `output`; its exit status, 127 when gnuplot could not be started.
 int gnuplot(const std::string &dir, const std::string &script, const std::string &output)
@@ -138,24 +128,24 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maximum &m
     double topmass = 0, topradius = 0;
     if (prescribed(o))
         for (const Kind &kind : kinds) {
+            bool curve = &kind == &kinds[0];
             std::string lines;
             for (const Row &r : rows)
-                if (kind.holds(r))
+                if (kind.holds(r)) {
                     lines += dataline(r);
+                    if (curve) {
+                        topmass = std::max(topmass, r.result.massratio);
+                        topradius = std::max(topradius, kilometres(r.result.radiusratio));
+                    }
+                }
             if (lines.empty())
                 continue;
             d.data += fmt::format("# {}\n{}\n\n", kind.legend, lines);
             // Beside the converged line the prescribed models are points.
             std::string style = kind.style;
-            if (&kind == &kinds[0] && converged(o))
+            if (curve && converged(o))
                 style = "points pt 7 ps 0.6 lc rgb '#1f5fa8'";
-            draw(block++, style, legend(kind, rows, &kind != &kinds[0]));
-            if (&kind == &kinds[0])
-                for (const Row &r : rows)
-                    if (kind.holds(r)) {
-                        topmass = std::max(topmass, r.result.massratio);
-                        topradius = std::max(topradius, kilometres(r.result.radiusratio));
-                    }
+            draw(block++, style, legend(kind, rows, !curve));
         }
     if (converged(o)) {
         std::string lines;

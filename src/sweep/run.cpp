@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
+#include <type_traits>
 
 #include "sweep/sweep.h"
 
@@ -15,18 +16,15 @@ namespace sweep {
 
 namespace {
 
-// What a worker sends back: the model's place in the list, the central
-// pressure its integrators start from, and slot 0's doubles as they are,
-// bit for bit, after each run the options ask for.
-// A converged failure is a text of the program itself, at the same address
-// in every worker forked from it.
+// What a worker sends back: the model's place in the list and its row,
+// with slot 0's doubles as they are, bit for bit, after each run the
+// options ask for. A converged failure is a text of the program itself, at
+// the same address in every worker forked from it.
 struct Reply {
     std::int32_t index;
-    double pressure;
-    Result result;
-    Result doubled;
-    ConvergedResult converged;
+    Row row;
 };
+static_assert(std::is_trivially_copyable<Reply>::value, "a reply is sent as its bytes");
 
 bool readall(int fd, void *buf, std::size_t n)
 {
@@ -60,6 +58,28 @@ struct Worker {
     int replies = -1; // and reads the results here
 };
 
+// One model by every run the options ask for.
+Row row(const Options &o, const Model &model)
+{
+    Row r;
+    r.model = model.model;
+    r.density = model.density;
+    if (prescribed(o)) {
+        r.pressure = centralpressure(o, model.density);
+        r.result = runmodel(o, model.density);
+    }
+    if (o.extrapolate) {
+        Options twice = o;
+        twice.divisor = 2 * o.divisor;
+        r.doubled = runmodel(twice, model.density);
+    }
+    if (converged(o))
+        r.converged = convergedmodel(o, model.density);
+    r.ending = ending(r.result, r.pressure, o.steps);
+    r.doubledending = ending(r.doubled, r.pressure, o.steps);
+    return r;
+}
+
 // The worker's life: integrate every model it is handed until its task
 // pipe closes. The model set is process-wide, so each worker owns one.
 [[noreturn]] void work(const Options &o, const std::vector<Model> &models, int tasks, int replies)
@@ -70,20 +90,7 @@ struct Worker {
         dup2(devnull, STDOUT_FILENO);
     std::int32_t index;
     while (readall(tasks, &index, sizeof index)) {
-        Reply reply{};
-        reply.index = index;
-        double rho = models[static_cast<std::size_t>(index)].density;
-        if (prescribed(o)) {
-            reply.pressure = centralpressure(o, rho);
-            reply.result = runmodel(o, rho);
-        }
-        if (o.extrapolate) {
-            Options twice = o;
-            twice.divisor = 2 * o.divisor;
-            reply.doubled = runmodel(twice, rho);
-        }
-        if (converged(o))
-            reply.converged = convergedmodel(o, rho);
+        Reply reply{index, row(o, models[static_cast<std::size_t>(index)])};
         std::fflush(stdout);
         if (!writeall(replies, &reply, sizeof reply))
             break;
@@ -209,15 +216,7 @@ std::vector<Row> runrows(const Options &o, const std::vector<Model> &models)
                 lost = true;
                 break;
             }
-            std::size_t i = static_cast<std::size_t>(reply.index);
-            rows[i].model = models[i].model;
-            rows[i].density = models[i].density;
-            rows[i].pressure = reply.pressure;
-            rows[i].result = reply.result;
-            rows[i].ending = ending(reply.result, reply.pressure, o.steps);
-            rows[i].doubled = reply.doubled;
-            rows[i].doubledending = ending(reply.doubled, reply.pressure, o.steps);
-            rows[i].converged = reply.converged;
+            rows[static_cast<std::size_t>(reply.index)] = reply.row;
             progress.done(++done);
             if (next < models.size()) {
                 std::int32_t index = static_cast<std::int32_t>(next++);

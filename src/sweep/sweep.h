@@ -114,6 +114,11 @@ const char *sweephelp();
 // The models of share o.part of o.parts of the sweep's grid.
 std::vector<Model> grid(const Options &o);
 
+// The state a fresh run holds after the option dialogue and the entry of
+// one model at `density` with the options' answers, in slot 0; the trace
+// switch is left as it is.
+void entermodel(const Options &o, double density);
+
 // Integrates one model as a one-model dialogue set with the options' run
 // settings; the trace is off and the structure file untouched.
 Result runmodel(const Options &o, double density);
@@ -148,6 +153,10 @@ Maximum findmaximum(const Options &o, const std::vector<Row> &rows,
 // false after a message on stderr.
 void printtable(const Options &o, const std::vector<Row> &rows);
 bool writecsv(const std::string &path, const Options &o, const std::vector<Row> &rows);
+
+// One of the sweep's files, written whole (run/files.h); false after a
+// message on stderr.
+bool writewhole(const std::string &path, const std::string &text);
 
 // The picture, titled `title`: data and gnuplot script beside it, then
 // gnuplot. Returns the exit status the command ends with (1 when the

@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "run/files.h"
 #include "run/modelset.h"
+#include "run/run.h"
 #include "sweep/sweep.h"
 
 namespace sweep {
@@ -140,10 +140,8 @@ std::vector<Column> columns(const Options &o, bool csv)
 // none when the equator lies inside the pole.
 std::string ellipticity(const Result &r)
 {
-    double a = r.majorratio, b = r.radiusratio;
-    if (a * a - b * b < 0)
-        return "";
-    return fmt::format("{}", std::sqrt(a * a - b * b) / a);
+    double e;
+    return ::ellipticity(r.radiusratio, r.majorratio, e) ? fmt::format("{}", e) : "";
 }
 
 // How the row's runs ended, for the table's last column.
@@ -164,6 +162,15 @@ std::string endingmark(const Options &o, const Row &r)
 } // namespace
 
 double kilometres(double solarradii) { return solarradii * rsolar / 100000; }
+
+bool writewhole(const std::string &path, const std::string &text)
+{
+    std::FILE *f = openwhole(path.c_str());
+    if (!f)
+        return false;
+    std::fputs(text.c_str(), f);
+    return closewhole(f, path.c_str());
+}
 
 void printtable(const Options &o, const std::vector<Row> &rows)
 {
@@ -221,11 +228,7 @@ bool writecsv(const std::string &path, const Options &o, const std::vector<Row> 
             text += fmt::format(",{}", r.converged.surface ? "surface" : r.converged.failure);
         text += "\n";
     }
-    std::FILE *f = openwhole(path.c_str());
-    if (!f)
-        return false;
-    std::fputs(text.c_str(), f);
-    return closewhole(f, path.c_str());
+    return writewhole(path, text);
 }
 
 } // namespace sweep
