@@ -25,8 +25,8 @@
 
 #include "eos/eos.h"
 #include "print/print.h"
-#include "run/modelset.h"
 #include "run/run.h"
+#include "state/modelset.h"
 #include "sweep/sweep.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "harness.h"
-#include "run/answers.h"
 #include "shell.h"
+#include "state/answers.h"
 
 struct WordCase {
     const char *word;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "run/crc32.h"
+#include "state/crc32.h"
 
 namespace checkpoint {
 

@@ -9,10 +9,10 @@
 
 #include "checkpoint_text.h"
 #include "harness.h"
-#include "report_texts.h"
-#include "run/modelset.h"
-#include "run/run.h"
 #include "modelsetup.h"
+#include "report_texts.h"
+#include "run/run.h"
+#include "state/modelset.h"
 
 namespace {
 

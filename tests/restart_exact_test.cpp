@@ -12,7 +12,7 @@
 #include "checkpoint_text.h"
 #include "harness.h"
 #include "interrupt.h"
-#include "run/crc32.h"
+#include "state/crc32.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "harness.h"
-#include "run/modelset.h"
 #include "sketch/sketch.h"
+#include "state/modelset.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "harness.h"
 #include "inprocess.h"
 #include "modelsetup.h"
-#include "run/answers.h"
-#include "run/modelset.h"
 #include "run/run.h"
+#include "state/answers.h"
+#include "state/modelset.h"
 #include "sweep/sweep.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "constants.h"
 #include "eos/eos.h"
 #include "eos/gases.h"
-#include "run/modelset.h"
+#include "state/modelset.h"
 
 double electrongas(double ro)
 {

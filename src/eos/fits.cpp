@@ -3,7 +3,7 @@
 #include "constants.h"
 #include "eos/eos.h"
 #include "eos/gases.h"
-#include "run/modelset.h"
+#include "state/modelset.h"
 
 // Harrison-Wheeler: four straight lines in log10 P against log10 rho; a
 // boundary value belongs to the lower line.

@@ -2,7 +2,7 @@
 
 #include "eos/eos.h"
 #include "eos/pressurebound.h"
-#include "run/modelset.h"
+#include "state/modelset.h"
 
 // Plain bisection on the density, tolerance 1e-7 of the wanted pressure and
 // at most 45 passes; it trusts the pressure to rise inside the bracket and

@@ -7,7 +7,7 @@
 #include "constants.h"
 #include "eos/eos.h"
 #include "eos/gases.h"
-#include "run/modelset.h"
+#include "state/modelset.h"
 
 namespace {
 

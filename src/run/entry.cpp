@@ -1,10 +1,10 @@
 #include <cstdio>
 
 #include "constants.h"
-#include "run/answers.h"
-#include "run/modelset.h"
 #include "run/run.h"
 #include "screen.h"
+#include "state/answers.h"
+#include "state/modelset.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <cstdio>
 
 #include "constants.h"
-#include "run/modelset.h"
 #include "run/run.h"
+#include "state/modelset.h"
 #include "structure/structure.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include "constants.h"
 #include "print/print.h"
-#include "run/files.h"
-#include "run/modelset.h"
 #include "run/run.h"
 #include "screen.h"
+#include "state/files.h"
+#include "state/modelset.h"
 
 namespace {
 

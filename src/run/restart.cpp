@@ -13,12 +13,12 @@
 #include <fmt/format.h>
 
 #include "print/print.h"
-#include "run/answers.h"
-#include "run/crc32.h"
-#include "run/files.h"
-#include "run/modelset.h"
 #include "run/run.h"
-#include "run/tally.h"
+#include "state/answers.h"
+#include "state/crc32.h"
+#include "state/ending.h"
+#include "state/files.h"
+#include "state/modelset.h"
 #include "structure/structure.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Run control: options, entry, processing, the report and the restart file.
-// Every operation works on the model set of run/modelset.h.
+// Every operation works on the model set of state/modelset.h.
 #pragma once
 
 // Resets the per-model arrays of all 100 slots to their defaults (iron,

@@ -2,9 +2,9 @@
 #include <cstdio>
 
 #include "constants.h"
-#include "run/answers.h"
-#include "run/modelset.h"
 #include "sketch/sketch.h"
+#include "state/answers.h"
+#include "state/modelset.h"
 
 namespace {
 

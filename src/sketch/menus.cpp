@@ -1,11 +1,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "run/answers.h"
-#include "run/modelset.h"
-#include "run/tally.h"
 #include "screen.h"
 #include "sketch/sketch.h"
+#include "state/answers.h"
+#include "state/ending.h"
+#include "state/modelset.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <cstdio>
 
-#include "run/answers.h"
-#include "run/modelset.h"
 #include "screen.h"
 #include "sketch/sketch.h"
+#include "state/answers.h"
+#include "state/modelset.h"
 
 void tsurf()
 {

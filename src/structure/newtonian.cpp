@@ -4,7 +4,7 @@
 #include "constants.h"
 #include "eos/eos.h"
 #include "print/print.h"
-#include "run/modelset.h"
+#include "state/modelset.h"
 #include "structure/integrator.h"
 #include "structure/structure.h"
 

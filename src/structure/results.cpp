@@ -1,6 +1,6 @@
 #include "constants.h"
 #include "eos/eos.h"
-#include "run/modelset.h"
+#include "state/modelset.h"
 #include "structure/integrator.h"
 
 double tcbound(double anuc, double ro0)

@@ -1,4 +1,4 @@
-#include "run/modelset.h"
+#include "state/modelset.h"
 #include "structure/structure.h"
 
 double set_deltar(double ro)

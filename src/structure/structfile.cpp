@@ -1,8 +1,8 @@
 #include <cstdio>
 
 #include "print/print.h"
-#include "run/files.h"
-#include "run/modelset.h"
+#include "state/files.h"
+#include "state/modelset.h"
 #include "structure/integrator.h"
 #include "structure/structure.h"
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "run/tally.h"
+#include "state/ending.h"
 #include "sweep/sweep.h"
 
 namespace sweep {

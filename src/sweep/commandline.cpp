@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "run/modelset.h"
+#include "state/modelset.h"
 #include "sweep/sweep.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "eos/eos.h"
-#include "run/modelset.h"
 #include "run/run.h"
+#include "state/modelset.h"
 #include "structure/integrator.h"
 #include "sweep/sweep.h"
 

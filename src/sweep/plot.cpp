@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "run/tally.h"
+#include "state/tally.h"
 #include "sweep/sweep.h"
 
 namespace sweep {

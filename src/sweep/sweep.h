@@ -154,7 +154,7 @@ Maximum findmaximum(const Options &o, const std::vector<Row> &rows,
 void printtable(const Options &o, const std::vector<Row> &rows);
 bool writecsv(const std::string &path, const Options &o, const std::vector<Row> &rows);
 
-// One of the sweep's files, written whole (run/files.h); false after a
+// One of the sweep's files, written whole (state/files.h); false after a
 // message on stderr.
 bool writewhole(const std::string &path, const std::string &text);
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "run/files.h"
-#include "run/modelset.h"
 #include "run/run.h"
+#include "state/files.h"
+#include "state/modelset.h"
 #include "sweep/sweep.h"
 
 namespace sweep {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "eos/eos.h"
-#include "run/modelset.h"
+#include "state/modelset.h"
 
 namespace literal {
 

@@ -10,8 +10,8 @@
 
 #include "harness.h"
 #include "inprocess.h"
-#include "run/modelset.h"
 #include "run/run.h"
+#include "state/modelset.h"
 
 // The one reset of the shared state for the tests that call the program's
 // operations: a set of `count` models, every slot at its defaults, the run

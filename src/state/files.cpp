@@ -1,4 +1,4 @@
-#include "run/files.h"
+#include "state/files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <map>
 #include <vector>
 
-#include "run/tally.h"
+#include "state/tally.h"
 
 namespace {
 

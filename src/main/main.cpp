@@ -1,12 +1,13 @@
 #include <cstdio>
 
-#include "run/answers.h"
-#include "run/modelset.h"
 #include "run/run.h"
 #include "run/startup.h"
-#include "run/tally.h"
 #include "screen.h"
 #include "sketch/sketch.h"
+#include "state/answers.h"
+#include "state/ending.h"
+#include "state/lock.h"
+#include "state/modelset.h"
 #include "sweep/commandline.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "run/modelset.h"
+#include "state/modelset.h"
 
 std::int16_t looplim = 2001;
 std::int16_t step_size = 5;

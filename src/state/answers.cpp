@@ -1,4 +1,4 @@
-#include "run/answers.h"
+#include "state/answers.h"
 
 #include <cctype>
 #include <cfloat>
@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "run/modelset.h"
-#include "run/tally.h"
+#include "state/ending.h"
+#include "state/modelset.h"
 
 namespace {
 

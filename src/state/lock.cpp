@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "run/startup.h"
+#include "state/lock.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The program's files in the working directory: files written whole, the
 // structure file written as a stream, and the restart file read back.
-// Every failure is counted by the tally (run/tally.h) and said once.
+// Every failure is counted by the tally (state/tally.h) and said once.
 //
 // A file is replaced where it really lives: a symbolic link is followed to
 // its target, which is replaced in its own directory, so the link stays.

@@ -10,8 +10,6 @@ void notwritten(const char *name, const char *why);
 // notwritten with the system's reason from errno.
 void writefailed(const char *name);
 
-// At an end of the program, after its last screen lines: flushes the screen
-// and every stream still open, sums up on stderr each file that failed and
-// whether the screen did, and returns the exit status: 1 when anything the
-// run should have written was not written, else 0.
-int endstatus();
+// Sums up on stderr each file that failed, with its count of failed
+// attempts; true when there was any.
+bool sayfailures();

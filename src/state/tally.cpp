@@ -1,12 +1,10 @@
-#include "run/tally.h"
+#include "state/tally.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "run/files.h"
 
 namespace {
 
@@ -37,14 +35,10 @@ void writefailed(const char *name)
     notwritten(name, errno != 0 ? std::strerror(errno) : "a write failed");
 }
 
-int endstatus()
+bool sayfailures()
 {
-    flushstreams();
-    bool screen = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
     for (const Failure &f : failures)
         std::fprintf(stderr, "tolveri: %s was not written: %d failed attempt%s\n", f.name.c_str(),
                      f.attempts, f.attempts == 1 ? "" : "s");
-    if (screen)
-        std::fprintf(stderr, "tolveri: the screen output could not be written whole\n");
-    return failures.empty() && !screen ? 0 : 1;
+    return !failures.empty();
 }
