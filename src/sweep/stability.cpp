@@ -19,21 +19,19 @@ std::vector<Stability> stability(const std::vector<double> &mass,
     std::vector<Stability> out(n, Stability::stable);
     int unstable = 0;
     for (std::size_t i = 1; i < n; ++i) {
-        if (i + 1 < n) {
-            double before = mass[i] - mass[i - 1];
-            double after = mass[i + 1] - mass[i];
-            // The star at the extremum itself is marginal; it keeps the
-            // stability of the branch it ends.
-            out[i] = unstable == 0 ? Stability::stable : Stability::unstable;
-            if (before * after < 0.0) {
-                double turn = (radius[i] - radius[i - 1]) * after - before * (radius[i + 1] - radius[i]);
-                if (turn > 0.0)
-                    ++unstable;
-                else if (unstable > 0)
-                    --unstable;
-            }
-        } else {
-            out[i] = unstable == 0 ? Stability::stable : Stability::unstable;
+        // The star at an extremum itself is marginal; it keeps the
+        // stability of the branch it ends.
+        out[i] = unstable == 0 ? Stability::stable : Stability::unstable;
+        if (i + 1 == n)
+            break;
+        double before = mass[i] - mass[i - 1];
+        double after = mass[i + 1] - mass[i];
+        if (before * after < 0.0) {
+            double turn = (radius[i] - radius[i - 1]) * after - before * (radius[i + 1] - radius[i]);
+            if (turn > 0.0)
+                ++unstable;
+            else if (unstable > 0)
+                --unstable;
         }
     }
     return out;
