@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "converged/converged.h"
-#include "converged/laws.h"
+#include "laws/codes.h"
 #include "eosstate.h"
 
 namespace {
@@ -68,21 +68,21 @@ double relative(double a, double b)
 
 // Integral of P/rho'^2 from 0 to ro by adaptive quadrature in ln rho,
 // broken at the ends of the law's pieces.
-double quadrature(const converged::Law &law, double ro)
+double quadrature(const laws::Code &law, double ro)
 {
     std::vector<double> cuts = {std::log(ro) - 120.0, std::log(ro)};
-    for (const converged::Piece &q : law.pieces)
+    for (const laws::Piece &q : law.pieces)
         for (double edge : {q.lo, q.hi})
             if (edge > 0.0 && edge < ro)
                 cuts.push_back(std::log(edge));
     std::sort(cuts.begin(), cuts.end());
     auto integrand = [](double s, void *l) {
         double rho = std::exp(s);
-        return static_cast<const converged::Law *>(l)->pressure(rho) / rho;
+        return static_cast<const laws::Code *>(l)->pressure(rho) / rho;
     };
     gsl_function f;
     f.function = +integrand;
-    f.params = const_cast<converged::Law *>(&law);
+    f.params = const_cast<laws::Code *>(&law);
     gsl_integration_workspace *work = gsl_integration_workspace_alloc(1000);
     double sum = 0.0;
     for (size_t i = 0; i + 1 < cuts.size(); ++i) {
@@ -98,10 +98,10 @@ using ConvergedLaws = EosState;
 
 // The program's laws and their closed forms agree to the error of its f2,
 // at most 9.4e-7 times a Fermi gas's pressure constant, and of its roots.
-double lawerror(const converged::Law &law, double p)
+double lawerror(const laws::Code &law, double p)
 {
     double error = 1e-7 * std::fabs(p);
-    for (const converged::Piece &q : law.pieces)
+    for (const laws::Piece &q : law.pieces)
         if (q.fermi)
             error += 9.4e-7 * q.k;
     return error;
@@ -128,7 +128,7 @@ TEST_F(ConvergedLaws, ClosedFormsAreTheProgramsLaws)
         quarks = k.quarks ? 1 : 0;
         ConvergedInput in = model(k.code, k.ro);
         in.quarks = k.quarks;
-        converged::Law l = converged::lawof(in);
+        laws::Code l = laws::lawof(in);
         double program = law(k.code, k.ro);
         EXPECT_NEAR(l.pressure(k.ro), program, lawerror(l, program))
             << "code " << k.code << " at " << k.ro;
@@ -139,12 +139,12 @@ TEST_F(ConvergedLaws, ChemistryAndTheNeutronSet)
 {
     dwarfz[m] = 6;
     dwarfa[m] = 12.0;
-    converged::Law l = converged::lawof(carbon(2, 1e5));
+    laws::Code l = laws::lawof(carbon(2, 1e5));
     EXPECT_NEAR(l.pressure(1e5), law(2, 1e5), lawerror(l, law(2, 1e5)));
     ConvergedInput set = carbon(3, 1e5);
     set.neutronset = true;
     novas = 1;
-    converged::Law iron = converged::lawof(set);
+    laws::Code iron = laws::lawof(set);
     EXPECT_NEAR(iron.pressure(1e5), law(3, 1e5), lawerror(iron, law(3, 1e5)));
     EXPECT_LT(iron.pressure(1e5), l.pressure(1e5));
 }
@@ -162,7 +162,7 @@ TEST_F(ConvergedLaws, DensityTakesTheProgramsBranch)
     };
     for (const Step &s : steps) {
         condition[m] = s.code;
-        converged::Law l = converged::lawof(model(s.code, s.edge));
+        laws::Code l = laws::lawof(model(s.code, s.edge));
         double top = l.pressure(s.edge);
         double bottom = l.pressure(std::nextafter(s.edge, HUGE_VAL));
         ASSERT_LT(bottom, top) << "code " << s.code;
@@ -185,9 +185,9 @@ TEST_F(ConvergedLaws, DensityTakesTheProgramsBranch)
 // integral itself across the steps of the fits and the screening.
 TEST(ConvergedEnergy, FirstLaw)
 {
-    converged::Law neutron = converged::lawof(model(13, 1e15));
+    laws::Code neutron = laws::lawof(model(13, 1e15));
     EXPECT_LT(relative(neutron.energy(1e15), 1.5 * neutron.pressure(1e15) / 1e15), 1e-14);
-    converged::Law electron = converged::lawof(model(0, 1e3));
+    laws::Code electron = laws::lawof(model(0, 1e3));
     EXPECT_LT(relative(electron.energy(1e-3), 1.5 * electron.pressure(1e-3) / 1e-3), 1e-5);
     EXPECT_LT(relative(electron.energy(1e30), 3.0 * electron.pressure(1e30) / 1e30), 1e-5);
 
@@ -200,7 +200,7 @@ TEST(ConvergedEnergy, FirstLaw)
         {7, 1e9},   {7, 1e14},  {8, 1e15},  {14, 3e16}, {16, 1e15}, {17, 1e12},
     };
     for (const Case &k : cases) {
-        converged::Law l = converged::lawof(model(k.code, k.ro));
+        laws::Code l = laws::lawof(model(k.code, k.ro));
         EXPECT_LT(relative(l.energy(k.ro), quadrature(l, k.ro)), 1e-10)
             << "code " << k.code << " at " << k.ro;
     }

@@ -6,14 +6,12 @@
 // their kernels, so the two can be held against each other.
 #pragma once
 
-struct ConvergedInput {
-    int code = 0;             // condition code 0 to 17
-    double density = 1e8;     // central density, g/cm^3
-    double z = 26.0;          // nuclear charge Z of the screened codes
-    double a = 56.0;          // mass number A of the screened codes
-    double alpha = 0.3333;    // D-quark mass in neutron masses (codes 15, 16)
-    bool quarks = false;      // c^2/3 rho replaces every law above 1.44e16 g/cm^3
-    bool neutronset = false;  // a set of neutron objects, which is iron: Z = 26
+#include <vector>
+
+#include "laws/codes.h"
+
+// One model of a condition code, and the accuracy asked of it.
+struct ConvergedInput : laws::Condition {
     double tolerance = 1e-10; // relative error allowed on every step: at 1e-10
                               // masses and radii hold to 1e-8 of themselves
 };
@@ -26,10 +24,46 @@ struct ConvergedResult {
     double radius = 0.0;           // km, where the pressure reaches zero
     double baryonmass = 0.0;       // rest mass, solar masses (TOV only)
     double redshift = 0.0;         // surface gravitational redshift (TOV only)
+
+    // The observables, integrated in the same pass as the structure; 0 when
+    // not asked for or without a surface.
+    double compactness = 0.0;          // GM/(R c^2)
+    double k2 = 0.0;                   // quadrupolar tidal Love number
+    double lambda = 0.0;               // tidal deformability (2/3) k2 (R c^2/(G M))^5
+    double moment = 0.0;               // moment of inertia of slow rigid rotation, g cm^2
+    double bindingenergy = 0.0;        // (baryon - gravitational mass) c^2, erg (TOV only)
+    double centralpressure = 0.0;      // dyn/cm^2
+    double centralenergydensity = 0.0; // erg/cm^3
+    double centralsoundspeed = 0.0;    // in units of c
+    bool causal = true;                // the sound speed is at most c everywhere inside
+};
+
+// A star at one accepted step of the solver, for the model's profile.
+struct ProfilePoint {
+    double radius;        // km
+    double mass;          // enclosed gravitational mass, solar masses
+    double pressure;      // dyn/cm^2
+    double energydensity; // erg/cm^3
+    double density;       // rest-mass density, g/cm^3
+    double nu;            // metric potential, g_tt = -exp(nu), matched at the surface
+    double omegabar;      // frame dragging: omega-bar over the star's angular velocity
+};
+
+// How one model is solved.
+struct Solve {
+    bool relativistic = true; // TOV, else Newtonian gravity
+    double tolerance = 1e-10; // relative error allowed on every step
+    bool observables = true;  // the tidal and frame-dragging equations beside the structure
 };
 
 // True for the codes the program builds with its relativistic integrator.
 bool relativisticcode(int code);
 
-// One model from its centre to its surface.
+// One model of `law` at central rest-mass density `density`, g/cm^3, from its
+// centre to its surface; with `profile`, the star at every accepted step.
+ConvergedResult solvelaw(const laws::Law &law, double density, const Solve &how,
+                         std::vector<ProfilePoint> *profile = nullptr);
+
+// One model of a condition code: its closed-form law by the gravity the
+// program gives the code.
 ConvergedResult solveconverged(const ConvergedInput &in);

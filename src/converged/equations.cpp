@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "converged/equations.h"
-#include "constants.h"
 
 namespace converged {
 
@@ -14,21 +13,16 @@ const double sphere = 4.0 * M_PI;
 
 } // namespace
 
-double energydensity(const Law &law, double ro)
-{
-    return ro + ro * law.energy(ro) / (::c * ::c);
-}
-
 // dP/dr = -G m rho / r^2 and dm/dr = 4 pi r^2 rho.
 int hydrostatic(double t, const double y[], double dydt[], void *law)
 {
-    const Law &l = *static_cast<const Law *>(law);
+    const laws::Law &l = *static_cast<const laws::Law *>(law);
     double p = std::exp(t);
     double r = y[0];
-    double ro = l.density(p);
+    double ro = l.at(p, laws::Side::lighter).density;
     if (!std::isfinite(ro))
         return GSL_EBADFUNC;
-    double drdt = -p * r * r / (::g * y[1] * ro);
+    double drdt = -p * r * r / (l.constants().g * y[1] * ro);
     dydt[0] = drdt;
     dydt[1] = sphere * r * r * ro * drdt;
     return GSL_SUCCESS;
@@ -39,17 +33,19 @@ int hydrostatic(double t, const double y[], double dydt[], void *law)
 // e the mass-energy density and rho the rest density of the law.
 int tolmanoppenheimervolkoff(double t, const double y[], double dydt[], void *law)
 {
-    const Law &l = *static_cast<const Law *>(law);
+    const laws::Law &l = *static_cast<const laws::Law *>(law);
     double p = std::exp(t);
     double r = y[0];
     double mass = y[1];
-    double ro = l.density(p);
-    double e = energydensity(l, ro);
-    double c2 = ::c * ::c;
-    double metric = 1.0 - 2.0 * ::g * mass / (r * c2);
+    laws::State s = l.at(p, laws::Side::lighter);
+    double ro = s.density;
+    double e = s.energy;
+    laws::Constants k = l.constants();
+    double c2 = k.c * k.c;
+    double metric = 1.0 - 2.0 * k.g * mass / (r * c2);
     if (!std::isfinite(e) || !(metric > 0.0))
         return GSL_EBADFUNC;
-    double dpdr = -::g * (e + p / c2) * (mass + sphere * r * r * r * p / c2) / (r * r * metric);
+    double dpdr = -k.g * (e + p / c2) * (mass + sphere * r * r * r * p / c2) / (r * r * metric);
     double drdt = p / dpdr;
     dydt[0] = drdt;
     dydt[1] = sphere * r * r * e * drdt;

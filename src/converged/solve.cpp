@@ -42,18 +42,28 @@ bool relativisticcode(int code)
     }
 }
 
-// Dormand-Prince 8(7) steps under GSL's standard control of the relative
-// error of every component, from the centre out to zero pressure.
 ConvergedResult solveconverged(const ConvergedInput &in)
 {
-    ConvergedResult out;
-    out.relativistic = relativisticcode(in.code);
     if (in.code < 0 || in.code > 17) {
+        ConvergedResult out;
+        out.relativistic = relativisticcode(in.code);
         out.failure = "no law for this condition code";
         return out;
     }
-    Law law = lawof(in);
-    double ro0 = in.density;
+    Solve how;
+    how.relativistic = relativisticcode(in.code);
+    how.tolerance = in.tolerance;
+    return solvelaw(laws::lawof(in), in.density, how);
+}
+
+// Dormand-Prince 8(7) steps under GSL's standard control of the relative
+// error of every component, from the centre out to zero pressure.
+ConvergedResult solvelaw(const laws::Law &law, double ro0, const Solve &how,
+                         std::vector<ProfilePoint> *)
+{
+    ConvergedResult out;
+    out.relativistic = how.relativistic;
+    laws::Constants k = law.constants();
     double p0 = law.pressure(ro0);
     if (!(p0 > 0.0) || !std::isfinite(p0)) {
         out.failure = "no positive central pressure";
@@ -62,10 +72,10 @@ ConvergedResult solveconverged(const ConvergedInput &in)
 
     // Central sphere: P = Pc - (2 pi / 3) G (e + P/c^2)(e + 3P/c^2) r^2 and
     // m = (4 pi / 3) e r^3, with e = rho in Newtonian gravity.
-    double c2 = ::c * ::c;
-    double e0 = out.relativistic ? energydensity(law, ro0) : ro0;
+    double c2 = k.c * k.c;
+    double e0 = out.relativistic ? law.at(p0, laws::Side::denser).energy : ro0;
     double curvature = out.relativistic ? (e0 + p0 / c2) * (e0 + 3.0 * p0 / c2) : ro0 * ro0;
-    double r0 = std::sqrt(3.0 * centredrop * p0 / (2.0 * M_PI * ::g * curvature));
+    double r0 = std::sqrt(3.0 * centredrop * p0 / (2.0 * M_PI * k.g * curvature));
     double sphere = 4.0 / 3.0 * M_PI * r0 * r0 * r0;
     double y[3] = {r0, sphere * e0, sphere * ro0};
     size_t dim = out.relativistic ? 3 : 2;
@@ -74,9 +84,9 @@ ConvergedResult solveconverged(const ConvergedInput &in)
 
     gsl_set_error_handler_off();
     gsl_odeiv2_system sys = {out.relativistic ? tolmanoppenheimervolkoff : hydrostatic, nullptr,
-                             dim, &law};
+                             dim, const_cast<laws::Law *>(&law)};
     Gsl gsl = {{gsl_odeiv2_step_alloc(gsl_odeiv2_step_rk8pd, dim), gsl_odeiv2_step_free},
-               {gsl_odeiv2_control_standard_new(0.0, in.tolerance, 1.0, 0.0),
+               {gsl_odeiv2_control_standard_new(0.0, how.tolerance, 1.0, 0.0),
                 gsl_odeiv2_control_free},
                {gsl_odeiv2_evolve_alloc(dim), gsl_odeiv2_evolve_free}};
     double h = -centredrop;
@@ -94,10 +104,10 @@ ConvergedResult solveconverged(const ConvergedInput &in)
     }
     out.surface = true;
     out.radius = y[0] / ::cmperkm;
-    out.mass = y[1] / ::msolar;
+    out.mass = y[1] / k.msolar;
     if (out.relativistic) {
-        out.baryonmass = y[2] / ::msolar;
-        out.redshift = 1.0 / std::sqrt(1.0 - 2.0 * ::g * y[1] / (y[0] * c2)) - 1.0;
+        out.baryonmass = y[2] / k.msolar;
+        out.redshift = 1.0 / std::sqrt(1.0 - 2.0 * k.g * y[1] / (y[0] * c2)) - 1.0;
     }
     return out;
 }

@@ -6,9 +6,21 @@
 
 #include <vector>
 
-#include "converged/converged.h"
+#include "laws/law.h"
 
-namespace converged {
+namespace laws {
+
+// One model of a condition code: its code, its central density and the
+// chemistry and switches its law depends on.
+struct Condition {
+    int code = 0;             // condition code 0 to 17
+    double density = 1e8;     // central density, g/cm^3
+    double z = 26.0;          // nuclear charge Z of the screened codes
+    double a = 56.0;          // mass number A of the screened codes
+    double alpha = 0.3333;    // D-quark mass in neutron masses (codes 15, 16)
+    bool quarks = false;      // c^2/3 rho replaces every law above 1.44e16 g/cm^3
+    bool neutronset = false;  // a set of neutron objects, which is iron: Z = 26
+};
 
 struct Piece {
     double lo, hi;    // density range (lo, hi], g/cm^3
@@ -20,12 +32,20 @@ struct Piece {
 // Which bracket the program's inverse search starts from.
 enum class Bracket { electron, neutron, central };
 
-struct Law {
+class Code : public Law {
+public:
     std::vector<Piece> pieces;
     Bracket bracket = Bracket::electron;
     double centre = 0.0; // central density of the model, g/cm^3
 
-    double pressure(double ro) const; // dyn/cm^2
+    double pressure(double ro) const override; // dyn/cm^2
+    State at(double p, Side side) const override;
+    // The pressures at the finite edges of the pieces' ranges.
+    std::vector<double> joints() const override;
+    Constants constants() const override { return programconstants(); }
+
+    // dP/drho at ro, cm^2/s^2.
+    double slope(double ro) const;
     // Integral of P(rho')/rho'^2 from 0 to rho: the energy per gram above the
     // rest mass of cold matter compressed to rho, erg/g.
     double energy(double ro) const;
@@ -34,7 +54,7 @@ struct Law {
     double density(double p) const;
 };
 
-Law lawof(const ConvergedInput &in);
+Code lawof(const Condition &in);
 
 // pi f(x) and pi g(x) of an ideal degenerate Fermi gas at relativity
 // parameter x, pi taken as 3.14159 like the program's f2: pressure and
@@ -42,4 +62,4 @@ Law lawof(const ConvergedInput &in);
 double fermipressure(double x);
 double fermienergy(double x);
 
-} // namespace converged
+} // namespace laws

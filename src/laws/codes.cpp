@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "constants.h"
-#include "converged/laws.h"
+#include "laws/codes.h"
 
-namespace converged {
+namespace laws {
 
 namespace {
 
@@ -141,7 +143,7 @@ double fermienergy(double x)
     return 3.14159 * e;
 }
 
-double Law::pressure(double ro) const
+double Code::pressure(double ro) const
 {
     double p = 0.0;
     for (const Piece &q : pieces)
@@ -151,7 +153,7 @@ double Law::pressure(double ro) const
     return p;
 }
 
-double Law::energy(double ro) const
+double Code::energy(double ro) const
 {
     double u = 0.0;
     for (const Piece &q : pieces)
@@ -160,9 +162,9 @@ double Law::energy(double ro) const
     return u;
 }
 
-Law lawof(const ConvergedInput &in)
+Code lawof(const Condition &in)
 {
-    Law law;
+    Code law;
     law.centre = in.density;
     double z = in.neutronset ? 26.0 : in.z;
     std::vector<Piece> &p = law.pieces;
@@ -222,4 +224,46 @@ Law lawof(const ConvergedInput &in)
     return law;
 }
 
-} // namespace converged
+} // namespace laws
+
+namespace laws {
+
+double Code::slope(double ro) const
+{
+    double s = 0.0;
+    for (const Piece &q : pieces)
+        if (ro > q.lo && ro <= q.hi) {
+            if (q.fermi) {
+                // d(pi f)/dx = 8 pi x^4 / sqrt(1 + x^2), and dx/drho = x / (3 rho).
+                double x = q.shape * std::cbrt(ro);
+                double x4 = x * x * x * x;
+                s += q.k * 3.14159 * 8.0 * x4 / std::sqrt(1.0 + x * x) * x / (3.0 * ro);
+            } else {
+                s += q.k * q.shape * std::pow(ro, q.shape - 1.0);
+            }
+        }
+    return s;
+}
+
+// The first law for cold matter: d epsilon / d rho = (epsilon + P) / rho.
+State Code::at(double p, Side) const
+{
+    double ro = density(p);
+    double c2 = ::c * ::c;
+    double e = ro + ro * energy(ro) / c2;
+    return {ro, e, (e * c2 + p) / ro / slope(ro)};
+}
+
+std::vector<double> Code::joints() const
+{
+    std::vector<double> edges;
+    for (const Piece &q : pieces)
+        for (double ro : {q.lo, q.hi})
+            if (ro > 0.0 && std::isfinite(ro))
+                edges.push_back(pressure(ro));
+    std::sort(edges.begin(), edges.end(), std::greater<double>());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    return edges;
+}
+
+} // namespace laws

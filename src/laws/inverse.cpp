@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "converged/laws.h"
+#include "laws/codes.h"
 
-namespace converged {
+namespace laws {
 
 // The density at pressure p by bisection, halving the very bracket the
 // program's inverse search starts from. Where a law steps down as the
@@ -12,7 +12,7 @@ namespace converged {
 // halving sequence reaches: halving the same bracket the same way lands on
 // the same side. The halving then goes on to the last bits instead of
 // stopping at 1e-7 of the pressure or at 45 evaluations.
-double Law::density(double p) const
+double Code::density(double p) const
 {
     double lo = 0.0;
     double hi = 0.0;
@@ -59,4 +59,4 @@ double Law::density(double p) const
     return (hi - lo) / 2.0 + lo;
 }
 
-} // namespace converged
+} // namespace laws
