@@ -103,7 +103,7 @@ TEST(SweepEndings, ModelsWithoutAShellAreNamedInEveryOutput)
     }
     EXPECT_EQ(endings, (std::vector<std::string>{"no shell", "no shell", "step limit"}));
 
-    std::string gp = r.file("p.gp"), data = r.file("p.dat");
+    std::string gp = r.file("p.svg.gp"), data = r.file("p.svg.dat");
     EXPECT_EQ(count(data, "# no shell, central pressure at most 1 dyn/cm^2\n"), 1) << data;
     EXPECT_NE(gp.find("\"no shell, central pressure at most 1 dyn/cm^2: models 0, 1\""),
               std::string::npos)

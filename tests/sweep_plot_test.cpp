@@ -1,6 +1,8 @@
 // The picture: its data and gnuplot script beside it, the models off the
 // curve drawn apart and named, the maximum marked; without gnuplot the
-// script stays and the command says which package draws it.
+// script stays and the command says which package draws it. gnuplot reads
+// the script on its standard input and writes the picture on its standard
+// output, which is installed like every other file only when finished.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "harness.h"
+#include "shell.h"
 
 namespace {
 
@@ -18,11 +21,11 @@ namespace {
 const std::string sweep =
     "sweep --code 10 --from 1e14 --to 1e17 --models 7 --steps 2000 --max --csv c.csv --plot ";
 
-// Whether gnuplot's temporary picture was left behind in `dir`.
+// Whether a temporary of a file written whole was left behind in `dir`.
 bool temporaryin(const std::string &dir)
 {
     for (const auto &entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().filename().string().rfind(".tolveri-picture.", 0) == 0)
+        if (entry.path().filename().string().find(".tmp.") != std::string::npos)
             return true;
     return false;
 }
@@ -36,10 +39,11 @@ TEST(SweepPlot, ScriptAndDataBesideThePicture)
     std::string dir = freshdir();
     mkdir((dir + "/pic").c_str(), 0700);
     Outcome r = runargs(sweep + "pic/curve.svg", dir);
-    std::string gp = r.file("pic/curve.gp"), data = r.file("pic/curve.dat");
+    std::string gp = r.file("pic/curve.svg.gp"), data = r.file("pic/curve.svg.dat");
     // The curve and the models cut short, in blocks of their own.
-    EXPECT_NE(gp.find("'curve.dat' index 0 using 2:3"), std::string::npos) << gp;
-    EXPECT_NE(gp.find("'curve.dat' index 0 using 4:3"), std::string::npos) << gp;
+    EXPECT_NE(gp.find("datafile = 'curve.svg.dat'"), std::string::npos) << gp;
+    EXPECT_NE(gp.find("datafile index 0 using 2:3"), std::string::npos) << gp;
+    EXPECT_NE(gp.find("datafile index 0 using 4:3"), std::string::npos) << gp;
     EXPECT_NE(gp.find("\"step limit, no surface: models 0\""), std::string::npos) << gp;
     EXPECT_NE(gp.find("set logscale x"), std::string::npos);
     EXPECT_NE(gp.find("\"maximum "), std::string::npos) << gp;
@@ -68,9 +72,17 @@ TEST(SweepPlot, ScriptAndDataBesideThePicture)
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.file("pic/curve.svg").find("<svg"), std::string::npos);
     EXPECT_FALSE(temporaryin(dir + "/pic"));
-    Outcome png = runargs(sweep + "curve.png");
+    // The script beside the picture draws the same picture by hand.
+    std::string svg = r.file("pic/curve.svg");
+    std::remove((dir + "/pic/curve.svg").c_str());
+    EXPECT_EQ(runshell(dir + "/pic", "gnuplot curve.svg.gp").status, 0);
+    EXPECT_EQ(r.file("pic/curve.svg"), svg);
+    // A PNG picture has its own data and script, not the SVG's.
+    Outcome png = runargs(sweep + "curve.png", r.dir);
     EXPECT_EQ(png.status, 0) << png.err;
     EXPECT_EQ(png.file("curve.png").substr(0, 4), "\x89PNG");
+    EXPECT_TRUE(png.has("curve.png.gp"));
+    EXPECT_TRUE(png.has("curve.png.dat"));
 }
 
 TEST(SweepPlot, WithoutGnuplotTheScriptStaysAndThePackageIsNamed)
@@ -79,9 +91,122 @@ TEST(SweepPlot, WithoutGnuplotTheScriptStaysAndThePackageIsNamed)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(count(r.err, "\n"), 2) << r.err; // the step-limit warning and this
     EXPECT_NE(r.err.find("gnuplot-nox"), std::string::npos) << r.err;
-    EXPECT_TRUE(r.has("curve.gp"));
-    EXPECT_TRUE(r.has("curve.dat"));
+    EXPECT_TRUE(r.has("curve.svg.gp"));
+    EXPECT_TRUE(r.has("curve.svg.dat"));
     EXPECT_TRUE(r.has("c.csv"));
     EXPECT_FALSE(r.has("curve.svg"));
     EXPECT_FALSE(temporaryin(r.dir));
+}
+
+namespace {
+
+// A stand-in gnuplot on PATH: a shell script in `dir`/bin.
+std::string standin(const std::string &dir, const std::string &body)
+{
+    std::string bin = dir + "/bin";
+    mkdir(bin.c_str(), 0755);
+    writefile(bin + "/gnuplot", "#!/bin/sh\n" + body + "\n");
+    chmod((bin + "/gnuplot").c_str(), 0755);
+    return bin + ":/usr/bin:/bin";
+}
+
+const std::string small = "sweep --code 0 --from 1e6 --to 1e9 --models 3 --plot p.svg";
+
+// A finished SVG document of the size given, as gnuplot's output.
+const std::string whole = "cat > /dev/null; printf '<svg>'; head -c 20000 /dev/zero | tr '\\0' x; "
+                          "printf '</svg>\\n'";
+
+} // namespace
+
+// The name of the picture never reaches gnuplot, which takes a name
+// beginning with < for a command to run.
+TEST(SweepPlot, ANameIsNeverACommand)
+{
+    std::string dir = freshdir();
+    Ended e = runshell(dir, "\"$TOLVERI\" sweep --code 0 --from 1e6 --to 1e9 --models 3 --plot "
+                            "'<touch INJECTED; echo x.svg' 2> err");
+    EXPECT_EQ(e.status, 2);
+    EXPECT_FALSE(exists(dir + "/INJECTED"));
+    EXPECT_NE(readfile(dir + "/err").find("--plot"), std::string::npos);
+}
+
+// What a gnuplot gives that is no finished picture is never installed: the
+// earlier picture stays, the sweep says why and exits 1.
+TEST(SweepPlot, AnUnfinishedPictureIsNotInstalled)
+{
+    const struct {
+        const char *gnuplot;
+        const char *says;
+    } cases[] = {
+        {"cat > /dev/null", "gnuplot wrote nothing"},
+        {"cat > /dev/null; printf '<svg><g>'", "</svg>"},
+        {"cat > /dev/null; printf 'garbage'", "</svg>"},
+        {"cat > /dev/null; printf '<svg></svg>'; exit 3", "status 3"},
+        {"exec sleep 600", "--plot-timeout"},
+        {"cat > /dev/null; exec sleep 600", "--plot-timeout"},
+    };
+    for (const auto &c : cases) {
+        std::string dir = dirwith("p.svg", "earlier picture");
+        Outcome r = runargs(small + " --plot-timeout 0.5", dir, standin(dir, c.gnuplot));
+        EXPECT_EQ(r.status, 1) << c.gnuplot;
+        EXPECT_EQ(r.file("p.svg"), "earlier picture") << c.gnuplot;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.gnuplot << ": " << r.err;
+        EXPECT_NE(r.err.find("p.svg is not written"), std::string::npos) << r.err;
+        EXPECT_FALSE(temporaryin(dir)) << c.gnuplot;
+    }
+    // A PNG image needs its IEND chunk.
+    std::string dir = freshdir();
+    Outcome r = runargs("sweep --code 0 --from 1e6 --to 1e9 --models 3 --plot p.png", dir,
+                        standin(dir, "cat > /dev/null; printf '\\211PNG\\r\\n\\032\\nIHDR'"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("IEND"), std::string::npos) << r.err;
+    EXPECT_FALSE(r.has("p.png"));
+}
+
+// The script arrives whole on gnuplot's standard input, with the data in
+// it, and what gnuplot writes becomes the picture.
+TEST(SweepPlot, TheScriptGoesInAndThePictureComesOut)
+{
+    std::string dir = freshdir();
+    Outcome r = runargs(small, dir, standin(dir, "cat > script; printf '<svg>drawn</svg>\\n'"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.file("p.svg"), "<svg>drawn</svg>\n");
+    std::string script = r.file("script");
+    EXPECT_EQ(script.rfind("$tolveri << EOD\n", 0), 0u) << script;
+    EXPECT_NE(script.find(r.file("p.svg.dat") + "EOD\n"), std::string::npos) << script;
+    EXPECT_EQ(script.find("p.svg"), std::string::npos) << script;
+    EXPECT_EQ(script.find("set output"), std::string::npos) << script;
+}
+
+// The picture follows the rules of every file: a read-only one is kept, a
+// link keeps leading to the new picture, a full disk keeps the old one.
+TEST(SweepPlot, ThePictureIsWrittenLikeEveryOtherFile)
+{
+    std::string dir = dirwith("p.svg", "read-only picture");
+    chmod((dir + "/p.svg").c_str(), 0444);
+    Outcome r = runargs(small, dir, standin(dir, whole));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.file("p.svg"), "read-only picture");
+    struct stat st;
+    stat((dir + "/p.svg").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    EXPECT_NE(r.err.find("read-only"), std::string::npos) << r.err;
+
+    dir = dirwith("target.svg", "old");
+    symlink("target.svg", (dir + "/p.svg").c_str());
+    r = runargs(small, dir, standin(dir, whole));
+    EXPECT_EQ(r.status, 0) << r.err;
+    struct stat link;
+    lstat((dir + "/p.svg").c_str(), &link);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+    EXPECT_EQ(r.file("target.svg").size(), 20012u);
+
+    // Room for the CSV-less sweep's data and script, not for the picture.
+    dir = dirwith("p.svg", "old picture");
+    std::string path = standin(dir, whole);
+    Ended e = runshell(dir, "PATH=" + path + " \"$TOLVERI\" " + small + " > /dev/null 2> err", 10000);
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(readfile(dir + "/p.svg"), "old picture");
+    EXPECT_NE(readfile(dir + "/err").find("p.svg"), std::string::npos);
+    EXPECT_FALSE(temporaryin(dir));
 }

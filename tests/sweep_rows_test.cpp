@@ -139,7 +139,7 @@ TEST(SweepRows, TheRowsAreTheSameWhateverTheNumberOfWorkers)
     EXPECT_EQ(a.status, 0);
     EXPECT_EQ(a.out, b.out);
     EXPECT_EQ(a.err, b.err);
-    for (const char *name : {"c.csv", "c.dat", "c.gp", "c.svg"}) {
+    for (const char *name : {"c.csv", "c.svg.dat", "c.svg.gp", "c.svg"}) {
         EXPECT_TRUE(a.has(name)) << name;
         EXPECT_EQ(a.file(name), b.file(name)) << name;
     }

@@ -121,7 +121,7 @@ TEST(SweepSolver, BothSolversInOnePicture)
 {
     Outcome r = runargs("sweep --code 12 --from 1e15 --to 1e17 --models 9 --solver both --max "
                         "--plot p.svg");
-    std::string gp = r.file("p.gp"), data = r.file("p.dat");
+    std::string gp = r.file("p.svg.gp"), data = r.file("p.svg.dat");
     EXPECT_NE(gp.find("index 0 using 2:3 with points"), std::string::npos) << gp;
     EXPECT_NE(gp.find("with lines lw 2"), std::string::npos) << gp;
     EXPECT_NE(gp.find("\"converged, TOV (gravitational mass)\""), std::string::npos) << gp;

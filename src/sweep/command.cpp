@@ -1,9 +1,13 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -50,6 +54,102 @@ void showmaximum(const Maximum &max, Solver solver)
                     mass, b.density, kilometres(b.result.radiusratio));
 }
 
+// A word as the shell takes it back.
+std::string shellword(const std::string &word)
+{
+    bool plain = !word.empty() && word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN"
+                                                         "OPQRSTUVWXYZ0123456789_./=:,+-") ==
+                                      std::string::npos;
+    if (plain)
+        return word;
+    std::string quoted = "'";
+    for (char ch : word)
+        quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    return quoted + "'";
+}
+
+std::string resumecommand(const Options &o)
+{
+    std::string command = "tolveri sweep";
+    for (const std::string &w : o.words)
+        if (w != "--resume")
+            command += " " + shellword(w);
+    return command + " --resume";
+}
+
+bool present(const std::string &name)
+{
+    struct stat st;
+    return lstat(name.c_str(), &st) == 0;
+}
+
+// The rows of the whole share: those kept from an earlier run and those
+// computed now, each kept in the partial file as it finishes.
+std::vector<Row> sweeprows(const Options &o, const std::vector<Row> &kept, std::size_t &done)
+{
+    std::set<int> have;
+    for (const Row &r : kept)
+        have.insert(r.model);
+    std::vector<Model> missing;
+    for (const Model &m : grid(o))
+        if (have.count(m.model) == 0)
+            missing.push_back(m);
+    std::vector<Row> rows = kept;
+    done = rows.size();
+    std::vector<Row> fresh = runrows(o, missing, [&done](const Row &r) {
+        appendpartial(r);
+        ++done;
+    });
+    rows.insert(rows.end(), fresh.begin(), fresh.end());
+    std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.model < b.model; });
+    return rows;
+}
+
+// What an interrupted sweep leaves, said in one line; its exit status.
+int stopped(const Options &o, int sig, std::size_t done)
+{
+    std::string partial = partialname(o);
+    endpartial(partial, false);
+    std::size_t total = grid(o).size();
+    if (partial.empty())
+        std::fprintf(stderr,
+                     "tolveri sweep: interrupted (%s) after %zu of %zu models; a sweep without "
+                     "--csv or --plot keeps no rows\n",
+                     strsignal(sig), done, total);
+    else
+        std::fprintf(stderr,
+                     "tolveri sweep: interrupted (%s) after %zu of %zu models; their rows are kept "
+                     "in %s, and %s computes the rest\n",
+                     strsignal(sig), done, total, partial.c_str(), resumecommand(o).c_str());
+    return 128 + sig;
+}
+
+// The partial file begun, with the rows of an earlier run when resuming;
+// an exit status, or -1 to go on.
+int beginpartial(const Options &o, std::vector<Row> &kept)
+{
+    std::string partial = partialname(o);
+    if (partial.empty())
+        return -1;
+    if (o.resume && present(partial)) {
+        std::string why = readpartial(partial, o, kept);
+        if (!why.empty()) {
+            std::fprintf(stderr, "tolveri sweep: %s\n", why.c_str());
+            return 1;
+        }
+    } else if (o.resume) {
+        std::fprintf(stderr, "tolveri sweep: there is no %s to resume; every model is computed\n",
+                     partial.c_str());
+    } else if (present(partial)) {
+        std::fprintf(stderr,
+                     "tolveri sweep: %s holds the rows of an interrupted sweep; %s continues it, "
+                     "or remove the file to start again\n",
+                     partial.c_str(), resumecommand(o).c_str());
+        return 1;
+    }
+    return startpartial(partial, o, kept) ? -1 : 1;
+}
+
 } // namespace
 
 int sweepcommand(const std::vector<std::string> &words)
@@ -73,8 +173,17 @@ int sweepcommand(const std::vector<std::string> &words)
         o.jobs = cpus > 0 ? static_cast<int>(cpus) : 1;
     }
 
+    catchinterruptions();
+    if (!lockoutputs(o))
+        return interruption() ? 128 + interruption() : 1;
+    std::vector<Row> kept;
+    int begun = beginpartial(o, kept);
+    if (begun >= 0)
+        return begun;
+
+    std::size_t done = 0;
     try {
-        std::vector<Row> rows = runrows(o, grid(o));
+        std::vector<Row> rows = sweeprows(o, kept, done);
         Maximum max, convergedmax;
         if (o.max && prescribed(o))
             max = findmaximum(o, rows, Solver::prescribed);
@@ -105,14 +214,30 @@ int sweepcommand(const std::vector<std::string> &words)
                          shortdoubled, rows.size(), o.steps);
 
         int status = 0;
-        if (!o.csv.empty() && !writecsv(o.csv, o, rows))
+        bool tabled = o.csv.empty() || writecsv(o.csv, o, rows);
+        if (!tabled)
             status = 1;
         if (!o.plot.empty() && drawplot(o.plot, title(o), o, rows, max, convergedmax) != 0)
             status = 1;
+        if (int sig = interruption())
+            return stopped(o, sig, done);
+        // Every row is in the CSV file now: the partial file has done its
+        // work. Without a CSV file the rows are in the picture's data.
+        endpartial(partialname(o), tabled);
         // The table on the screen and every file, checked as the dialogue's are.
         int written = endstatus();
         return status > written ? status : written;
+    } catch (const Interrupted &i) {
+        return stopped(o, i.signal, done);
+    } catch (const WorkerFailed &f) {
+        std::string partial = partialname(o);
+        endpartial(partial, false);
+        std::fprintf(stderr,
+                     "tolveri sweep: model %d ended its worker process twice; the sweep stops%s%s\n",
+                     f.model, partial.empty() ? "" : ", its rows so far kept in ", partial.c_str());
+        return 1;
     } catch (const std::runtime_error &e) {
+        endpartial(partialname(o), false);
         std::fprintf(stderr, "tolveri sweep: %s\n", e.what());
         return 1;
     }

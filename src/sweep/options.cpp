@@ -127,20 +127,32 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
          [](const std::string &, Options &x) { return x.extrapolate = true; }},
         {"--csv", "a file name",
          [](const std::string &v, Options &x) { return !(x.csv = v).empty(); }},
-        // The names go into the gnuplot script's quoted strings, so a quote,
-        // a backslash or a control character in them is refused.
-        {"--plot", "a picture file name ending in .svg or .png, without quotes, backslashes "
-                   "or control characters",
+        // The names go into the quoted strings of the script kept beside
+        // the picture, so a quote, a backslash or a control character in
+        // them is refused; and gnuplot, run on that script by hand, takes a
+        // name beginning with < or | for a command, with $ for a datablock
+        // and with - for one of its options.
+        {"--plot", "a picture file name ending in .svg or .png, not beginning with <, |, $ or -, "
+                   "without quotes, backslashes or control characters",
          [](const std::string &v, Options &x) {
              x.plot = v;
              bool plain = std::none_of(v.begin(), v.end(), [](char ch) {
                  return ch == '\'' || ch == '"' || ch == '\\' ||
                         std::iscntrl(static_cast<unsigned char>(ch));
              });
-             return plain && (endswith(v, ".svg") || endswith(v, ".png"));
+             std::string base = pathbase(v);
+             return plain && std::string("<|$-").find(base[0]) == std::string::npos &&
+                    (endswith(v, ".svg") || endswith(v, ".png"));
          }},
+        {"--plot-timeout", "a number of seconds above 0 and at most 86400",
+         [](const std::string &v, Options &x) {
+             return realnumber(v, x.plottimeout) && x.plottimeout > 0 && x.plottimeout <= 86400;
+         }},
+        {"--resume", nullptr, [](const std::string &, Options &x) { return x.resume = true; }},
+        {"--wait", nullptr, [](const std::string &, Options &x) { return x.wait = true; }},
     };
 
+    o.words = words;
     // The options given with a good value, for the rules between them.
     std::set<std::string> given;
     for (std::size_t k = 0; k < words.size(); ++k) {
@@ -157,7 +169,7 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
             if (word == candidate.name)
                 option = &candidate;
         if (!option)
-            return "unknown option " + words[k] + " (tolveri sweep --help lists them)";
+            return "unknown option " + shortened(words[k]) + " (tolveri sweep --help lists them)";
         if (!option->accepts) {
             if (inline_value)
                 return word + " takes no value";
@@ -170,7 +182,7 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
             valuetext = words[++k];
         }
         if (!option->take(valuetext, o))
-            return word + " accepts " + option->accepts + ", not '" + valuetext + "'";
+            return word + " accepts " + option->accepts + ", not '" + shortened(valuetext) + "'";
         given.insert(word);
     }
     auto seen = [&given](const char *name) { return given.count(name) > 0; };
@@ -183,6 +195,8 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
         if (seen("--models") && o.models != 1)
             return "--models above 1 needs --to: the highest central density";
         o.to = o.from;
+    } else if (!seen("--models")) {
+        o.models = 50;
     }
     if (o.from > o.to)
         return "--from must not be above --to";
@@ -193,9 +207,6 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
                " is for white-dwarf sets (--set dwarf); a neutron set is iron, Z 26";
     if (seen("--alpha") && o.code != 15 && o.code != 16)
         return "--alpha is for the D-quark gases, codes 15 and 16";
-    if (o.part > o.models)
-        return "--part " + std::to_string(o.part) + "/" + std::to_string(o.parts) +
-               " leaves no model of --models " + std::to_string(o.models);
     if (o.max && o.parts > 1)
         return "--max needs the whole sweep, not a --part";
     if (o.max && o.models < 3)
@@ -208,7 +219,10 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
                "--solver prescribed or both";
     if (o.extrapolate && o.divisor > 16383)
         return "--extrapolate runs twice the divisor too: it needs --divisor 16383 or less";
-    return "";
+    if (o.resume && partialname(o).empty())
+        return "--resume takes the rows kept beside the CSV file or the picture: it needs --csv "
+               "or --plot";
+    return checkoutputs(o);
 }
 
 const char *sweephelp()
@@ -221,7 +235,7 @@ const char *sweephelp()
            "  --code N          condition code 0 to 17 (required)\n"
            "  --from RHO        lowest central density, g/cm^3, above 0 and below 1.1e20\n"
            "  --to RHO          highest central density (left out: one model at --from)\n"
-           "  --models N        number of models, 1 to 100000 (default 1)\n"
+           "  --models N        number of models, 1 to 100000 (default 50 with --to, else 1)\n"
            "  --set KIND        dwarf or neutron (default: dwarf for codes 0-7, else neutron)\n"
            "  --z Z, --a A      nuclear charge and mass number of a dwarf set (default 6, 12)\n"
            "  --alpha X         D-quark mass in neutron masses, codes 15, 16 (default 0.3333)\n"
@@ -231,6 +245,7 @@ const char *sweephelp()
            "  --divisor N       radial step divisor, 1 to 32767 (default 5)\n"
            "  --jobs N          worker processes (default: the number of processors)\n"
            "  --part K/N        only share K of N of the models; rows keep their numbers\n"
+           "                    (a share without a model writes the header alone)\n"
            "  --max             refine around the heaviest model to 1e-4 in log10 density\n"
            "  --solver S        prescribed (the program's integrators, the default),\n"
            "                    converged (the same laws integrated to a relative\n"
@@ -241,10 +256,18 @@ const char *sweephelp()
            "                    their own equations, with |M(2d) - M(d)| as its error\n"
            "  --csv FILE        every stored result of every model as CSV\n"
            "  --plot FILE       mass-density and mass-radius picture, .svg or .png, drawn\n"
-           "                    by gnuplot from FILE's .dat and .gp written beside it\n"
+           "                    by gnuplot; FILE.dat and FILE.gp beside it draw it again\n"
+           "  --plot-timeout S  seconds gnuplot may take for the picture (default 60)\n"
+           "  --resume          take the rows an interrupted sweep kept in FILE.partial\n"
+           "                    beside the CSV file (else the picture); compute the rest\n"
+           "  --wait            wait for another sweep writing the same files, not stop\n"
            "  --help            this text\n"
            "\n"
-           "Exit status: 0 done, 1 a file or the picture could not be made, 2 usage error.\n";
+           "Rows are kept in FILE.partial as they finish; on SIGINT, SIGTERM or SIGHUP the\n"
+           "sweep stops, keeps that file and names the command that resumes it.\n"
+           "\n"
+           "Exit status: 0 done, 1 a file or the picture could not be made or a worker\n"
+           "failed, 2 usage error, 128 + the signal that interrupted it.\n";
 }
 
 } // namespace sweep

@@ -1,15 +1,9 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include "state/tally.h"
 #include "sweep/sweep.h"
 
 namespace sweep {
@@ -62,43 +56,6 @@ std::string legend(const Kind &kind, const std::vector<Row> &rows, bool named)
     return more > 0 ? text + fmt::format(" and {} more", more) : text;
 }
 
-std::string basename(const std::string &path)
-{
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string directory(const std::string &path)
-{
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Runs gnuplot on the script in the picture's directory, the picture going
-// to `output`; its exit status, 127 when gnuplot could not be started.
-int gnuplot(const std::string &dir, const std::string &script, const std::string &output)
-{
-    std::fflush(stdout);
-    std::fflush(stderr);
-    pid_t pid = fork();
-    if (pid < 0)
-        return 127;
-    if (pid == 0) {
-        int devnull = open("/dev/null", O_WRONLY);
-        if (devnull >= 0)
-            dup2(devnull, STDOUT_FILENO);
-        if (chdir(dir.c_str()) == 0) {
-            std::string set = "outfile='" + output + "'";
-            execlp("gnuplot", "gnuplot", "-e", set.c_str(), script.c_str(), (char *)nullptr);
-        }
-        _exit(127);
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status))
-        return 1;
-    return WEXITSTATUS(status);
-}
-
 // The data file and what the script draws from it on each side: mass
 // against density (0) and against polar radius (1).
 struct Drawing {
@@ -113,16 +70,16 @@ std::string convergedline(const Row &r)
 }
 
 Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maximum &max,
-                const Maximum &convergedmax, const std::string &dataname)
+                const Maximum &convergedmax)
 {
     Drawing d;
     d.data = "# model, central density g/cm^3, upper-bound mass Msun, polar radius km\n";
     const char *const columns[2] = {"2:3", "4:3"};
     auto draw = [&](int block, const std::string &style, const std::string &legend_) {
         for (int side = 0; side < 2; ++side)
-            d.plots[side] += fmt::format("{}'{}' index {} using {} with {} title \"{}\"",
+            d.plots[side] += fmt::format("{}datafile index {} using {} with {} title \"{}\"",
                                          d.plots[side].empty() ? "plot " : ", \\\n     ",
-                                         dataname, block, columns[side], style, legend_);
+                                         block, columns[side], style, legend_);
     };
     int block = 0;
     double topmass = 0, topradius = 0;
@@ -184,34 +141,88 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maximum &m
     return d;
 }
 
-std::string gnuplotscript(const Drawing &d, const std::string &title, const std::string &dataname,
-                          const std::string &scriptname, const std::string &picture, bool png,
-                          const std::string &ylabel)
+// What both scripts draw once `datafile` names the data: the one beside
+// the picture, which sets the output to its file, and the one gnuplot
+// reads on its standard input, which leaves it on the standard output.
+std::string drawingcommands(const Drawing &d, const std::string &title, bool png,
+                            const std::string &ylabel, const std::string &output)
 {
     return fmt::format(
-        "# Mass against central density and against polar radius, from {0}.\n"
-        "# Run in this directory: gnuplot {1}\n"
-        "if (!exists(\"outfile\")) outfile = '{2}'\n"
-        "set terminal {3} size 1280,560 font 'sans,12'\n"
-        "set output outfile\n"
-        "set multiplot layout 1,2 title \"{4}\"\n"
+        "set terminal {0} size 1280,560 font 'sans,12'\n"
+        "{7}"
+        "set multiplot layout 1,2 title \"{1}\"\n"
         "set grid\n"
         "set key top left Left reverse\n"
-        "set ylabel '{9}'\n"
-        "{7}"
+        "set ylabel '{6}'\n"
+        "{4}"
         "set logscale x\n"
         "set format x '10^{{%L}}'\n"
         "set xlabel 'central density (g/cm^3)'\n"
-        "{5}\n"
+        "{2}\n"
         "unset logscale x\n"
         "set format x '%g'\n"
         "set xlabel 'polar radius (km)'\n"
-        "{8}"
+        "{5}"
         "set key top right Right noreverse\n"
-        "{6}\n"
+        "{3}\n"
         "unset multiplot\n",
-        dataname, scriptname, picture, png ? "pngcairo" : "svg enhanced", title, d.plots[0],
-        d.plots[1], d.ranges[0], d.ranges[1], ylabel);
+        png ? "pngcairo" : "svg enhanced", title, d.plots[0], d.plots[1], d.ranges[0],
+        d.ranges[1], ylabel, output);
+}
+
+// The script kept beside the picture, for drawing it again by hand.
+std::string scriptfile(const std::string &commands, const std::string &dataname,
+                       const std::string &scriptname, const std::string &picture)
+{
+    return fmt::format("# Mass against central density and against polar radius, from {0}.\n"
+                       "# Run in this directory: gnuplot {1}\n"
+                       "if (!exists(\"outfile\")) outfile = '{2}'\n"
+                       "datafile = '{0}'\n"
+                       "{3}",
+                       dataname, scriptname, picture, commands);
+}
+
+// The script gnuplot is given: the data inline as a datablock, the picture
+// on its standard output. gnuplot never sees a name of the user's.
+std::string scriptpiped(const std::string &commands, const std::string &data)
+{
+    return "$tolveri << EOD\n" + data + "EOD\ndatafile = '$tolveri'\n" + commands;
+}
+
+// What ends a picture that gnuplot finished: the closing tag of an SVG
+// document, the IEND chunk of a PNG image; empty when it is there.
+std::string unfinished(const std::string &picture, bool png)
+{
+    if (picture.empty())
+        return "gnuplot wrote nothing";
+    if (png) {
+        static const std::string signature("\x89PNG\r\n\x1a\n", 8);
+        static const std::string iend("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+        if (picture.compare(0, signature.size(), signature) != 0)
+            return "what gnuplot wrote is no PNG image";
+        if (picture.size() < signature.size() + iend.size() ||
+            picture.compare(picture.size() - iend.size(), iend.size(), iend) != 0)
+            return "gnuplot's PNG image ends without its IEND chunk";
+        return "";
+    }
+    std::size_t last = picture.find_last_not_of(" \t\r\n");
+    if (picture.find("<svg") == std::string::npos || last == std::string::npos || last < 5 ||
+        picture.compare(last - 5, 6, "</svg>") != 0)
+        return "gnuplot's SVG document ends without its closing </svg> tag";
+    return "";
+}
+
+// Why gnuplot gave no picture, or empty when it gave a finished one.
+std::string failure(const Drawn &d, const Options &o, bool png)
+{
+    if (d.timedout)
+        return fmt::format("gnuplot did not finish within {} s (--plot-timeout) and was ended",
+                           o.plottimeout);
+    if (d.interrupted != 0)
+        return "the sweep was interrupted while gnuplot drew";
+    if (d.status != 0)
+        return fmt::format("gnuplot ended with status {}", d.status);
+    return unfinished(d.picture, png);
 }
 
 } // namespace
@@ -219,46 +230,30 @@ std::string gnuplotscript(const Drawing &d, const std::string &title, const std:
 int drawplot(const std::string &path, const std::string &title, const Options &o,
              const std::vector<Row> &rows, const Maximum &max, const Maximum &convergedmax)
 {
-    std::string stem = path.substr(0, path.size() - 4);
-    std::string data = stem + ".dat", script = stem + ".gp";
+    std::string data = picturedata(path), script = picturescript(path);
     bool png = path.compare(path.size() - 4, 4, ".png") == 0;
-    Drawing d = drawing(o, rows, max, convergedmax, basename(data));
+    Drawing d = drawing(o, rows, max, convergedmax);
+    const char *ylabel = converged(o) ? "mass (solar masses)" : "mass, upper bound (solar masses)";
     if (!writewhole(data, d.data) ||
-        !writewhole(script, gnuplotscript(d, title, basename(data), basename(script),
-                                          basename(path), png,
-                                          converged(o) ? "mass (solar masses)"
-                                                       : "mass, upper bound (solar masses)")))
+        !writewhole(script, scriptfile(drawingcommands(d, title, png, ylabel, "set output outfile\n"),
+                                       pathbase(data), pathbase(script), pathbase(path))))
         return 1;
 
-    // gnuplot draws into a temporary of a name no other run can take, which
-    // replaces the picture only once it is complete.
-    std::string dir = directory(path), tempath = dir + "/.tolveri-picture.XXXXXX";
-    int fd = mkstemp(tempath.data());
-    if (fd < 0) {
-        writefailed(path.c_str());
-        return 1;
-    }
-    // The picture gets the bits a file the user creates gets, not mkstemp's.
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    close(fd);
-    int status = gnuplot(dir, basename(script), basename(tempath));
-    if (status == 127) {
-        std::remove(tempath.c_str());
+    Drawn drawn = rungnuplot(scriptpiped(drawingcommands(d, title, png, ylabel, ""), d.data),
+                             o.plottimeout);
+    if (!drawn.started) {
         std::fprintf(stderr,
                      "tolveri sweep: gnuplot is not installed (Debian package gnuplot-nox); "
                      "%s and %s are written, no %s\n",
                      script.c_str(), data.c_str(), path.c_str());
         return 1;
     }
-    if (status != 0 || std::rename(tempath.c_str(), path.c_str()) != 0) {
-        std::remove(tempath.c_str());
-        std::fprintf(stderr, "tolveri sweep: gnuplot could not draw %s from %s\n", path.c_str(),
-                     script.c_str());
+    std::string why = failure(drawn, o, png);
+    if (!why.empty()) {
+        std::fprintf(stderr, "tolveri sweep: %s; %s is not written\n", why.c_str(), path.c_str());
         return 1;
     }
-    return 0;
+    return writewhole(path, drawn.picture) ? 0 : 1;
 }
 
 } // namespace sweep

@@ -1,12 +1,17 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <type_traits>
 
@@ -56,6 +61,7 @@ struct Worker {
     pid_t pid = -1;
     int tasks = -1;   // the parent writes model indices here
     int replies = -1; // and reads the results here
+    int model = -1;   // the index it is working on, -1 when none
 };
 
 // One model by every run the options ask for.
@@ -84,6 +90,10 @@ Row row(const Options &o, const Model &model)
 // pipe closes. The model set is process-wide, so each worker owns one.
 [[noreturn]] void work(const Options &o, const std::vector<Model> &models, int tasks, int replies)
 {
+    // A worker ends with the sweep: the sweep ends it on an interruption,
+    // and its task pipe closes when the sweep is killed outright.
+    ignoreinterruptions();
+    closeoutputlocks();
     // The integrators print a few lines per model on the screen.
     int devnull = open("/dev/null", O_WRONLY);
     if (devnull >= 0)
@@ -98,22 +108,27 @@ Row row(const Options &o, const Model &model)
     _exit(0);
 }
 
+// A new worker, or one with pid -1 when the system has no pipe or process
+// left for it.
 Worker startworker(const Options &o, const std::vector<Model> &models,
                    const std::vector<Worker> &others)
 {
     int tasks[2], replies[2];
     if (pipe(tasks) != 0)
-        throw std::runtime_error("cannot make a pipe for a worker process");
+        return Worker{};
     if (pipe(replies) != 0) {
         close(tasks[0]);
         close(tasks[1]);
-        throw std::runtime_error("cannot make a pipe for a worker process");
+        return Worker{};
     }
     std::fflush(stdout);
     std::fflush(stderr);
     pid_t pid = fork();
-    if (pid < 0)
-        throw std::runtime_error("cannot start a worker process");
+    if (pid < 0) {
+        for (int fd : {tasks[0], tasks[1], replies[0], replies[1]})
+            close(fd);
+        return Worker{};
+    }
     if (pid == 0) {
         // The other workers' pipe ends stay with the parent, so that each
         // worker sees its own task pipe close.
@@ -127,7 +142,61 @@ Worker startworker(const Options &o, const std::vector<Model> &models,
     }
     close(tasks[0]);
     close(replies[1]);
-    return Worker{pid, tasks[1], replies[0]};
+    return Worker{pid, tasks[1], replies[0], -1};
+}
+
+// Descriptors open now, of this process.
+int opendescriptors()
+{
+    int n = 0;
+    if (DIR *d = opendir("/proc/self/fd")) {
+        while (dirent *e = readdir(d))
+            n += e->d_name[0] != '.' ? 1 : 0;
+        closedir(d);
+    }
+    return n > 0 ? n : 16;
+}
+
+// How many workers the open-file limit leaves room for: two pipe ends
+// each stay with the sweep, and two more are open while one starts.
+std::size_t fileallowance()
+{
+    rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return SIZE_MAX;
+    long room = static_cast<long>(limit.rlim_cur) - opendescriptors() - 2;
+    return room < 2 ? 1 : static_cast<std::size_t>(room / 2);
+}
+
+// The one line that says --jobs was lowered, once a sweep.
+void lowered(const Options &o, std::size_t to, const char *limit)
+{
+    static bool said = false;
+    if (said)
+        return;
+    said = true;
+    std::fprintf(stderr, "tolveri sweep: --jobs %d is lowered to %zu, as many workers as %s allows\n",
+                 o.jobs, to, limit);
+}
+
+void sendmodel(Worker &w, std::size_t index)
+{
+    std::int32_t i = static_cast<std::int32_t>(index);
+    w.model = static_cast<int>(index);
+    writeall(w.tasks, &i, sizeof i);
+}
+
+// Ends every worker at once, whatever model it is in.
+void endworkers(std::vector<Worker> &workers)
+{
+    for (Worker &w : workers) {
+        if (w.tasks >= 0)
+            close(w.tasks);
+        close(w.replies);
+        kill(w.pid, SIGKILL);
+        waitpid(w.pid, nullptr, 0);
+    }
+    workers.clear();
 }
 
 // Models done, of how many, and the time since the start: on stderr, only
@@ -181,7 +250,8 @@ std::vector<Model> grid(const Options &o)
     return models;
 }
 
-std::vector<Row> runrows(const Options &o, const std::vector<Model> &models)
+std::vector<Row> runrows(const Options &o, const std::vector<Model> &models,
+                         const std::function<void(const Row &)> &finished)
 {
     std::vector<Row> rows(models.size());
     if (models.empty())
@@ -189,41 +259,76 @@ std::vector<Row> runrows(const Options &o, const std::vector<Model> &models)
     std::size_t jobs = static_cast<std::size_t>(o.jobs < 1 ? 1 : o.jobs);
     if (jobs > models.size())
         jobs = models.size();
+    std::size_t files = fileallowance();
+    if (jobs > files) {
+        jobs = files;
+        lowered(o, jobs, "the limit of open files");
+    }
 
     std::vector<Worker> workers;
-    for (std::size_t w = 0; w < jobs; ++w)
-        workers.push_back(startworker(o, models, workers));
+    while (workers.size() < jobs) {
+        Worker w = startworker(o, models, workers);
+        if (w.pid < 0) {
+            if (workers.empty())
+                throw std::runtime_error("cannot start a worker process");
+            lowered(o, workers.size(), "the limit of processes");
+            break;
+        }
+        workers.push_back(w);
+    }
 
     // Each worker is handed its next model as soon as it returns one, so
-    // the slow models of a sweep do not hold the others up.
+    // the slow models of a sweep do not hold the others up. A worker that
+    // ends before its model is done is replaced, and its model given to
+    // the new one; a model that ends a second worker too ends the sweep.
     std::size_t next = 0, done = 0;
+    std::vector<int> lost(models.size(), 0);
     std::vector<pollfd> polls;
     for (Worker &w : workers) {
-        std::int32_t index = static_cast<std::int32_t>(next++);
-        writeall(w.tasks, &index, sizeof index);
+        sendmodel(w, next++);
         polls.push_back({w.replies, POLLIN, 0});
     }
     Progress progress(models.size());
-    bool lost = false;
-    while (done < models.size() && !lost) {
-        if (poll(polls.data(), polls.size(), -1) < 0)
+    while (done < models.size()) {
+        int ready = poll(polls.data(), polls.size(), -1);
+        if (int sig = interruption()) {
+            endworkers(workers);
+            throw Interrupted{sig};
+        }
+        if (ready < 0)
             continue;
         for (std::size_t w = 0; w < workers.size(); ++w) {
-            if (polls[w].fd < 0 || !(polls[w].revents & (POLLIN | POLLHUP)))
+            if (polls[w].fd < 0 || !(polls[w].revents & (POLLIN | POLLHUP | POLLERR)))
                 continue;
             Reply reply;
             if (!readall(workers[w].replies, &reply, sizeof reply)) {
-                lost = true;
-                break;
+                int model = workers[w].model;
+                close(workers[w].tasks);
+                close(workers[w].replies);
+                waitpid(workers[w].pid, nullptr, 0);
+                Worker fresh;
+                if (++lost[static_cast<std::size_t>(model)] < 2)
+                    fresh = startworker(o, models, workers);
+                if (fresh.pid < 0) {
+                    workers.erase(workers.begin() + static_cast<long>(w));
+                    endworkers(workers);
+                    throw WorkerFailed{models[static_cast<std::size_t>(model)].model};
+                }
+                workers[w] = fresh;
+                polls[w].fd = fresh.replies;
+                sendmodel(workers[w], static_cast<std::size_t>(model));
+                continue;
             }
             rows[static_cast<std::size_t>(reply.index)] = reply.row;
+            if (finished)
+                finished(reply.row);
             progress.done(++done);
             if (next < models.size()) {
-                std::int32_t index = static_cast<std::int32_t>(next++);
-                writeall(workers[w].tasks, &index, sizeof index);
+                sendmodel(workers[w], next++);
             } else {
                 close(workers[w].tasks);
                 workers[w].tasks = -1;
+                workers[w].model = -1;
                 polls[w].fd = -1;
             }
         }
@@ -234,8 +339,6 @@ std::vector<Row> runrows(const Options &o, const std::vector<Model> &models)
         close(w.replies);
         waitpid(w.pid, nullptr, 0);
     }
-    if (lost)
-        throw std::runtime_error("a worker process ended before its model was done");
     return rows;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ struct Options {
     bool extrapolate = false; // also run the prescribed integrators at twice the divisor
     std::string csv;          // CSV file, empty for none
     std::string plot;         // picture (.svg or .png), empty for none
+    double plottimeout = 60;  // seconds gnuplot may take for the picture
+    bool resume = false;      // take the rows of the partial file, compute the rest
+    bool wait = false;        // wait for another sweep writing the same files
+    std::vector<std::string> words; // the command line after "sweep", for resuming it
 };
 
 // What slot 0 of the model set holds once its model is integrated.
@@ -131,9 +136,27 @@ double centralpressure(const Options &o, double density);
 // limit `looplim`.
 Ending ending(const Result &r, double pressure, int looplim);
 
-// Runs `models` in o.jobs worker processes; the rows come back in the order
-// of their model numbers, whatever the number of workers.
-std::vector<Row> runrows(const Options &o, const std::vector<Model> &models);
+// Runs `models` in o.jobs worker processes (fewer when the limits of open
+// files or processes allow fewer, said once on stderr); the rows come back
+// in the order of their model numbers, whatever the number of workers.
+// `finished` is given each row as it arrives. Throws Interrupted on
+// SIGINT, SIGTERM or SIGHUP, and WorkerFailed when a model has ended two
+// workers; the workers are ended first.
+struct Interrupted {
+    int signal;
+};
+struct WorkerFailed {
+    int model; // its number in the sweep
+};
+std::vector<Row> runrows(const Options &o, const std::vector<Model> &models,
+                         const std::function<void(const Row &)> &finished = {});
+
+// The sweep's signals: SIGINT, SIGTERM and SIGHUP are caught and kept, so
+// that the sweep stops where it can keep its work; a worker ignores them
+// and ends with the sweep. interruption() is the signal caught, 0 for none.
+void catchinterruptions();
+void ignoreinterruptions();
+int interruption();
 
 // The heaviest model: refined around the row of the largest mass among
 // those that reached their surface, until the step is below 1e-4 in log10
@@ -158,8 +181,53 @@ bool writecsv(const std::string &path, const Options &o, const std::vector<Row> 
 // message on stderr.
 bool writewhole(const std::string &path, const std::string &text);
 
+// The names beside an output: the picture's data and script, and the
+// partial file of the rows computed so far (beside the CSV file, else
+// beside the picture; empty for a sweep with neither).
+std::string picturedata(const std::string &picture);
+std::string picturescript(const std::string &picture);
+std::string partialname(const Options &o);
+std::string pathbase(const std::string &path);
+std::string pathdirectory(const std::string &path);
+
+// A value as a message quotes it: its first 60 characters.
+std::string shortened(const std::string &value);
+
+// Whether every output can be written as named: a usage error naming the
+// option, or empty.
+std::string checkoutputs(const Options &o);
+
+// Takes the lock of every output, waiting for another sweep that holds one
+// when o.wait asks so; false after a line on stderr. closeoutputlocks is
+// for a worker, whose copies of the locks must not outlive the sweep.
+bool lockoutputs(const Options &o);
+void closeoutputlocks();
+
+// The partial file: rows of the sweep of `o` appended as they finish.
+// readpartial takes the rows of an earlier run of the same command line;
+// a message, or empty when the rows were read.
+std::string readpartial(const std::string &name, const Options &o, std::vector<Row> &rows);
+// Writes the file anew with `rows` and keeps it open; false after a message.
+bool startpartial(const std::string &name, const Options &o, const std::vector<Row> &rows);
+void appendpartial(const Row &r);
+// Closes it, and removes it when `remove` is true.
+void endpartial(const std::string &name, bool remove);
+
+// gnuplot run on `script`, its standard input, for at most `timeout`
+// seconds: what it wrote on its standard output and how it ended.
+struct Drawn {
+    bool started = false;  // false: no gnuplot could be started
+    int status = -1;       // exit status, 128 + the signal that ended it
+    bool timedout = false; // ended at the time limit
+    int interrupted = 0;   // the signal that stopped the sweep meanwhile
+    std::string picture;
+};
+Drawn rungnuplot(const std::string &script, double timeout);
+
 // The picture, titled `title`: data and gnuplot script beside it, then
-// gnuplot. Returns the exit status the command ends with (1 when the
+// gnuplot, which reads both on its standard input and writes the picture
+// on its standard output; the picture is installed only when gnuplot
+// finished it. Returns the exit status the command ends with (1 when the
 // picture was not made).
 int drawplot(const std::string &path, const std::string &title, const Options &o,
              const std::vector<Row> &rows, const Maximum &max, const Maximum &convergedmax);

@@ -168,7 +168,7 @@ bool writewhole(const std::string &path, const std::string &text)
     std::FILE *f = openwhole(path.c_str());
     if (!f)
         return false;
-    std::fputs(text.c_str(), f);
+    std::fwrite(text.data(), 1, text.size(), f);
     return closewhole(f, path.c_str());
 }
 

@@ -1,0 +1,151 @@
+// A sweep keeps its rows as they finish: interrupted by a signal it stops,
+// keeps them in the partial file and names the command that resumes it;
+// resumed, it computes only the models it lacks and leaves the files of a
+// sweep that was never interrupted. A worker that dies is replaced.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "harness.h"
+
+namespace {
+
+// 2,000 white dwarfs of at most 1,000 steps: a sweep of about a second.
+const std::string sweep =
+    "sweep --code 0 --from 1e6 --to 1e9 --models 2000 --steps 1000 --csv c.csv";
+
+struct Started {
+    pid_t pid;
+    std::string dir;
+};
+
+// The sweep started in a fresh directory, its screen in .io/stdout and its
+// errors in .io/stderr.
+Started start(const std::string &args)
+{
+    std::string dir = freshdir();
+    mkdir((dir + "/.io").c_str(), 0700);
+    int out = open((dir + "/.io/stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int err = open((dir + "/.io/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = launch(dir, "", out, err, TOLVERI_EXE, args);
+    close(out);
+    close(err);
+    return {pid, dir};
+}
+
+int ended(pid_t pid)
+{
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool onlyresults(const std::string &dir)
+{
+    for (const auto &e : std::filesystem::directory_iterator(dir)) {
+        std::string name = e.path().filename().string();
+        if (name != ".io" && name != "c.csv" && name != "c.csv.partial" && name != "tolveri.lock")
+            return false;
+    }
+    return true;
+}
+
+// The worker processes of a sweep: its children.
+std::string children(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+    std::string text;
+    std::getline(f, text);
+    return text;
+}
+
+} // namespace
+
+TEST(SweepResume, TenInterruptionsResumeToTheFilesOfOneSweep)
+{
+    auto t0 = std::chrono::steady_clock::now();
+    Outcome whole = runargs(sweep);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    std::mt19937 random(20000);
+    std::uniform_real_distribution<double> moment(0.0, seconds);
+    for (int k = 0; k < 10; ++k) {
+        Started s = start(sweep);
+        std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
+        kill(s.pid, SIGINT);
+        int status = ended(s.pid);
+        std::string err = readfile(s.dir + "/.io/stderr");
+        if (status == 130) {
+            EXPECT_TRUE(exists(s.dir + "/c.csv.partial")) << err;
+            EXPECT_NE(err.find("tolveri sweep " + sweep.substr(6) + " --resume"), std::string::npos)
+                << err;
+            EXPECT_TRUE(onlyresults(s.dir));
+        } else {
+            EXPECT_EQ(status, 0) << err; // it was done before the signal
+        }
+        Outcome resumed = runargs(sweep + " --resume", s.dir);
+        EXPECT_EQ(resumed.status, 0) << resumed.err;
+        EXPECT_EQ(resumed.out, whole.out);
+        EXPECT_EQ(resumed.file("c.csv"), whole.file("c.csv"));
+        EXPECT_FALSE(resumed.has("c.csv.partial"));
+    }
+}
+
+// Each signal that ends a sweep keeps its rows, each with its own status.
+TEST(SweepResume, EverySignalKeepsTheRows)
+{
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        Started s = start(sweep);
+        // Until a row is kept: the sweep is under way.
+        while (readfile(s.dir + "/c.csv.partial").find("\n", 200) == std::string::npos)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        kill(s.pid, sig);
+        EXPECT_EQ(ended(s.pid), 128 + sig) << sig;
+        EXPECT_TRUE(exists(s.dir + "/c.csv.partial")) << sig;
+        EXPECT_FALSE(exists(s.dir + "/c.csv")) << sig;
+    }
+}
+
+// A sweep resumed with another option than its own is refused, and says
+// which; a plain sweep does not overwrite rows kept for resuming.
+TEST(SweepResume, OnlyItsOwnCommandLineResumesASweep)
+{
+    Started s = start(sweep);
+    while (readfile(s.dir + "/c.csv.partial").find("\n", 200) == std::string::npos)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    kill(s.pid, SIGINT);
+    ASSERT_EQ(ended(s.pid), 130);
+    std::string kept = readfile(s.dir + "/c.csv.partial");
+    Outcome other = runargs(sweep + " --divisor 4 --resume", s.dir);
+    EXPECT_EQ(other.status, 1);
+    EXPECT_NE(other.err.find("--divisor 5, not 4"), std::string::npos) << other.err;
+    Outcome plain = runargs(sweep, s.dir);
+    EXPECT_EQ(plain.status, 1);
+    EXPECT_NE(plain.err.find("--resume"), std::string::npos) << plain.err;
+    EXPECT_EQ(readfile(s.dir + "/c.csv.partial"), kept);
+}
+
+// A worker killed in the middle of a model: the model is given to a new
+// worker, and the sweep ends as if nothing had happened.
+TEST(SweepResume, AKilledWorkerIsReplaced)
+{
+    Outcome whole = runargs(sweep + " --jobs 4");
+    Started s = start(sweep + " --jobs 4");
+    std::string workers;
+    while ((workers = children(s.pid)).empty() && waitpid(s.pid, nullptr, WNOHANG) == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!workers.empty())
+        kill(std::stoi(workers), SIGKILL);
+    EXPECT_EQ(ended(s.pid), 0) << readfile(s.dir + "/.io/stderr");
+    EXPECT_EQ(readfile(s.dir + "/c.csv"), whole.file("c.csv"));
+    EXPECT_EQ(readfile(s.dir + "/.io/stdout"), whole.out);
+}
