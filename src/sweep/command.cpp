@@ -87,22 +87,7 @@ int sweepcommand(const std::vector<std::string> &words)
             showmaximum(convergedmax, Solver::converged);
         std::fflush(stdout);
 
-        int shortmodels = 0, shortdoubled = 0;
-        for (const Row &r : rows) {
-            shortmodels += prescribed(o) && r.ending == Ending::steplimit ? 1 : 0;
-            shortdoubled += o.extrapolate && r.doubledending == Ending::steplimit ? 1 : 0;
-        }
-        if (shortmodels > 0)
-            std::fprintf(stderr,
-                         "tolveri sweep: %d of %zu models stopped at the step limit of %d before "
-                         "their surface; a larger --steps or a smaller --divisor lets them reach it\n",
-                         shortmodels, rows.size(), o.steps);
-        if (shortdoubled > 0)
-            std::fprintf(stderr,
-                         "tolveri sweep: %d of %zu models stopped at the step limit of %d at twice "
-                         "the divisor, and have no extrapolation; a larger --steps lets them reach "
-                         "their surface\n",
-                         shortdoubled, rows.size(), o.steps);
+        warnmodels(o, rows);
 
         int status = 0;
         if (!o.csv.empty() && !writecsv(o.csv, o, rows))

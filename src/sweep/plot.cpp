@@ -45,14 +45,12 @@ std::string dataline(const Row &r)
 }
 
 // The legend of the models off the curve names them.
-std::string legend(const Kind &kind, const std::vector<Row> &rows, bool named)
+template <class Holds>
+std::string named(std::string text, const std::vector<Row> &rows, const Holds &holds)
 {
-    std::string text = kind.legend;
-    if (!named)
-        return text;
     int shown = 0, more = 0;
     for (const Row &r : rows) {
-        if (!kind.holds(r))
+        if (!holds(r))
             continue;
         if (shown < 6)
             text += fmt::format("{}{}", shown++ == 0 ? ": models " : ", ", r.model);
@@ -60,6 +58,11 @@ std::string legend(const Kind &kind, const std::vector<Row> &rows, bool named)
             ++more;
     }
     return more > 0 ? text + fmt::format(" and {} more", more) : text;
+}
+
+std::string legend(const Kind &kind, const std::vector<Row> &rows, bool named_)
+{
+    return named_ ? named(kind.legend, rows, kind.holds) : kind.legend;
 }
 
 std::string basename(const std::string &path)
@@ -99,6 +102,24 @@ int gnuplot(const std::string &dir, const std::string &script, const std::string
     return WEXITSTATUS(status);
 }
 
+// The models beyond Buchdahl's limit are drawn hollow off the curve and
+// named in the legend: they reached a surface no static star has.
+const char *const buchdahllegend = "beyond Buchdahl, 2GM/Rc^2 above 8/9";
+
+std::string buchdahllines(const Options &o, const std::vector<Row> &rows)
+{
+    std::string lines;
+    for (const Row &r : rows)
+        if (beyondbuchdahl(o, r))
+            lines += dataline(r);
+    return lines;
+}
+
+std::string buchdahlnames(const Options &o, const std::vector<Row> &rows)
+{
+    return named(buchdahllegend, rows, [&o](const Row &r) { return beyondbuchdahl(o, r); });
+}
+
 // The data file and what the script draws from it on each side: mass
 // against density (0) and against polar radius (1).
 struct Drawing {
@@ -131,7 +152,7 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maximum &m
             bool curve = &kind == &kinds[0];
             std::string lines;
             for (const Row &r : rows)
-                if (kind.holds(r)) {
+                if (kind.holds(r) && !(curve && beyondbuchdahl(o, r))) {
                     lines += dataline(r);
                     if (curve) {
                         topmass = std::max(topmass, r.result.massratio);
@@ -147,6 +168,11 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maximum &m
                 style = "points pt 7 ps 0.6 lc rgb '#1f5fa8'";
             draw(block++, style, legend(kind, rows, !curve));
         }
+    std::string compact = buchdahllines(o, rows);
+    if (!compact.empty()) {
+        d.data += fmt::format("# {}\n{}\n\n", buchdahllegend, compact);
+        draw(block++, "points pt 6 ps 1.4 lw 1.5 lc rgb '#1f5fa8'", buchdahlnames(o, rows));
+    }
     if (converged(o)) {
         std::string lines;
         for (const Row &r : rows)

@@ -164,6 +164,16 @@ bool writewhole(const std::string &path, const std::string &text);
 int drawplot(const std::string &path, const std::string &title, const Options &o,
              const std::vector<Row> &rows, const Maximum &max, const Maximum &convergedmax);
 
+// Marks of a row whose numbers can't be taken as a star's: it reached its
+// surface in fewer than 100 shells (coarse), or a prescribed relativistic
+// model is more compact than Buchdahl's 2GM/Rc^2 = 8/9 allows.
+bool coarse(const Options &o, const Row &r);
+bool beyondbuchdahl(const Options &o, const Row &r);
+
+// The summaries on stderr of the models cut short or marked, with what
+// helps.
+void warnmodels(const Options &o, const std::vector<Row> &rows);
+
 // The ending as the table and the CSV name it.
 const char *endingname(Ending e);
 
