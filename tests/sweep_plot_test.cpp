@@ -46,7 +46,7 @@ TEST(SweepPlot, ScriptAndDataBesideThePicture)
     EXPECT_NE(gp.find("outfile = 'curve.svg'"), std::string::npos);
     EXPECT_EQ(count(data, "# reached the surface\n"), 1);
     EXPECT_EQ(count(data, "# step limit, no surface\n"), 1);
-    EXPECT_EQ(count(data, "# heaviest model\n"), 1);
+    EXPECT_EQ(count(data, "# maximum\n"), 1);
     // Every model of the CSV file is a line of the data, with its numbers.
     std::istringstream csv(r.file("c.csv"));
     std::string line;

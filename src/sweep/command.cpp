@@ -20,36 +20,6 @@ std::string title(const Options &o)
     return fmt::format("condition code {}, {}", o.code, kind);
 }
 
-// The maximum of one solver's masses; the converged solver's lines begin
-// with "Converged".
-void showmaximum(const Maximum &max, Solver solver)
-{
-    bool conv = solver == Solver::converged;
-    const char *lead = conv ? "Converged: " : "";
-    if (!max.found) {
-        std::printf("%sNo maximum: no model of the sweep reached its surface.\n", lead);
-        return;
-    }
-    const Row &b = max.best;
-    double mass = conv ? b.converged.mass : b.result.massratio;
-    if (!max.interior) {
-        std::printf("%sNo interior maximum: the heaviest model that reached its surface is model %d "
-                    "at %s, %.6e g/cm^3 (%.6e solar masses); the mass %s.\n",
-                    lead, b.model, b.model == 0 ? "--from" : "--to", b.density, mass,
-                    b.model == 0 ? "falls from --from on" : "still rises at --to");
-        return;
-    }
-    if (conv)
-        std::printf("Converged maximum: %.6e solar masses (%s) at a central density of %.6e "
-                    "g/cm^3, radius %.6e km; density step below 1e-4 in log10.\n",
-                    mass, b.converged.relativistic ? "gravitational, TOV" : "Newtonian",
-                    b.density, b.converged.radius);
-    else
-        std::printf("Maximum: %.6e solar masses (upper bound) at a central density of %.6e g/cm^3, "
-                    "polar radius %.6e km; density step below 1e-4 in log10.\n",
-                    mass, b.density, kilometres(b.result.radiusratio));
-}
-
 } // namespace
 
 int sweepcommand(const std::vector<std::string> &words)
@@ -75,16 +45,16 @@ int sweepcommand(const std::vector<std::string> &words)
 
     try {
         std::vector<Row> rows = runrows(o, grid(o));
-        Maximum max, convergedmax;
+        Maxima max, convergedmax;
         if (o.max && prescribed(o))
-            max = findmaximum(o, rows, Solver::prescribed);
+            max = findmaxima(o, rows, Solver::prescribed);
         if (o.max && converged(o))
-            convergedmax = findmaximum(o, rows, Solver::converged);
+            convergedmax = findmaxima(o, rows, Solver::converged);
         printtable(o, rows);
         if (o.max && prescribed(o))
-            showmaximum(max, Solver::prescribed);
+            showmaxima(max, Solver::prescribed);
         if (o.max && converged(o))
-            showmaximum(convergedmax, Solver::converged);
+            showmaxima(convergedmax, Solver::converged);
         std::fflush(stdout);
 
         warnmodels(o, rows);

@@ -133,8 +133,39 @@ std::string convergedline(const Row &r)
     return fmt::format("{} {} {} {}\n", r.model, r.density, r.converged.mass, r.converged.radius);
 }
 
-Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maximum &max,
-                const Maximum &convergedmax, const std::string &dataname)
+// A marked model of the picture: its data block, style and legend.
+struct Mark {
+    std::string data, style, legend;
+};
+
+// Each maximum the --max lines report, a cross for the prescribed and a
+// plus for the converged solver; one at a break of the integration or of
+// the law is drawn grey and named for what it is.
+std::vector<Mark> maximummarks(const Maxima &max, const Maxima &convergedmax)
+{
+    std::vector<Mark> marks;
+    for (bool conv : {false, true})
+        for (const Maximum &m : (conv ? convergedmax : max).all) {
+            bool real = m.at == Break::none;
+            Mark mark;
+            mark.data = fmt::format("# {}maximum\n{}\n\n", conv ? "converged " : "",
+                                    conv ? convergedline(m.best) : dataline(m.best));
+            mark.style = fmt::format("points pt {} ps 2.5 lw 2 lc rgb '{}'", conv ? 1 : 2,
+                                     real ? "black" : "#909090");
+            mark.legend = fmt::format(
+                "{}{} {:.4f} Msun at {:.4e} g/cm^3", conv ? "converged " : "",
+                real                    ? "maximum"
+                : m.at == Break::band   ? "shell-width band change, not a maximum"
+                : m.at == Break::step   ? "the fixed step's, not a maximum"
+                                        : "joint of the law, not a maximum",
+                conv ? m.best.converged.mass : m.best.result.massratio, m.best.density);
+            marks.push_back(mark);
+        }
+    return marks;
+}
+
+Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &max,
+                const Maxima &convergedmax, const std::string &dataname)
 {
     Drawing d;
     d.data = "# model, central density g/cm^3, upper-bound mass Msun, polar radius km\n";
@@ -188,17 +219,9 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maximum &m
             draw(block++, "lines lw 2 lc rgb '#202020'", legend_);
         }
     }
-    if (max.found && max.interior) {
-        d.data += fmt::format("# heaviest model\n{}\n\n", dataline(max.best));
-        draw(block++, "points pt 3 ps 2.5 lw 2 lc rgb 'black'",
-             fmt::format("maximum {:.4f} Msun at {:.4e} g/cm^3", max.best.result.massratio,
-                         max.best.density));
-    }
-    if (convergedmax.found && convergedmax.interior) {
-        d.data += fmt::format("# heaviest converged model\n{}\n\n", convergedline(convergedmax.best));
-        draw(block, "points pt 2 ps 2.5 lw 2 lc rgb 'black'",
-             fmt::format("converged maximum {:.4f} Msun at {:.4e} g/cm^3",
-                         convergedmax.best.converged.mass, convergedmax.best.density));
+    for (const Mark &mark : maximummarks(max, convergedmax)) {
+        d.data += mark.data;
+        draw(block++, mark.style, mark.legend);
     }
 
     // The axes fit the curve: a model cut short may carry any mass and
@@ -243,7 +266,7 @@ std::string gnuplotscript(const Drawing &d, const std::string &title, const std:
 } // namespace
 
 int drawplot(const std::string &path, const std::string &title, const Options &o,
-             const std::vector<Row> &rows, const Maximum &max, const Maximum &convergedmax)
+             const std::vector<Row> &rows, const Maxima &max, const Maxima &convergedmax)
 {
     std::string stem = path.substr(0, path.size() - 4);
     std::string data = stem + ".dat", script = stem + ".gp";
