@@ -79,12 +79,13 @@ for code in $(seq 0 17); do
 done
 
 # Maximum masses of the relativistic fits, prescribed at the defaults'
-# divisor with every step it needs, and converged.
+# divisor with every step it needs, and converged: the heaviest of the
+# maxima, whose lines come first.
 maxima="$work/maxima"
 : >"$maxima"
 for code in 10 12 13; do
   "$tolveri" sweep --code "$code" --from 1e15 --to 1e18 --models 31 --solver both --max \
-    | awk -v code="$code" '/^Maximum:/ { m = $2; rho = $12 } /^Converged maximum:/ { cm = $3; crho = $13; r = $16 }
+    | awk -v code="$code" '/^Maximum:/ && !m { m = $2; rho = $12 } /^Converged maximum:/ && !cm { cm = $3; crho = $13; r = $16 }
                            END { print code, m, rho, cm, crho, r }' >>"$maxima"
 done
 

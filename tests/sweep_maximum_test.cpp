@@ -1,8 +1,13 @@
 // The maximum mass: refined from a coarse sweep, it lies where a dense
-// sweep puts it; a curve still rising at its end has none.
+// sweep puts it; a curve still rising at its end has none; every interior
+// maximum of a sequence is told, heaviest first, and one that lies at a
+// break of the integration is told as that.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "harness.h"
@@ -46,8 +51,10 @@ TEST(SweepMaximum, TheRefinedMaximumLiesWhereADenseSweepPutsIt)
     // model between 1e15 and 1e17 g/cm^3.
     for (Case c : {Case{10, 1e16}, Case{12, 1e15}}) {
         sweep::Options coarse = sequence(c.code, 1e14, 1e17, 7);
-        sweep::Maximum max = sweep::findmaximum(coarse, sweep::runrows(coarse, sweep::grid(coarse)));
-        ASSERT_TRUE(max.found && max.interior) << c.code;
+        sweep::Maxima maxima = sweep::findmaxima(coarse, sweep::runrows(coarse, sweep::grid(coarse)));
+        ASSERT_TRUE(maxima.found && !maxima.all.empty()) << c.code;
+        const sweep::Maximum &max = maxima.all.front();
+        EXPECT_EQ(max.at, sweep::Break::none) << c.code;
 
         sweep::Options dense = sequence(c.code, c.densest, 10 * c.densest, 401);
         std::vector<sweep::Row> rows = sweep::runrows(dense, sweep::grid(dense));
@@ -68,13 +75,112 @@ TEST(SweepMaximum, ACurveStillRisingAtItsEndHasNoInteriorMaximum)
     sweep::Options o = sequence(0, 1e5, 1e8, 4);
     o.neutron = false;
     o.steps = 20000;
-    sweep::Maximum max = sweep::findmaximum(o, sweep::runrows(o, sweep::grid(o)));
+    sweep::Maxima max = sweep::findmaxima(o, sweep::runrows(o, sweep::grid(o)));
     EXPECT_TRUE(max.found);
-    EXPECT_FALSE(max.interior);
-    EXPECT_EQ(max.best.model, 3);
+    EXPECT_TRUE(max.all.empty());
+    EXPECT_EQ(max.end, 1);
+    EXPECT_EQ(max.heaviest.model, 3);
     Outcome r = runargs("sweep --code 0 --from 1e5 --to 1e8 --models 4 --steps 20000 --max");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(count(r.out, "No interior maximum"), 1) << r.out;
     EXPECT_EQ(count(r.out, "still rises at --to"), 1) << r.out;
     EXPECT_EQ(count(r.out, "Maximum:"), 0) << r.out;
+}
+
+namespace {
+
+// A --max line of a maximum: its mass and central density.
+struct Line {
+    std::string text;
+    double mass = 0, density = 0;
+};
+
+std::vector<Line> maxlines(const std::string &out, const std::string &lead)
+{
+    std::vector<Line> found;
+    std::istringstream in(out);
+    for (std::string l; std::getline(in, l);) {
+        Line line{l};
+        const std::string at = "central density of ";
+        std::size_t where = l.find(at);
+        if (l.rfind(lead, 0) == 0 && where != std::string::npos &&
+            std::sscanf(l.c_str() + lead.size(), "%lf", &line.mass) == 1 &&
+            std::sscanf(l.c_str() + where + at.size(), "%lf", &line.density) == 1)
+            found.push_back(line);
+    }
+    return found;
+}
+
+struct Expected {
+    const char *lead;
+    double mass;     // solar masses, 0: any
+    double density;  // g/cm^3, within 0.05 in log10
+    const char *words;
+};
+
+struct Sweep {
+    const char *args;
+    std::vector<Expected> maxima;   // heaviest first, the real ones only
+    std::vector<std::string> lines; // words of other lines, each once
+};
+
+// Code 10, Harrison-Wheeler under TOV: its neutron stars peak at 0.3219
+// solar masses near 1.66e16 g/cm^3, and a giant of some 28 solar masses and
+// 1.6e4 km near 1.3e14 g/cm^3 holds nearly all its mass in an envelope.
+// Code 0, the electron gas under Newton, rises toward Chandrasekhar's mass
+// all the way; the program's band of 1 km shells ends at 1e12 g/cm^3.
+// Code 12, Baym-Bethe-Pethick: white dwarfs peak near 1.35e11, neutron
+// stars near 2.6e15 g/cm^3.
+const Sweep sweeps[] = {
+    {"--code 10 --from 1e14 --to 1e17 --models 100 --solver both",
+     {{"Converged maximum: ", 0, 1.31e14, "An envelope giant"},
+      {"Converged maximum: ", 0.3219, 1.66e16, "Stable below it, unstable above it"}},
+     {}},
+    {"--code 0 --from 1e10 --to 1e13 --models 10",
+     {},
+     {"Not a maximum of the law: 1.418880e+00 solar masses at 1.000000e+12 g/cm^3 is where the "
+      "prescribed shell width steps from 100000 to 40000 cm.",
+      "No interior maximum of the law"}},
+    {"--code 12 --from 1e10 --to 1e17 --models 100 --solver both",
+     {{"Maximum: ", 0, 2.6e15, ""},
+      {"Maximum: ", 0, 1.35e11, ""},
+      {"Converged maximum: ", 0, 2.6e15, "Stable below it, unstable above it"},
+      {"Converged maximum: ", 0, 1.35e11, "Stable below it, unstable above it"}},
+     {}},
+};
+
+} // namespace
+
+TEST(SweepMaximum, EveryMaximumOfTheSequenceAndWhatItIs)
+{
+    for (const Sweep &s : sweeps) {
+        Outcome r = runargs(std::string("sweep --max ") + s.args);
+        ASSERT_EQ(r.status, 0) << s.args;
+        for (const std::string lead : {"Maximum: ", "Converged maximum: "}) {
+            std::vector<Line> found = maxlines(r.out, lead);
+            for (std::size_t k = 1; k < found.size(); ++k)
+                EXPECT_GE(found[k - 1].mass, found[k].mass) << s.args;
+            std::size_t at = 0;
+            for (const Expected &e : s.maxima) {
+                if (lead != e.lead)
+                    continue;
+                // In order, heaviest first; maxima on unstable branches may lie between.
+                while (at < found.size() &&
+                       std::fabs(std::log10(found[at].density / e.density)) > 0.05)
+                    ++at;
+                ASSERT_LT(at, found.size()) << s.args << ": none near " << e.density << "\n"
+                                            << r.out;
+                if (e.mass > 0) {
+                    EXPECT_NEAR(found[at].mass, e.mass, 5e-5) << found[at].text;
+                }
+                EXPECT_NE(found[at].text.find(e.words), std::string::npos) << found[at].text;
+                ++at;
+            }
+        }
+        if (s.maxima.empty()) {
+            EXPECT_EQ(count(r.out, "aximum: "), 0) << r.out;
+        }
+        for (const std::string &words : s.lines)
+            EXPECT_EQ(count(r.out, words), 1) << words << "\n" << r.out;
+    }
 }

@@ -50,7 +50,7 @@ TEST(SweepPlot, ScriptAndDataBesideThePicture)
     EXPECT_NE(gp.find("outfile = 'curve.svg'"), std::string::npos);
     EXPECT_EQ(count(data, "# reached the surface\n"), 1);
     EXPECT_EQ(count(data, "# step limit, no surface\n"), 1);
-    EXPECT_EQ(count(data, "# heaviest model\n"), 1);
+    EXPECT_EQ(count(data, "# maximum\n"), 1);
     // Every model of the CSV file is a line of the data, with its numbers.
     std::istringstream csv(r.file("c.csv"));
     std::string line;
@@ -89,7 +89,9 @@ TEST(SweepPlot, WithoutGnuplotTheScriptStaysAndThePackageIsNamed)
 {
     Outcome r = runargs(sweep + "curve.svg", "", "/nonexistent");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(count(r.err, "\n"), 2) << r.err; // the step-limit warning and this
+    // The step-limit warning, the coarse one (the star of 1e17 g/cm^3 is 73
+    // shells deep) and this.
+    EXPECT_EQ(count(r.err, "\n"), 3) << r.err;
     EXPECT_NE(r.err.find("gnuplot-nox"), std::string::npos) << r.err;
     EXPECT_TRUE(r.has("curve.svg.gp"));
     EXPECT_TRUE(r.has("curve.svg.dat"));
@@ -209,4 +211,27 @@ TEST(SweepPlot, ThePictureIsWrittenLikeEveryOtherFile)
     EXPECT_EQ(readfile(dir + "/p.svg"), "old picture");
     EXPECT_NE(readfile(dir + "/err").find("p.svg"), std::string::npos);
     EXPECT_FALSE(temporaryin(dir));
+}
+
+TEST(SweepPlot, ModelsBeyondBuchdahlAreHollowAndNamed)
+{
+    // Baym-Bethe-Pethick stars from 1e15 to 1e17 g/cm^3, the CSV file
+    // saying which are more compact than 8/9.
+    Outcome r = runargs("sweep --code 12 --from 1e15 --to 1e17 --models 9 --csv c.csv --plot p.svg",
+                        "", "/nonexistent");
+    std::istringstream csv(r.file("c.csv"));
+    std::string line, names;
+    std::getline(csv, line);
+    int marked = 0;
+    while (std::getline(csv, line))
+        if (endswith(line, ",1")) // beyond_buchdahl is the last column
+            names += (marked++ == 0 ? ": models " : ", ") + line.substr(0, line.find(','));
+    ASSERT_GT(marked, 0);
+    std::string gp = r.file("p.svg.gp"), data = r.file("p.svg.dat");
+    std::string block = data.substr(data.find("# beyond Buchdahl"));
+    EXPECT_EQ(count(block.substr(0, block.find("\n\n")), "\n"), marked) << data;
+    EXPECT_NE(gp.find("with points pt 6 ps 1.4 lw 1.5 lc rgb '#1f5fa8' title \"beyond Buchdahl, "
+                      "2GM/Rc^2 above 8/9" + names + "\""),
+              std::string::npos)
+        << gp;
 }

@@ -126,8 +126,8 @@ TEST(SweepSolver, BothSolversInOnePicture)
     EXPECT_NE(gp.find("with lines lw 2"), std::string::npos) << gp;
     EXPECT_NE(gp.find("\"converged, TOV (gravitational mass)\""), std::string::npos) << gp;
     EXPECT_EQ(count(data, "# converged, TOV (gravitational mass)\n"), 1);
-    EXPECT_EQ(count(data, "# heaviest model\n"), 1);
-    EXPECT_EQ(count(data, "# heaviest converged model\n"), 1);
+    EXPECT_EQ(count(data, "# maximum\n"), 1);
+    EXPECT_EQ(count(data, "# converged maximum\n"), 1);
     EXPECT_EQ(count(r.out, "\nMaximum: "), 1) << r.out;
     EXPECT_EQ(count(r.out, "\nConverged maximum: "), 1) << r.out;
 }

@@ -24,36 +24,6 @@ std::string title(const Options &o)
     return fmt::format("condition code {}, {}", o.code, kind);
 }
 
-// The maximum of one solver's masses; the converged solver's lines begin
-// with "Converged".
-void showmaximum(const Maximum &max, Solver solver)
-{
-    bool conv = solver == Solver::converged;
-    const char *lead = conv ? "Converged: " : "";
-    if (!max.found) {
-        std::printf("%sNo maximum: no model of the sweep reached its surface.\n", lead);
-        return;
-    }
-    const Row &b = max.best;
-    double mass = conv ? b.converged.mass : b.result.massratio;
-    if (!max.interior) {
-        std::printf("%sNo interior maximum: the heaviest model that reached its surface is model %d "
-                    "at %s, %.6e g/cm^3 (%.6e solar masses); the mass %s.\n",
-                    lead, b.model, b.model == 0 ? "--from" : "--to", b.density, mass,
-                    b.model == 0 ? "falls from --from on" : "still rises at --to");
-        return;
-    }
-    if (conv)
-        std::printf("Converged maximum: %.6e solar masses (%s) at a central density of %.6e "
-                    "g/cm^3, radius %.6e km; density step below 1e-4 in log10.\n",
-                    mass, b.converged.relativistic ? "gravitational, TOV" : "Newtonian",
-                    b.density, b.converged.radius);
-    else
-        std::printf("Maximum: %.6e solar masses (upper bound) at a central density of %.6e g/cm^3, "
-                    "polar radius %.6e km; density step below 1e-4 in log10.\n",
-                    mass, b.density, kilometres(b.result.radiusratio));
-}
-
 // A word as the shell takes it back.
 std::string shellword(const std::string &word)
 {
@@ -184,34 +154,19 @@ int sweepcommand(const std::vector<std::string> &words)
     std::size_t done = 0;
     try {
         std::vector<Row> rows = sweeprows(o, kept, done);
-        Maximum max, convergedmax;
+        Maxima max, convergedmax;
         if (o.max && prescribed(o))
-            max = findmaximum(o, rows, Solver::prescribed);
+            max = findmaxima(o, rows, Solver::prescribed);
         if (o.max && converged(o))
-            convergedmax = findmaximum(o, rows, Solver::converged);
+            convergedmax = findmaxima(o, rows, Solver::converged);
         printtable(o, rows);
         if (o.max && prescribed(o))
-            showmaximum(max, Solver::prescribed);
+            showmaxima(max, Solver::prescribed);
         if (o.max && converged(o))
-            showmaximum(convergedmax, Solver::converged);
+            showmaxima(convergedmax, Solver::converged);
         std::fflush(stdout);
 
-        int shortmodels = 0, shortdoubled = 0;
-        for (const Row &r : rows) {
-            shortmodels += prescribed(o) && r.ending == Ending::steplimit ? 1 : 0;
-            shortdoubled += o.extrapolate && r.doubledending == Ending::steplimit ? 1 : 0;
-        }
-        if (shortmodels > 0)
-            std::fprintf(stderr,
-                         "tolveri sweep: %d of %zu models stopped at the step limit of %d before "
-                         "their surface; a larger --steps or a smaller --divisor lets them reach it\n",
-                         shortmodels, rows.size(), o.steps);
-        if (shortdoubled > 0)
-            std::fprintf(stderr,
-                         "tolveri sweep: %d of %zu models stopped at the step limit of %d at twice "
-                         "the divisor, and have no extrapolation; a larger --steps lets them reach "
-                         "their surface\n",
-                         shortdoubled, rows.size(), o.steps);
+        warnmodels(o, rows);
 
         int status = 0;
         bool tabled = o.csv.empty() || writecsv(o.csv, o, rows);

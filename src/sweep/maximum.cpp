@@ -1,13 +1,16 @@
+#include <algorithm>
 #include <cmath>
 
+#include "constants.h"
+#include "laws/codes.h"
 #include "sweep/sweep.h"
 
 namespace sweep {
 
 namespace {
 
-// Each refinement spreads this many steps over the two steps around the
-// heaviest model, so the density step shrinks tenfold a round.
+// Each refinement spreads this many steps over the two steps around a
+// maximum, so the density step shrinks tenfold a round.
 constexpr int finesteps = 20;
 constexpr double finest = 1e-4; // log10 density step at which the search ends
 
@@ -23,6 +26,12 @@ bool finished(const Row &r, Solver solver)
 double mass(const Row &r, Solver solver)
 {
     return solver == Solver::converged ? r.converged.mass : r.result.massratio;
+}
+
+// Radius in km: the converged one, or the prescribed polar radius.
+double radius(const Row &r, Solver solver)
+{
+    return solver == Solver::converged ? r.converged.radius : kilometres(r.result.radiusratio);
 }
 
 // The heaviest finished row, -1 when there is none.
@@ -44,25 +53,52 @@ double logstep(double from, double to, int models)
     return (std::log10(to) - std::log10(from)) / (models - 1);
 }
 
-} // namespace
-
-Maximum findmaximum(const Options &o, const std::vector<Row> &rows, Solver solver)
+// The densities where the options' law changes its form with a jump of its
+// pressure or of its slope d ln P / d ln rho: the edges of its pieces that
+// are not smooth.
+std::vector<double> joints(const Options &o)
 {
-    Maximum found;
-    long k = heaviest(rows, solver);
-    if (k < 0)
-        return found;
-    found.found = true;
-    found.best = rows[static_cast<std::size_t>(k)];
-    std::size_t last = rows.size() - 1;
-    if (k == 0 || static_cast<std::size_t>(k) == last)
-        return found;
-    found.interior = true;
+    ConvergedInput in;
+    in.code = o.code;
+    in.z = o.neutron ? 26 : o.z;
+    in.a = o.neutron ? 56.0 : o.a;
+    in.alpha = o.alpha;
+    in.quarks = o.quarks == 1;
+    in.neutronset = o.neutron;
+    laws::Code law = laws::lawof(in);
+    std::vector<double> edges;
+    for (const laws::Piece &q : law.pieces)
+        for (double e : {q.lo, q.hi})
+            if (e > 0.0 && e < 1e30)
+                edges.push_back(e);
+    std::vector<double> out;
+    const double d = 1e-6;
+    auto lnp = [&law](double ro) { return std::log(std::fabs(law.pressure(ro))); };
+    for (double e : edges) {
+        double below = lnp(e * (1 - d)), above = lnp(e * (1 + d));
+        double slopebelow = (below - lnp(e * (1 - 2 * d))) / d;
+        double slopeabove = (lnp(e * (1 + 2 * d)) - above) / d;
+        bool jump = std::fabs(above - below) > 1e-4 || std::fabs(slopeabove - slopebelow) > 1e-3;
+        if (jump && std::find(out.begin(), out.end(), e) == out.end())
+            out.push_back(e);
+    }
+    return out;
+}
 
+// Refines the maximum at rows[k] within the steps around it; returns the
+// heaviest model found, and in `below` and `above` its neighbours of the
+// finest round, across which a break of the integration or of the law
+// would lie.
+Row refine(const Options &o, const std::vector<Row> &rows, std::size_t k, Solver solver,
+           Row &below, Row &above)
+{
+    Row best = rows[k];
+    below = rows[k - 1];
+    above = rows[k + 1];
     std::vector<Row> around = rows;
+    std::size_t at = k;
     double step = logstep(o.from, o.to, o.models);
     while (step >= finest) {
-        std::size_t at = static_cast<std::size_t>(k);
         Options fine = o;
         fine.from = around[at == 0 ? 0 : at - 1].density;
         fine.to = around[at + 1 < around.size() ? at + 1 : at].density;
@@ -73,13 +109,104 @@ Maximum findmaximum(const Options &o, const std::vector<Row> &rows, Solver solve
         fine.extrapolate = false;
         around = runrows(fine, grid(fine));
         step = logstep(fine.from, fine.to, fine.models);
-        k = heaviest(around, solver);
-        if (k < 0)
+        long top = heaviest(around, solver);
+        if (top < 0)
             break;
-        const Row &r = around[static_cast<std::size_t>(k)];
-        if (mass(r, solver) > mass(found.best, solver))
-            found.best = r;
+        at = static_cast<std::size_t>(top);
+        if (mass(around[at], solver) > mass(best, solver)) {
+            best = around[at];
+            below = around[at == 0 ? 0 : at - 1];
+            above = around[at + 1 < around.size() ? at + 1 : at];
+        }
     }
+    return best;
+}
+
+// Whether a maximum of the prescribed mass at `density` is one of their own
+// equations, or only of their fixed step's error, which grows as a star
+// shrinks within a band of one shell width: the masses at the divisor and
+// at twice it, taken to zero step as 2 M(2d) - M(d) a fifth of a
+// decade either side, must still fall away from it.
+bool stepmaximum(const Options &o, double density)
+{
+    const double side = std::pow(10.0, 0.2);
+    Options run = o;
+    run.solver = Solver::prescribed;
+    run.extrapolate = true;
+    run.part = run.parts = 1;
+    run.from = density / side;
+    run.to = density * side;
+    run.models = 3;
+    std::vector<Row> three = runrows(run, grid(run));
+    double limit[3];
+    for (int k = 0; k < 3; ++k) {
+        Extrapolation e = extrapolation(three[static_cast<std::size_t>(k)]);
+        if (!e.valid)
+            return false;
+        limit[k] = e.mass;
+    }
+    return !(limit[1] > limit[0] && limit[1] > limit[2]);
+}
+
+} // namespace
+
+Maxima findmaxima(const Options &o, const std::vector<Row> &rows, Solver solver)
+{
+    Maxima found;
+    long top = heaviest(rows, solver);
+    if (top < 0)
+        return found;
+    found.found = true;
+    found.heaviest = rows[static_cast<std::size_t>(top)];
+    found.end = top == 0 ? -1 : static_cast<std::size_t>(top) + 1 == rows.size() ? 1 : 0;
+
+    // The sequence of the stars that reached their surface, in rising
+    // central density, and their stability by the turning-point rule.
+    std::vector<std::size_t> star;
+    std::vector<double> masses, radii;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        if (finished(rows[k], solver)) {
+            star.push_back(k);
+            masses.push_back(mass(rows[k], solver));
+            radii.push_back(radius(rows[k], solver));
+        }
+    std::vector<Stability> stable = stability(masses, radii);
+    std::vector<double> breaks = joints(o);
+
+    for (std::size_t i = 1; i + 1 < star.size(); ++i) {
+        // A local maximum of the sequence; on a flat top, its first star.
+        if (!(masses[i] > masses[i - 1] && masses[i] >= masses[i + 1]))
+            continue;
+        Maximum max;
+        Row below, above;
+        std::vector<Row> neighbours = {rows[star[i - 1]], rows[star[i]], rows[star[i + 1]]};
+        max.best = refine(o, neighbours, 1, solver, below, above);
+        if (solver == Solver::converged) {
+            max.below = stable[i];
+            max.above = stable[i + 1];
+        }
+        // The prescribed shell width is the same over a band of densities;
+        // where it steps down the mass steps up.
+        if (solver != Solver::converged && below.result.drx != above.result.drx) {
+            max.at = Break::band;
+            max.widthbelow = below.result.drx;
+            max.widthabove = above.result.drx;
+        }
+        if (solver != Solver::converged && max.at == Break::none && o.divisor <= 16383 &&
+            stepmaximum(o, max.best.density))
+            max.at = Break::step;
+        for (double e : breaks)
+            if (max.at == Break::none && e >= below.density && e <= above.density) {
+                max.at = Break::joint;
+                max.joint = e;
+            }
+        double r = radius(max.best, solver) * 1e5;
+        max.concentration = max.best.density / (mass(max.best, solver) * msolar / (fourpi3 * r * r * r));
+        found.all.push_back(max);
+    }
+    std::sort(found.all.begin(), found.all.end(), [solver](const Maximum &a, const Maximum &b) {
+        return mass(a.best, solver) > mass(b.best, solver);
+    });
     return found;
 }
 

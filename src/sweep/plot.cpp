@@ -39,14 +39,12 @@ std::string dataline(const Row &r)
 }
 
 // The legend of the models off the curve names them.
-std::string legend(const Kind &kind, const std::vector<Row> &rows, bool named)
+template <class Holds>
+std::string named(std::string text, const std::vector<Row> &rows, const Holds &holds)
 {
-    std::string text = kind.legend;
-    if (!named)
-        return text;
     int shown = 0, more = 0;
     for (const Row &r : rows) {
-        if (!kind.holds(r))
+        if (!holds(r))
             continue;
         if (shown < 6)
             text += fmt::format("{}{}", shown++ == 0 ? ": models " : ", ", r.model);
@@ -54,6 +52,29 @@ std::string legend(const Kind &kind, const std::vector<Row> &rows, bool named)
             ++more;
     }
     return more > 0 ? text + fmt::format(" and {} more", more) : text;
+}
+
+std::string legend(const Kind &kind, const std::vector<Row> &rows, bool named_)
+{
+    return named_ ? named(kind.legend, rows, kind.holds) : kind.legend;
+}
+
+// The models beyond Buchdahl's limit are drawn hollow off the curve and
+// named in the legend: they reached a surface no static star has.
+const char *const buchdahllegend = "beyond Buchdahl, 2GM/Rc^2 above 8/9";
+
+std::string buchdahllines(const Options &o, const std::vector<Row> &rows)
+{
+    std::string lines;
+    for (const Row &r : rows)
+        if (beyondbuchdahl(o, r))
+            lines += dataline(r);
+    return lines;
+}
+
+std::string buchdahlnames(const Options &o, const std::vector<Row> &rows)
+{
+    return named(buchdahllegend, rows, [&o](const Row &r) { return beyondbuchdahl(o, r); });
 }
 
 // The data file and what the script draws from it on each side: mass
@@ -69,8 +90,39 @@ std::string convergedline(const Row &r)
     return fmt::format("{} {} {} {}\n", r.model, r.density, r.converged.mass, r.converged.radius);
 }
 
-Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maximum &max,
-                const Maximum &convergedmax)
+// A marked model of the picture: its data block, style and legend.
+struct Mark {
+    std::string data, style, legend;
+};
+
+// Each maximum the --max lines report, a cross for the prescribed and a
+// plus for the converged solver; one at a break of the integration or of
+// the law is drawn grey and named for what it is.
+std::vector<Mark> maximummarks(const Maxima &max, const Maxima &convergedmax)
+{
+    std::vector<Mark> marks;
+    for (bool conv : {false, true})
+        for (const Maximum &m : (conv ? convergedmax : max).all) {
+            bool real = m.at == Break::none;
+            Mark mark;
+            mark.data = fmt::format("# {}maximum\n{}\n\n", conv ? "converged " : "",
+                                    conv ? convergedline(m.best) : dataline(m.best));
+            mark.style = fmt::format("points pt {} ps 2.5 lw 2 lc rgb '{}'", conv ? 1 : 2,
+                                     real ? "black" : "#909090");
+            mark.legend = fmt::format(
+                "{}{} {:.4f} Msun at {:.4e} g/cm^3", conv ? "converged " : "",
+                real                    ? "maximum"
+                : m.at == Break::band   ? "shell-width band change, not a maximum"
+                : m.at == Break::step   ? "the fixed step's, not a maximum"
+                                        : "joint of the law, not a maximum",
+                conv ? m.best.converged.mass : m.best.result.massratio, m.best.density);
+            marks.push_back(mark);
+        }
+    return marks;
+}
+
+Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &max,
+                const Maxima &convergedmax)
 {
     Drawing d;
     d.data = "# model, central density g/cm^3, upper-bound mass Msun, polar radius km\n";
@@ -88,7 +140,7 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maximum &m
             bool curve = &kind == &kinds[0];
             std::string lines;
             for (const Row &r : rows)
-                if (kind.holds(r)) {
+                if (kind.holds(r) && !(curve && beyondbuchdahl(o, r))) {
                     lines += dataline(r);
                     if (curve) {
                         topmass = std::max(topmass, r.result.massratio);
@@ -104,6 +156,11 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maximum &m
                 style = "points pt 7 ps 0.6 lc rgb '#1f5fa8'";
             draw(block++, style, legend(kind, rows, !curve));
         }
+    std::string compact = buchdahllines(o, rows);
+    if (!compact.empty()) {
+        d.data += fmt::format("# {}\n{}\n\n", buchdahllegend, compact);
+        draw(block++, "points pt 6 ps 1.4 lw 1.5 lc rgb '#1f5fa8'", buchdahlnames(o, rows));
+    }
     if (converged(o)) {
         std::string lines;
         for (const Row &r : rows)
@@ -119,17 +176,9 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maximum &m
             draw(block++, "lines lw 2 lc rgb '#202020'", legend_);
         }
     }
-    if (max.found && max.interior) {
-        d.data += fmt::format("# heaviest model\n{}\n\n", dataline(max.best));
-        draw(block++, "points pt 3 ps 2.5 lw 2 lc rgb 'black'",
-             fmt::format("maximum {:.4f} Msun at {:.4e} g/cm^3", max.best.result.massratio,
-                         max.best.density));
-    }
-    if (convergedmax.found && convergedmax.interior) {
-        d.data += fmt::format("# heaviest converged model\n{}\n\n", convergedline(convergedmax.best));
-        draw(block, "points pt 2 ps 2.5 lw 2 lc rgb 'black'",
-             fmt::format("converged maximum {:.4f} Msun at {:.4e} g/cm^3",
-                         convergedmax.best.converged.mass, convergedmax.best.density));
+    for (const Mark &mark : maximummarks(max, convergedmax)) {
+        d.data += mark.data;
+        draw(block++, mark.style, mark.legend);
     }
 
     // The axes fit the curve: a model cut short may carry any mass and
@@ -228,7 +277,7 @@ std::string failure(const Drawn &d, const Options &o, bool png)
 } // namespace
 
 int drawplot(const std::string &path, const std::string &title, const Options &o,
-             const std::vector<Row> &rows, const Maximum &max, const Maximum &convergedmax)
+             const std::vector<Row> &rows, const Maxima &max, const Maxima &convergedmax)
 {
     std::string data = picturedata(path), script = picturescript(path);
     bool png = path.compare(path.size() - 4, 4, ".png") == 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "converged/converged.h"
+#include "sweep/stability.h"
 
 namespace sweep {
 
@@ -158,19 +159,41 @@ void catchinterruptions();
 void ignoreinterruptions();
 int interruption();
 
-// The heaviest model: refined around the row of the largest mass among
-// those that reached their surface, until the step is below 1e-4 in log10
-// density: the upper-bound mass of the prescribed integrators, or the
-// converged mass when `solver` is Solver::converged. `interior` is false
-// when that row lies at an end of the sweep (or none reached its surface);
-// then `best` is that row.
+// What a maximum of the mass along the sweep coincides with, when it is
+// not the law's physics: a change of the prescribed shell-width band, the
+// fixed step's own error (the mass of the step taken to zero has no
+// maximum there), or a joint of the law where its pressure or its slope
+// jumps.
+enum class Break { none, band, step, joint };
+
+// An interior local maximum of the mass along the sweep, refined until the
+// density step is below 1e-4 in log10: the upper-bound mass of the
+// prescribed integrators, or the converged mass with Solver::converged.
 struct Maximum {
-    bool interior = false;
-    bool found = false;
-    Row best;
+    Row best;                             // the heaviest model of the refinement
+    Break at = Break::none;
+    double widthbelow = 0, widthabove = 0; // shell widths across a band change, cm
+    double joint = 0;                     // density of the joint, g/cm^3
+    // The branches either side by the turning-point rule (converged only).
+    Stability below = Stability::unknown, above = Stability::unknown;
+    double concentration = 0;             // central over mean density
 };
-Maximum findmaximum(const Options &o, const std::vector<Row> &rows,
-                    Solver solver = Solver::prescribed);
+
+// Every interior local maximum among the models that reached their
+// surface, heaviest first; `found` is false when none did, and `heaviest`
+// is the heaviest such model of the sweep itself, at an end of it or not.
+struct Maxima {
+    bool found = false;
+    Row heaviest;
+    int end = 0; // -1: the heaviest is the first model, 1: the last, 0: neither
+    std::vector<Maximum> all;
+};
+Maxima findmaxima(const Options &o, const std::vector<Row> &rows,
+                  Solver solver = Solver::prescribed);
+
+// The --max lines of one solver's maxima: one a maximum, heaviest first,
+// a maximum at a break told as that, and a line when none is the law's.
+void showmaxima(const Maxima &maxima, Solver solver);
 
 // The table on stdout, and the CSV file (written whole). writecsv returns
 // false after a message on stderr.
@@ -230,7 +253,17 @@ Drawn rungnuplot(const std::string &script, double timeout);
 // finished it. Returns the exit status the command ends with (1 when the
 // picture was not made).
 int drawplot(const std::string &path, const std::string &title, const Options &o,
-             const std::vector<Row> &rows, const Maximum &max, const Maximum &convergedmax);
+             const std::vector<Row> &rows, const Maxima &max, const Maxima &convergedmax);
+
+// Marks of a row whose numbers can't be taken as a star's: it reached its
+// surface in fewer than 100 shells (coarse), or a prescribed relativistic
+// model is more compact than Buchdahl's 2GM/Rc^2 = 8/9 allows.
+bool coarse(const Options &o, const Row &r);
+bool beyondbuchdahl(const Options &o, const Row &r);
+
+// The summaries on stderr of the models cut short or marked, with what
+// helps.
+void warnmodels(const Options &o, const std::vector<Row> &rows);
 
 // The ending as the table and the CSV name it.
 const char *endingname(Ending e);

@@ -149,7 +149,8 @@ std::string endingmark(const Options &o, const Row &r)
 {
     std::string mark;
     if (prescribed(o))
-        mark = std::string(endingname(r.ending)) + (r.result.flyapart == 1 ? ", flyapart" : "");
+        mark = std::string(endingname(r.ending)) + (r.result.flyapart == 1 ? ", flyapart" : "") +
+               (coarse(o, r) ? ", coarse" : "") + (beyondbuchdahl(o, r) ? ", beyond Buchdahl" : "");
     if (o.extrapolate && r.doubledending != r.ending)
         mark += fmt::format(", at 2d {}", endingname(r.doubledending));
     if (converged(o) && !r.converged.surface)
@@ -208,7 +209,7 @@ bool writecsv(const std::string &path, const Options &o, const std::vector<Row> 
     for (const Column &c : cols)
         text += fmt::format(",{}", c.csv);
     if (prescribed(o))
-        text += ",ellipticity,steps,ending,flyapart";
+        text += ",ellipticity,steps,ending,flyapart,coarse,beyond_buchdahl";
     if (o.extrapolate)
         text += ",steps_2d,ending_2d";
     if (converged(o))
@@ -220,8 +221,9 @@ bool writecsv(const std::string &path, const Options &o, const std::vector<Row> 
         for (const Column &c : cols)
             text += c.gap(r) ? std::string(",") : fmt::format(",{}", c.value(r));
         if (prescribed(o))
-            text += fmt::format(",{},{},{},{}", ellipticity(r.result), r.result.steps,
-                                endingname(r.ending), r.result.flyapart);
+            text += fmt::format(",{},{},{},{},{:d},{:d}", ellipticity(r.result), r.result.steps,
+                                endingname(r.ending), r.result.flyapart, coarse(o, r),
+                                beyondbuchdahl(o, r));
         if (o.extrapolate)
             text += fmt::format(",{},{}", r.doubled.steps, endingname(r.doubledending));
         if (converged(o))

@@ -1,0 +1,71 @@
+#include <cstdio>
+#include <vector>
+
+#include "sweep/sweep.h"
+
+namespace sweep {
+
+namespace {
+
+constexpr int fewestshells = 100; // shells a resolved prescribed model takes at least
+constexpr int steplimit = 32767;  // the largest step limit the program's int holds
+
+} // namespace
+
+bool coarse(const Options &o, const Row &r)
+{
+    return prescribed(o) && r.ending == Ending::surface && r.result.steps < fewestshells;
+}
+
+// The stored redshift is G M / (R c^2) with the upper-bound mass and the
+// polar radius, so twice it is the model's 2GM/Rc^2. No static star of
+// any law reaches Buchdahl's 8/9; the prescribed relativistic equations
+// can, as their mass is an upper bound integrated in flat space.
+bool beyondbuchdahl(const Options &o, const Row &r)
+{
+    return prescribed(o) && relativisticcode(o.code) && r.ending == Ending::surface &&
+           2.0 * r.result.redshift > 8.0 / 9.0;
+}
+
+void warnmodels(const Options &o, const std::vector<Row> &rows)
+{
+    int shortmodels = 0, shortdoubled = 0, coarsemodels = 0, compact = 0;
+    for (const Row &r : rows) {
+        shortmodels += prescribed(o) && r.ending == Ending::steplimit ? 1 : 0;
+        shortdoubled += o.extrapolate && r.doubledending == Ending::steplimit ? 1 : 0;
+        coarsemodels += coarse(o, r) ? 1 : 0;
+        compact += beyondbuchdahl(o, r) ? 1 : 0;
+    }
+    // A larger divisor makes the shells thinner, so the same depth takes
+    // more of them; a smaller one reaches the surface in fewer, coarser ones.
+    const char *advice =
+        o.steps < steplimit
+            ? "a larger --steps lets them reach their surface (a larger --divisor does not; "
+              "a smaller one reaches it in fewer, coarser shells)"
+            : "--steps is at its limit, so only a smaller --divisor (fewer, coarser shells) "
+              "or --solver converged remain";
+    if (shortmodels > 0)
+        std::fprintf(stderr,
+                     "tolveri sweep: %d of %zu models stopped at the step limit of %d before "
+                     "their surface; %s\n",
+                     shortmodels, rows.size(), o.steps, advice);
+    if (shortdoubled > 0)
+        std::fprintf(stderr,
+                     "tolveri sweep: %d of %zu models stopped at the step limit of %d at twice "
+                     "the divisor, and have no extrapolation; %s\n",
+                     shortdoubled, rows.size(), o.steps, advice);
+    if (coarsemodels > 0)
+        std::fprintf(stderr,
+                     "tolveri sweep: %d of %zu models reached their surface in fewer than %d "
+                     "shells (coarse): their numbers are not resolved; --solver converged gives "
+                     "their structure\n",
+                     coarsemodels, rows.size(), fewestshells);
+    if (compact > 0)
+        std::fprintf(stderr,
+                     "tolveri sweep: %d of %zu models are beyond Buchdahl: 2GM/Rc^2 above 8/9, "
+                     "more compact than any static star; the prescribed relativistic equations "
+                     "allow it, --solver converged gives their TOV stars\n",
+                     compact, rows.size());
+}
+
+} // namespace sweep
