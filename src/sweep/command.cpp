@@ -8,6 +8,7 @@
 #include <string>
 
 #include "state/ending.h"
+#include "sweep/profile.h"
 #include "sweep/sweep.h"
 
 namespace sweep {
@@ -50,6 +51,20 @@ void showmaximum(const Maximum &max, Solver solver)
                     mass, b.density, kilometres(b.result.radiusratio));
 }
 
+// The workers said each failure as it came; the command sums them up.
+bool profileswritten(const Options &o, const std::vector<Row> &rows)
+{
+    if (o.profile.empty())
+        return true;
+    std::size_t failed = 0;
+    for (const Row &r : rows)
+        failed += r.profilewritten ? 0 : 1;
+    if (failed > 0)
+        std::fprintf(stderr, "tolveri sweep: %zu of %zu profiles could not be written into %s\n",
+                     failed, rows.size(), o.profile.c_str());
+    return failed == 0;
+}
+
 } // namespace
 
 int sweepcommand(const std::vector<std::string> &words)
@@ -73,8 +88,12 @@ int sweepcommand(const std::vector<std::string> &words)
         o.jobs = cpus > 0 ? static_cast<int>(cpus) : 1;
     }
 
+    if (!o.profile.empty() && !profiledirectory(o.profile))
+        return 1;
+
     try {
         std::vector<Row> rows = runrows(o, grid(o));
+        markstability(o, rows);
         Maximum max, convergedmax;
         if (o.max && prescribed(o))
             max = findmaximum(o, rows, Solver::prescribed);
@@ -108,6 +127,8 @@ int sweepcommand(const std::vector<std::string> &words)
         if (!o.csv.empty() && !writecsv(o.csv, o, rows))
             status = 1;
         if (!o.plot.empty() && drawplot(o.plot, title(o), o, rows, max, convergedmax) != 0)
+            status = 1;
+        if (!profileswritten(o, rows))
             status = 1;
         // The table on the screen and every file, checked as the dialogue's are.
         int written = endstatus();

@@ -53,6 +53,21 @@ bool share(const std::string &text, int &part, int &parts)
            wholenumber(text.substr(0, slash), 1, parts, part);
 }
 
+// LO:HI with 0 <= LO < HI, an interval of a picture's axis.
+bool axisrange(const std::string &text, Range &out)
+{
+    std::size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        return false;
+    Range r;
+    r.given = true;
+    if (!realnumber(text.substr(0, colon), r.lo) || !realnumber(text.substr(colon + 1), r.hi) ||
+        !(r.lo >= 0 && r.lo < r.hi))
+        return false;
+    out = r;
+    return true;
+}
+
 bool endswith(const std::string &s, const std::string &tail)
 {
     return s.size() > tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -65,6 +80,18 @@ struct Known {
     const char *accepts; // nullptr: the option takes no value
     bool (*take)(const std::string &, Options &);
 };
+
+// The rules of the options that shape the profiles and the picture.
+template <class Seen> std::string picturerules(const Options &o, Seen seen)
+{
+    if (!o.profile.empty() && !converged(o))
+        return "--profile writes the converged solver's profiles: it needs --solver converged "
+               "or both";
+    for (const char *name : {"--no-observations", "--mass-range", "--radius-range"})
+        if (seen(name) && o.plot.empty())
+            return std::string(name) + " is for the picture: it needs --plot";
+    return "";
+}
 
 } // namespace
 
@@ -139,6 +166,14 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
              });
              return plain && (endswith(v, ".svg") || endswith(v, ".png"));
          }},
+        {"--profile", "a directory name",
+         [](const std::string &v, Options &x) { return !(x.profile = v).empty(); }},
+        {"--no-observations", nullptr,
+         [](const std::string &, Options &x) { return !(x.observations = false); }},
+        {"--mass-range", "LO:HI in solar masses, 0 <= LO < HI",
+         [](const std::string &v, Options &x) { return axisrange(v, x.massrange); }},
+        {"--radius-range", "LO:HI in km, 0 <= LO < HI",
+         [](const std::string &v, Options &x) { return axisrange(v, x.radiusrange); }},
     };
 
     // The options given with a good value, for the rules between them.
@@ -162,6 +197,7 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
             if (inline_value)
                 return word + " takes no value";
             option->take("", o);
+            given.insert(word);
             continue;
         }
         if (!inline_value) {
@@ -208,7 +244,7 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
                "--solver prescribed or both";
     if (o.extrapolate && o.divisor > 16383)
         return "--extrapolate runs twice the divisor too: it needs --divisor 16383 or less";
-    return "";
+    return picturerules(o, seen);
 }
 
 const char *sweephelp()
@@ -240,8 +276,15 @@ const char *sweephelp()
            "                    and show 2 M(2d) - M(d) and 2 R(2d) - R(d), the limit of\n"
            "                    their own equations, with |M(2d) - M(d)| as its error\n"
            "  --csv FILE        every stored result of every model as CSV\n"
+           "  --profile DIR     the converged solver's star at every step, one CSV file a\n"
+           "                    model in DIR (model-0000.csv, ...); needs a converged solver\n"
            "  --plot FILE       mass-density and mass-radius picture, .svg or .png, drawn\n"
-           "                    by gnuplot from FILE's .dat and .gp written beside it\n"
+           "                    by gnuplot from FILE's .dat and .gp written beside it; for\n"
+           "                    neutron stars by the converged solver also tidal\n"
+           "                    deformability against mass; the measured stars marked\n"
+           "  --no-observations the picture without the measured stars\n"
+           "  --mass-range LO:HI     the picture's mass axes, solar masses\n"
+           "  --radius-range LO:HI   its radius axis, km (logarithmic above a decade)\n"
            "  --help            this text\n"
            "\n"
            "Exit status: 0 done, 1 a file or the picture could not be made, 2 usage error.\n";

@@ -12,12 +12,20 @@
 #include <vector>
 
 #include "converged/converged.h"
+#include "sweep/stability.h"
 
 namespace sweep {
 
 // Which way each model is solved: the program's fixed-step integrators,
 // the converged solver, or both side by side.
 enum class Solver { prescribed, converged, both };
+
+// An interval of an axis of the picture, as --mass-range or --radius-range
+// gives it.
+struct Range {
+    bool given = false; // false: the axis fits the models
+    double lo = 0, hi = 0;
+};
 
 // What the command line asks for.
 struct Options {
@@ -41,6 +49,10 @@ struct Options {
     bool extrapolate = false; // also run the prescribed integrators at twice the divisor
     std::string csv;          // CSV file, empty for none
     std::string plot;         // picture (.svg or .png), empty for none
+    std::string profile;      // directory of the converged models' profiles, empty for none
+    bool observations = true; // the picture shows the published measurements
+    Range massrange;          // mass axes, solar masses
+    Range radiusrange;        // radius axis, km
 };
 
 // What slot 0 of the model set holds once its model is integrated.
@@ -77,6 +89,10 @@ struct Row {
     Result doubled{};    // the same at twice the divisor (--extrapolate only)
     Ending doubledending = Ending::surface;
     ConvergedResult converged{}; // the converged solver (--solver converged or both)
+    bool profilewritten = false; // the model's profile file is in place (--profile only)
+    // Against radial oscillation, by the turning point rule along the sweep's
+    // converged models; set once every row is back.
+    Stability stability = Stability::unknown;
 };
 
 // True when the options run the prescribed integrators, or the converged
@@ -85,8 +101,15 @@ bool prescribed(const Options &o);
 bool converged(const Options &o);
 
 // The model at `density` by the converged solver, with the options'
-// chemistry, D-quark mass and quark switch.
-ConvergedResult convergedmodel(const Options &o, double density);
+// chemistry, D-quark mass and quark switch; with `profile`, the star at
+// every accepted step.
+ConvergedResult convergedmodel(const Options &o, double density,
+                               std::vector<ProfilePoint> *profile = nullptr);
+
+// The stability of every row's converged model, from the models that
+// reached their surface; unknown for a sweep of one model and for a share
+// of a sweep, which holds neither the whole curve nor its first star.
+void markstability(const Options &o, std::vector<Row> &rows);
 
 // The first-order extrapolation of a row's two runs to zero step,
 // 2 x(2d) - x(d), with |x(2d) - x(d)| as its error estimate; `valid` only
