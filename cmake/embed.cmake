@@ -13,9 +13,11 @@
 
 if(CMAKE_SCRIPT_MODE_FILE)
   file(READ "${EMBED_INPUT}" bytes HEX)
+  # Sixteen bytes a line keep the generated source readable (CMake's
+  # expressions have no counted repeat, so the pattern is spelt out).
+  string(REPEAT "[0-9a-f]" 32 line)
+  string(REGEX REPLACE "(${line})" "\\1\n    " bytes "${bytes}")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${bytes}")
-  # Sixteen bytes a line keep the generated source readable.
-  string(REGEX REPLACE "((0x[0-9a-f][0-9a-f],){16})" "\\1\n    " bytes "${bytes}")
   get_filename_component(name "${EMBED_INPUT}" NAME)
   file(WRITE "${EMBED_OUTPUT}.tmp"
        "// Made by tolveri_embed from ${name}; edit that file, not this one.\n"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "state/tally.h"
+#include "sweep/panels.h"
 #include "sweep/sweep.h"
 
 namespace sweep {
@@ -99,33 +100,59 @@ int gnuplot(const std::string &dir, const std::string &script, const std::string
     return WEXITSTATUS(status);
 }
 
-// The data file and what the script draws from it on each side: mass
-// against density (0) and against polar radius (1).
+// The data file and what the script draws from it in each panel: mass
+// against density (0), against polar radius (1) and, for neutron stars by
+// the converged solver, tidal deformability against mass (2); and what
+// each panel sets up before it is drawn.
 struct Drawing {
     std::string data;
-    std::string plots[2];
-    std::string ranges[2];
+    std::string plots[3];
+    std::string setups[3];
+    int panels = 2;
 };
 
 std::string convergedline(const Row &r)
 {
-    return fmt::format("{} {} {} {}\n", r.model, r.density, r.converged.mass, r.converged.radius);
+    return fmt::format("{} {} {} {} {}\n", r.model, r.density, r.converged.mass,
+                       r.converged.radius, r.converged.lambda);
 }
+
+// The converged models by their stability against radial oscillation,
+// unstable ones hollow; a sweep of one model cannot tell, and draws its
+// star as a stable one.
+struct Stable {
+    const char *name; // of the data block
+    const char *legend;
+    const char *style;
+    Stability which;
+};
+const Stable stables[] = {
+    {"stable", "", "points pt 7 ps 0.45 lc rgb '#202020'", Stability::stable},
+    {"stability unknown", "", "points pt 7 ps 0.45 lc rgb '#202020'", Stability::unknown},
+    {"unstable", "unstable (turning points of the mass)",
+     "points pt 6 ps 0.9 lw 1.2 lc rgb '#202020'", Stability::unstable},
+};
 
 Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maximum &max,
                 const Maximum &convergedmax, const std::string &dataname)
 {
     Drawing d;
-    d.data = "# model, central density g/cm^3, upper-bound mass Msun, polar radius km\n";
-    const char *const columns[2] = {"2:3", "4:3"};
-    auto draw = [&](int block, const std::string &style, const std::string &legend_) {
-        for (int side = 0; side < 2; ++side)
-            d.plots[side] += fmt::format("{}'{}' index {} using {} with {} title \"{}\"",
+    d.panels = lambdapanel(o) ? 3 : 2;
+    d.data = "# model, central density g/cm^3, upper-bound mass Msun, polar radius km"
+             "[, tidal deformability]\n";
+    const char *const columns[3] = {"2:3", "4:3", "3:5"};
+    // `lambda`: the block has a deformability above 0 to draw in panel 2.
+    auto draw = [&](int block, const std::string &style, const std::string &legend_,
+                    bool lambda = false) {
+        for (int side = 0; side < (lambda ? 3 : 2); ++side)
+            d.plots[side] += fmt::format("{}'{}' index {} using {} with {} {}",
                                          d.plots[side].empty() ? "plot " : ", \\\n     ",
-                                         dataname, block, columns[side], style, legend_);
+                                         dataname, block, columns[side], style,
+                                         legend_.empty() ? std::string("notitle")
+                                                         : "title \"" + legend_ + "\"");
     };
     int block = 0;
-    double topmass = 0, topradius = 0;
+    Extent extent;
     if (prescribed(o))
         for (const Kind &kind : kinds) {
             bool curve = &kind == &kinds[0];
@@ -133,10 +160,8 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maximum &m
             for (const Row &r : rows)
                 if (kind.holds(r)) {
                     lines += dataline(r);
-                    if (curve) {
-                        topmass = std::max(topmass, r.result.massratio);
-                        topradius = std::max(topradius, kilometres(r.result.radiusratio));
-                    }
+                    if (curve)
+                        extent.takestar(r.result.massratio, kilometres(r.result.radiusratio));
                 }
             if (lines.empty())
                 continue;
@@ -149,17 +174,32 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maximum &m
         }
     if (converged(o)) {
         std::string lines;
+        bool lambda = false;
         for (const Row &r : rows)
             if (r.converged.surface) {
                 lines += convergedline(r);
-                topmass = std::max(topmass, r.converged.mass);
-                topradius = std::max(topradius, r.converged.radius);
+                extent.takestar(r.converged.mass, r.converged.radius);
+                extent.takelambda(r.converged.lambda);
+                lambda = lambda || r.converged.lambda > 0;
             }
         if (!lines.empty()) {
             const char *legend_ = relativisticcode(o.code) ? "converged, TOV (gravitational mass)"
                                                            : "converged, Newtonian";
             d.data += fmt::format("# {}\n{}\n\n", legend_, lines);
-            draw(block++, "lines lw 2 lc rgb '#202020'", legend_);
+            draw(block++, "lines lw 2 lc rgb '#202020'", legend_, lambda && lambdapanel(o));
+        }
+        for (const Stable &s : stables) {
+            std::string points;
+            bool slambda = false;
+            for (const Row &r : rows)
+                if (r.converged.surface && r.stability == s.which) {
+                    points += convergedline(r);
+                    slambda = slambda || r.converged.lambda > 0;
+                }
+            if (points.empty())
+                continue;
+            d.data += fmt::format("# converged, {}\n{}\n\n", s.name, points);
+            draw(block++, s.style, s.legend, slambda && lambdapanel(o));
         }
     }
     if (max.found && max.interior) {
@@ -172,15 +212,19 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maximum &m
         d.data += fmt::format("# heaviest converged model\n{}\n\n", convergedline(convergedmax.best));
         draw(block, "points pt 2 ps 2.5 lw 2 lc rgb 'black'",
              fmt::format("converged maximum {:.4f} Msun at {:.4e} g/cm^3",
-                         convergedmax.best.converged.mass, convergedmax.best.density));
+                         convergedmax.best.converged.mass, convergedmax.best.density),
+             convergedmax.best.converged.lambda > 0 && lambdapanel(o));
     }
+    // Without a deformability to draw the panel still shows its bound.
+    if (d.panels == 3 && d.plots[2].empty())
+        d.plots[2] = "plot NaN notitle";
 
     // The axes fit the curve: a model cut short may carry any mass and
     // radius, and is named in the legend even when it lies outside.
-    if (topmass > 0) {
-        d.ranges[0] = fmt::format("set yrange [0:{:.4g}]\n", 1.25 * topmass);
-        d.ranges[1] = fmt::format("set xrange [0:{:.4g}]\n", 1.1 * topradius);
-    }
+    d.setups[0] = densitypanel(o, extent);
+    d.setups[1] = radiuspanel(o, extent);
+    if (d.panels == 3)
+        d.setups[2] = lambdapanelsetup(o, extent);
     return d;
 }
 
@@ -188,30 +232,24 @@ std::string gnuplotscript(const Drawing &d, const std::string &title, const std:
                           const std::string &scriptname, const std::string &picture, bool png,
                           const std::string &ylabel)
 {
+    std::string panels;
+    for (int k = 0; k < d.panels; ++k)
+        panels += d.setups[k] + d.plots[k] + "\n";
     return fmt::format(
-        "# Mass against central density and against polar radius, from {0}.\n"
+        "# {5} panels from {0}: mass against central density, mass against radius{6}.\n"
         "# Run in this directory: gnuplot {1}\n"
         "if (!exists(\"outfile\")) outfile = '{2}'\n"
-        "set terminal {3} size 1280,560 font 'sans,12'\n"
+        "set terminal {3} size {7},560 font 'sans,12'\n"
         "set output outfile\n"
-        "set multiplot layout 1,2 title \"{4}\"\n"
+        "set multiplot layout 1,{5} title \"{4}\"\n"
         "set grid\n"
         "set key top left Left reverse\n"
-        "set ylabel '{9}'\n"
-        "{7}"
-        "set logscale x\n"
-        "set format x '10^{{%L}}'\n"
-        "set xlabel 'central density (g/cm^3)'\n"
-        "{5}\n"
-        "unset logscale x\n"
-        "set format x '%g'\n"
-        "set xlabel 'polar radius (km)'\n"
-        "{8}"
-        "set key top right Right noreverse\n"
-        "{6}\n"
+        "set ylabel '{8}'\n"
+        "{9}"
         "unset multiplot\n",
-        dataname, scriptname, picture, png ? "pngcairo" : "svg enhanced", title, d.plots[0],
-        d.plots[1], d.ranges[0], d.ranges[1], ylabel);
+        dataname, scriptname, picture, png ? "pngcairo" : "svg enhanced", title, d.panels,
+        d.panels == 3 ? ", tidal deformability against mass" : "", 640 * d.panels, ylabel,
+        panels);
 }
 
 } // namespace
