@@ -23,12 +23,13 @@ struct Piece {
     std::size_t column;
 };
 
-// `text` without the blanks around it, its column moved past those before.
+// `text` without the blanks around it, its column moved past those before;
+// an empty field keeps the column where it begins.
 Piece trimmed(const std::string &text, std::size_t column)
 {
     std::size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string::npos)
-        return {"", column + text.size()};
+        return {"", column};
     std::size_t last = text.find_last_not_of(" \t\r");
     return {text.substr(first, last - first + 1), column + first};
 }
