@@ -86,6 +86,22 @@ Interval lambdaaxis(const Options &o, const Extent &e)
     return {lo, std::min(hi, 1e6 * lo), true};
 }
 
+// Tics at 1, 2 and 5 times the powers of ten on a logarithmic axis of less
+// than three decades, where the decades alone would leave one or two
+// numbers on it; none to add on a longer one.
+std::string logtics(const char *axis, const Interval &i)
+{
+    if (!i.log || i.empty() || i.hi > 1000 * i.lo)
+        return "";
+    std::string tics;
+    for (double decade = std::pow(10.0, std::floor(std::log10(i.lo))); decade <= i.hi;
+         decade *= 10)
+        for (double step : {1.0, 2.0, 5.0})
+            if (step * decade >= i.lo && step * decade <= i.hi)
+                tics += fmt::format("{}{:g}", tics.empty() ? "" : ", ", step * decade);
+    return fmt::format("set {}tics ({})\n", axis, tics);
+}
+
 std::string range(const char *axis, const Interval &i)
 {
     return i.empty() ? "" : fmt::format("set {}range [{:.6g}:{:.6g}]\n", axis, i.lo, i.hi);
@@ -236,7 +252,7 @@ std::string radiuspanel(const Options &o, const Extent &e)
     Interval radius = radiusaxis(o, e);
     std::string out = radius.log ? "set format x '%g'\n" : "unset logscale x\nset format x '%g'\n";
     out += fmt::format("set xlabel '{}radius (km)'\n", prescribed(o) ? "polar " : "");
-    out += range("x", radius);
+    out += range("x", radius) + logtics("x", radius);
     // The legend of the first panel stands for all.
     out += "unset key\n";
     return out + marks(o, massaxis(o, e), radius, false);
@@ -249,6 +265,7 @@ std::string lambdapanelsetup(const Options &o, const Extent &e)
         mass = {0, 3};
     return "unset object\nunset label\nunset arrow\n"
            "unset logscale x\n"
+           "set xtics autofreq\n"
            "set format x '%g'\n"
            "set xlabel 'mass (solar masses)'\n" +
            range("x", mass) +
