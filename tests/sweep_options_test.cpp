@@ -91,9 +91,39 @@ const Bad bad[] = {
     {"sweep --code 0 --from 1e5 --rotation 0 --solver both", "--rotation"},
     {"sweep --code 0 --from 1e5 --solver converged --extrapolate", "--extrapolate"},
     {"sweep --code 0 --from 1e5 --extrapolate --divisor 16384", "--extrapolate"},
+    {"sweep --code 0 --from 1e5 --profile prof", "--profile"},
+    {"sweep --code 0 --from 1e5 --solver both --profile", "--profile"},
+    {"sweep --code 0 --from 1e5 --mass-range 2:1", "--mass-range"},
+    {"sweep --code 0 --from 1e5 --mass-range 1:1", "--mass-range"},
+    {"sweep --code 0 --from 1e5 --mass-range -1:2", "--mass-range"},
+    {"sweep --code 0 --from 1e5 --mass-range 2", "--mass-range"},
+    {"sweep --code 0 --from 1e5 --mass-range 0:2x", "--mass-range"},
+    {"sweep --code 0 --from 1e5 --mass-range :2", "--mass-range"},
+    {"sweep --code 0 --from 1e5 --radius-range 10:inf", "--radius-range"},
+    {"sweep --code 0 --from 1e5 --radius-range 10-20", "--radius-range"},
+    {"sweep --code 0 --from 1e5 --radius-range", "--radius-range"},
+    {"sweep --code 0 --from 1e5 --no-observations=yes", "--no-observations"},
     {"--colour", "--colour"},
     {"--quiet sweep", "--quiet"},
 };
+
+// The options of the picture's axes and marks, without a picture to draw.
+const Bad nopicture[] = {
+    {"sweep --code 0 --from 1e5 --no-observations", "--no-observations"},
+    {"sweep --code 0 --from 1e5 --mass-range 0:2", "--mass-range"},
+    {"sweep --code 0 --from 1e5 --radius-range 1000:20000 --csv out.csv", "--radius-range"},
+};
+
+void refused(const std::string &args, const char *names)
+{
+    Outcome r = runargs(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.out, "") << args;
+    EXPECT_EQ(count(r.err, "\n"), 1) << args << ": " << r.err;
+    EXPECT_NE(r.err.find(names), std::string::npos) << args << ": " << r.err;
+    EXPECT_EQ(r.err.rfind("tolveri", 0), 0u) << r.err;
+    EXPECT_EQ(written(r.dir), 0) << args;
+}
 
 } // namespace
 
@@ -104,14 +134,10 @@ TEST(SweepOptions, BadInputIsOneLineNamingTheOptionStatus2AndNoFile)
         // The file options go before a last option that lacks its value.
         if (args.rfind("sweep", 0) == 0)
             args = "sweep" + files + args.substr(5);
-        Outcome r = runargs(args);
-        EXPECT_EQ(r.status, 2) << args;
-        EXPECT_EQ(r.out, "") << args;
-        EXPECT_EQ(count(r.err, "\n"), 1) << args << ": " << r.err;
-        EXPECT_NE(r.err.find(b.names), std::string::npos) << args << ": " << r.err;
-        EXPECT_EQ(r.err.rfind("tolveri", 0), 0u) << r.err;
-        EXPECT_EQ(written(r.dir), 0) << args;
+        refused(args, b.names);
     }
+    for (const Bad &b : nopicture)
+        refused(b.args, b.names);
 }
 
 TEST(SweepOptions, HelpAndVersion)
@@ -135,6 +161,7 @@ TEST(SweepOptions, HelpAndVersion)
     std::string help = runargs("sweep --help").out;
     for (const char *option : {"--code", "--from", "--to", "--models", "--set", "--z", "--a",
                                "--alpha", "--quarks", "--rotation", "--steps", "--divisor",
-                               "--jobs", "--part", "--max", "--csv", "--plot"})
+                               "--jobs", "--part", "--max", "--csv", "--plot", "--profile",
+                               "--no-observations", "--mass-range", "--radius-range"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "state/ending.h"
+#include "sweep/profile.h"
 #include "sweep/sweep.h"
 
 namespace sweep {
@@ -120,6 +121,20 @@ int beginpartial(const Options &o, std::vector<Row> &kept)
     return startpartial(partial, o, kept) ? -1 : 1;
 }
 
+// The workers said each failure as it came; the command sums them up.
+bool profileswritten(const Options &o, const std::vector<Row> &rows)
+{
+    if (o.profile.empty())
+        return true;
+    std::size_t failed = 0;
+    for (const Row &r : rows)
+        failed += r.profilewritten ? 0 : 1;
+    if (failed > 0)
+        std::fprintf(stderr, "tolveri sweep: %zu of %zu profiles could not be written into %s\n",
+                     failed, rows.size(), o.profile.c_str());
+    return failed == 0;
+}
+
 } // namespace
 
 int sweepcommand(const std::vector<std::string> &words)
@@ -143,6 +158,8 @@ int sweepcommand(const std::vector<std::string> &words)
         o.jobs = cpus > 0 ? static_cast<int>(cpus) : 1;
     }
 
+    if (!o.profile.empty() && !profiledirectory(o.profile))
+        return 1;
     catchinterruptions();
     if (!lockoutputs(o))
         return interruption() ? 128 + interruption() : 1;
@@ -154,6 +171,7 @@ int sweepcommand(const std::vector<std::string> &words)
     std::size_t done = 0;
     try {
         std::vector<Row> rows = sweeprows(o, kept, done);
+        markstability(o, rows);
         Maxima max, convergedmax;
         if (o.max && prescribed(o))
             max = findmaxima(o, rows, Solver::prescribed);
@@ -173,6 +191,8 @@ int sweepcommand(const std::vector<std::string> &words)
         if (!tabled)
             status = 1;
         if (!o.plot.empty() && drawplot(o.plot, title(o), o, rows, max, convergedmax) != 0)
+            status = 1;
+        if (!profileswritten(o, rows))
             status = 1;
         if (int sig = interruption())
             return stopped(o, sig, done);

@@ -107,6 +107,8 @@ Row refine(const Options &o, const std::vector<Row> &rows, std::size_t k, Solver
         // The refinement runs only the solver whose maximum it seeks.
         fine.solver = solver == Solver::converged ? Solver::converged : Solver::prescribed;
         fine.extrapolate = false;
+        // The profiles are the sweep's own models, not the refinement's.
+        fine.profile.clear();
         around = runrows(fine, grid(fine));
         step = logstep(fine.from, fine.to, fine.models);
         long top = heaviest(around, solver);

@@ -65,9 +65,10 @@ bool prescribed(const Options &o) { return o.solver != Solver::converged; }
 
 bool converged(const Options &o) { return o.solver != Solver::prescribed; }
 
-ConvergedResult convergedmodel(const Options &o, double density_)
+ConvergedResult convergedmodel(const Options &o, double density_,
+                               std::vector<ProfilePoint> *profile)
 {
-    ConvergedInput in;
+    laws::Condition in;
     in.code = o.code;
     in.density = density_;
     // A neutron set is the reset's iron, Z 26 and A 56, as runmodel leaves it.
@@ -76,7 +77,10 @@ ConvergedResult convergedmodel(const Options &o, double density_)
     in.alpha = o.alpha;
     in.quarks = o.quarks == 1;
     in.neutronset = o.neutron;
-    return solveconverged(in);
+    // The gravity the program gives the code, as solveconverged takes it.
+    Solve how;
+    how.relativistic = relativisticcode(o.code);
+    return solvelaw(laws::lawof(in), density_, how, profile);
 }
 
 double centralpressure(const Options &o, double density_)

@@ -53,6 +53,21 @@ bool share(const std::string &text, int &part, int &parts)
            wholenumber(text.substr(0, slash), 1, parts, part);
 }
 
+// LO:HI with 0 <= LO < HI, an interval of a picture's axis.
+bool axisrange(const std::string &text, Range &out)
+{
+    std::size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        return false;
+    Range r;
+    r.given = true;
+    if (!realnumber(text.substr(0, colon), r.lo) || !realnumber(text.substr(colon + 1), r.hi) ||
+        !(r.lo >= 0 && r.lo < r.hi))
+        return false;
+    out = r;
+    return true;
+}
+
 bool endswith(const std::string &s, const std::string &tail)
 {
     return s.size() > tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -65,6 +80,18 @@ struct Known {
     const char *accepts; // nullptr: the option takes no value
     bool (*take)(const std::string &, Options &);
 };
+
+// The rules of the options that shape the profiles and the picture.
+template <class Seen> std::string picturerules(const Options &o, Seen seen)
+{
+    if (!o.profile.empty() && !converged(o))
+        return "--profile writes the converged solver's profiles: it needs --solver converged "
+               "or both";
+    for (const char *name : {"--no-observations", "--mass-range", "--radius-range"})
+        if (seen(name) && o.plot.empty())
+            return std::string(name) + " is for the picture: it needs --plot";
+    return "";
+}
 
 } // namespace
 
@@ -150,6 +177,14 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
          }},
         {"--resume", nullptr, [](const std::string &, Options &x) { return x.resume = true; }},
         {"--wait", nullptr, [](const std::string &, Options &x) { return x.wait = true; }},
+        {"--profile", "a directory name",
+         [](const std::string &v, Options &x) { return !(x.profile = v).empty(); }},
+        {"--no-observations", nullptr,
+         [](const std::string &, Options &x) { return !(x.observations = false); }},
+        {"--mass-range", "LO:HI in solar masses, 0 <= LO < HI",
+         [](const std::string &v, Options &x) { return axisrange(v, x.massrange); }},
+        {"--radius-range", "LO:HI in km, 0 <= LO < HI",
+         [](const std::string &v, Options &x) { return axisrange(v, x.radiusrange); }},
     };
 
     o.words = words;
@@ -174,6 +209,7 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
             if (inline_value)
                 return word + " takes no value";
             option->take("", o);
+            given.insert(word);
             continue;
         }
         if (!inline_value) {
@@ -222,6 +258,9 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
     if (o.resume && partialname(o).empty())
         return "--resume takes the rows kept beside the CSV file or the picture: it needs --csv "
                "or --plot";
+    std::string picture = picturerules(o, seen);
+    if (!picture.empty())
+        return picture;
     return checkoutputs(o);
 }
 
@@ -259,12 +298,19 @@ const char *sweephelp()
            "                    and show 2 M(2d) - M(d) and 2 R(2d) - R(d), the limit of\n"
            "                    their own equations, with |M(2d) - M(d)| as its error\n"
            "  --csv FILE        every stored result of every model as CSV\n"
+           "  --profile DIR     the converged solver's star at every step, one CSV file a\n"
+           "                    model in DIR (model-0000.csv, ...); needs a converged solver\n"
            "  --plot FILE       mass-density and mass-radius picture, .svg or .png, drawn\n"
-           "                    by gnuplot; FILE.dat and FILE.gp beside it draw it again\n"
+           "                    by gnuplot; FILE.dat and FILE.gp beside it draw it again;\n"
+           "                    for neutron stars by the converged solver also tidal\n"
+           "                    deformability against mass; the measured stars marked\n"
            "  --plot-timeout S  seconds gnuplot may take for the picture (default 60)\n"
            "  --resume          take the rows an interrupted sweep kept in FILE.partial\n"
            "                    beside the CSV file (else the picture); compute the rest\n"
            "  --wait            wait for another sweep writing the same files, not stop\n"
+           "  --no-observations the picture without the measured stars\n"
+           "  --mass-range LO:HI     the picture's mass axes, solar masses\n"
+           "  --radius-range LO:HI   its radius axis, km (logarithmic above a decade)\n"
            "  --help            this text\n"
            "\n"
            "Rows are kept in FILE.partial as they finish; on SIGINT, SIGTERM or SIGHUP the\n"

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "sweep/panels.h"
 #include "sweep/sweep.h"
 
 namespace sweep {
@@ -77,22 +78,43 @@ std::string buchdahlnames(const Options &o, const std::vector<Row> &rows)
     return named(buchdahllegend, rows, [&o](const Row &r) { return beyondbuchdahl(o, r); });
 }
 
-// The data file and what the script draws from it on each side: mass
-// against density (0) and against polar radius (1).
+// The data file and what the script draws from it in each panel: mass
+// against density (0), against polar radius (1) and, for neutron stars by
+// the converged solver, tidal deformability against mass (2); and what
+// each panel sets up before it is drawn.
 struct Drawing {
     std::string data;
-    std::string plots[2];
-    std::string ranges[2];
+    std::string plots[3];
+    std::string setups[3];
+    int panels = 2;
 };
 
 std::string convergedline(const Row &r)
 {
-    return fmt::format("{} {} {} {}\n", r.model, r.density, r.converged.mass, r.converged.radius);
+    return fmt::format("{} {} {} {} {}\n", r.model, r.density, r.converged.mass,
+                       r.converged.radius, r.converged.lambda);
 }
+
+// The converged models by their stability against radial oscillation,
+// unstable ones hollow; a sweep of one model cannot tell, and draws its
+// star as a stable one.
+struct Stable {
+    const char *name; // of the data block
+    const char *legend;
+    const char *style;
+    Stability which;
+};
+const Stable stables[] = {
+    {"stable", "", "points pt 7 ps 0.45 lc rgb '#202020'", Stability::stable},
+    {"stability unknown", "", "points pt 7 ps 0.45 lc rgb '#202020'", Stability::unknown},
+    {"unstable", "unstable (turning points of the mass)",
+     "points pt 6 ps 0.9 lw 1.2 lc rgb '#202020'", Stability::unstable},
+};
 
 // A marked model of the picture: its data block, style and legend.
 struct Mark {
     std::string data, style, legend;
+    bool lambda; // drawn in the deformability panel too
 };
 
 // Each maximum the --max lines report, a cross for the prescribed and a
@@ -116,6 +138,7 @@ std::vector<Mark> maximummarks(const Maxima &max, const Maxima &convergedmax)
                 : m.at == Break::step   ? "the fixed step's, not a maximum"
                                         : "joint of the law, not a maximum",
                 conv ? m.best.converged.mass : m.best.result.massratio, m.best.density);
+            mark.lambda = conv && m.best.converged.lambda > 0;
             marks.push_back(mark);
         }
     return marks;
@@ -125,16 +148,22 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &ma
                 const Maxima &convergedmax)
 {
     Drawing d;
-    d.data = "# model, central density g/cm^3, upper-bound mass Msun, polar radius km\n";
-    const char *const columns[2] = {"2:3", "4:3"};
-    auto draw = [&](int block, const std::string &style, const std::string &legend_) {
-        for (int side = 0; side < 2; ++side)
-            d.plots[side] += fmt::format("{}datafile index {} using {} with {} title \"{}\"",
+    d.panels = lambdapanel(o) ? 3 : 2;
+    d.data = "# model, central density g/cm^3, upper-bound mass Msun, polar radius km"
+             "[, tidal deformability]\n";
+    const char *const columns[3] = {"2:3", "4:3", "3:5"};
+    // `lambda`: the block has a deformability above 0 to draw in panel 2.
+    auto draw = [&](int block, const std::string &style, const std::string &legend_,
+                    bool lambda = false) {
+        for (int side = 0; side < (lambda && d.panels == 3 ? 3 : 2); ++side)
+            d.plots[side] += fmt::format("{}datafile index {} using {} with {} {}",
                                          d.plots[side].empty() ? "plot " : ", \\\n     ",
-                                         block, columns[side], style, legend_);
+                                         block, columns[side], style,
+                                         legend_.empty() ? std::string("notitle")
+                                                         : "title \"" + legend_ + "\"");
     };
     int block = 0;
-    double topmass = 0, topradius = 0;
+    Extent extent;
     if (prescribed(o))
         for (const Kind &kind : kinds) {
             bool curve = &kind == &kinds[0];
@@ -142,10 +171,8 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &ma
             for (const Row &r : rows)
                 if (kind.holds(r) && !(curve && beyondbuchdahl(o, r))) {
                     lines += dataline(r);
-                    if (curve) {
-                        topmass = std::max(topmass, r.result.massratio);
-                        topradius = std::max(topradius, kilometres(r.result.radiusratio));
-                    }
+                    if (curve)
+                        extent.takestar(r.result.massratio, kilometres(r.result.radiusratio));
                 }
             if (lines.empty())
                 continue;
@@ -163,30 +190,48 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &ma
     }
     if (converged(o)) {
         std::string lines;
+        bool lambda = false;
         for (const Row &r : rows)
             if (r.converged.surface) {
                 lines += convergedline(r);
-                topmass = std::max(topmass, r.converged.mass);
-                topradius = std::max(topradius, r.converged.radius);
+                extent.takestar(r.converged.mass, r.converged.radius);
+                extent.takelambda(r.converged.lambda);
+                lambda = lambda || r.converged.lambda > 0;
             }
         if (!lines.empty()) {
             const char *legend_ = relativisticcode(o.code) ? "converged, TOV (gravitational mass)"
                                                            : "converged, Newtonian";
             d.data += fmt::format("# {}\n{}\n\n", legend_, lines);
-            draw(block++, "lines lw 2 lc rgb '#202020'", legend_);
+            draw(block++, "lines lw 2 lc rgb '#202020'", legend_, lambda);
+        }
+        for (const Stable &st : stables) {
+            std::string points;
+            bool slambda = false;
+            for (const Row &r : rows)
+                if (r.converged.surface && r.stability == st.which) {
+                    points += convergedline(r);
+                    slambda = slambda || r.converged.lambda > 0;
+                }
+            if (points.empty())
+                continue;
+            d.data += fmt::format("# converged, {}\n{}\n\n", st.name, points);
+            draw(block++, st.style, st.legend, slambda);
         }
     }
     for (const Mark &mark : maximummarks(max, convergedmax)) {
         d.data += mark.data;
-        draw(block++, mark.style, mark.legend);
+        draw(block++, mark.style, mark.legend, mark.lambda);
     }
+    // Without a deformability to draw the panel still shows its bound.
+    if (d.panels == 3 && d.plots[2].empty())
+        d.plots[2] = "plot NaN notitle";
 
     // The axes fit the curve: a model cut short may carry any mass and
     // radius, and is named in the legend even when it lies outside.
-    if (topmass > 0) {
-        d.ranges[0] = fmt::format("set yrange [0:{:.4g}]\n", 1.25 * topmass);
-        d.ranges[1] = fmt::format("set xrange [0:{:.4g}]\n", 1.1 * topradius);
-    }
+    d.setups[0] = densitypanel(o, extent);
+    d.setups[1] = radiuspanel(o, extent);
+    if (d.panels == 3)
+        d.setups[2] = lambdapanelsetup(o, extent);
     return d;
 }
 
@@ -196,39 +241,33 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &ma
 std::string drawingcommands(const Drawing &d, const std::string &title, bool png,
                             const std::string &ylabel, const std::string &output)
 {
-    return fmt::format(
-        "set terminal {0} size 1280,560 font 'sans,12'\n"
-        "{7}"
-        "set multiplot layout 1,2 title \"{1}\"\n"
-        "set grid\n"
-        "set key top left Left reverse\n"
-        "set ylabel '{6}'\n"
-        "{4}"
-        "set logscale x\n"
-        "set format x '10^{{%L}}'\n"
-        "set xlabel 'central density (g/cm^3)'\n"
-        "{2}\n"
-        "unset logscale x\n"
-        "set format x '%g'\n"
-        "set xlabel 'polar radius (km)'\n"
-        "{5}"
-        "set key top right Right noreverse\n"
-        "{3}\n"
-        "unset multiplot\n",
-        png ? "pngcairo" : "svg enhanced", title, d.plots[0], d.plots[1], d.ranges[0],
-        d.ranges[1], ylabel, output);
+    std::string panels;
+    for (int k = 0; k < d.panels; ++k)
+        panels += d.setups[k] + d.plots[k] + "\n";
+    return fmt::format("set terminal {0} size {1},560 font 'sans,12'\n"
+                       "{2}"
+                       "set multiplot layout 1,{3} title \"{4}\"\n"
+                       "set grid\n"
+                       "set key top left Left reverse\n"
+                       "set ylabel '{5}'\n"
+                       "{6}"
+                       "unset multiplot\n",
+                       png ? "pngcairo" : "svg enhanced", 640 * d.panels, output, d.panels, title,
+                       ylabel, panels);
 }
 
 // The script kept beside the picture, for drawing it again by hand.
-std::string scriptfile(const std::string &commands, const std::string &dataname,
+std::string scriptfile(const Drawing &d, const std::string &commands, const std::string &dataname,
                        const std::string &scriptname, const std::string &picture)
 {
-    return fmt::format("# Mass against central density and against polar radius, from {0}.\n"
+    return fmt::format("# {4} panels from {0}: mass against central density, mass against "
+                       "radius{5}.\n"
                        "# Run in this directory: gnuplot {1}\n"
                        "if (!exists(\"outfile\")) outfile = '{2}'\n"
                        "datafile = '{0}'\n"
                        "{3}",
-                       dataname, scriptname, picture, commands);
+                       dataname, scriptname, picture, commands, d.panels,
+                       d.panels == 3 ? ", tidal deformability against mass" : "");
 }
 
 // The script gnuplot is given: the data inline as a datablock, the picture
@@ -284,7 +323,7 @@ int drawplot(const std::string &path, const std::string &title, const Options &o
     Drawing d = drawing(o, rows, max, convergedmax);
     const char *ylabel = converged(o) ? "mass (solar masses)" : "mass, upper bound (solar masses)";
     if (!writewhole(data, d.data) ||
-        !writewhole(script, scriptfile(drawingcommands(d, title, png, ylabel, "set output outfile\n"),
+        !writewhole(script, scriptfile(d, drawingcommands(d, title, png, ylabel, "set output outfile\n"),
                                        pathbase(data), pathbase(script), pathbase(path))))
         return 1;
 

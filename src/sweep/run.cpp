@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "sweep/profile.h"
 #include "sweep/sweep.h"
 
 namespace sweep {
@@ -64,6 +65,19 @@ struct Worker {
     int model = -1;   // the index it is working on, -1 when none
 };
 
+// The converged model of a row; with --profile the worker writes its
+// profile itself, so that only the row travels back.
+void convergedrow(const Options &o, Row &r)
+{
+    if (o.profile.empty()) {
+        r.converged = convergedmodel(o, r.density);
+        return;
+    }
+    std::vector<ProfilePoint> profile;
+    r.converged = convergedmodel(o, r.density, &profile);
+    r.profilewritten = writeprofile(o.profile, r.model, profile);
+}
+
 // One model by every run the options ask for.
 Row row(const Options &o, const Model &model)
 {
@@ -80,7 +94,7 @@ Row row(const Options &o, const Model &model)
         r.doubled = runmodel(twice, model.density);
     }
     if (converged(o))
-        r.converged = convergedmodel(o, model.density);
+        convergedrow(o, r);
     r.ending = ending(r.result, r.pressure, o.steps);
     r.doubledending = ending(r.doubled, r.pressure, o.steps);
     return r;

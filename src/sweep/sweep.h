@@ -21,6 +21,13 @@ namespace sweep {
 // the converged solver, or both side by side.
 enum class Solver { prescribed, converged, both };
 
+// An interval of an axis of the picture, as --mass-range or --radius-range
+// gives it.
+struct Range {
+    bool given = false; // false: the axis fits the models
+    double lo = 0, hi = 0;
+};
+
 // What the command line asks for.
 struct Options {
     int code = -1;            // condition code 0 to 17
@@ -47,6 +54,10 @@ struct Options {
     bool resume = false;      // take the rows of the partial file, compute the rest
     bool wait = false;        // wait for another sweep writing the same files
     std::vector<std::string> words; // the command line after "sweep", for resuming it
+    std::string profile;      // directory of the converged models' profiles, empty for none
+    bool observations = true; // the picture shows the published measurements
+    Range massrange;          // mass axes, solar masses
+    Range radiusrange;        // radius axis, km
 };
 
 // What slot 0 of the model set holds once its model is integrated.
@@ -83,6 +94,10 @@ struct Row {
     Result doubled{};    // the same at twice the divisor (--extrapolate only)
     Ending doubledending = Ending::surface;
     ConvergedResult converged{}; // the converged solver (--solver converged or both)
+    bool profilewritten = false; // the model's profile file is in place (--profile only)
+    // Against radial oscillation, by the turning point rule along the sweep's
+    // converged models; set once every row is back.
+    Stability stability = Stability::unknown;
 };
 
 // True when the options run the prescribed integrators, or the converged
@@ -91,8 +106,15 @@ bool prescribed(const Options &o);
 bool converged(const Options &o);
 
 // The model at `density` by the converged solver, with the options'
-// chemistry, D-quark mass and quark switch.
-ConvergedResult convergedmodel(const Options &o, double density);
+// chemistry, D-quark mass and quark switch; with `profile`, the star at
+// every accepted step.
+ConvergedResult convergedmodel(const Options &o, double density,
+                               std::vector<ProfilePoint> *profile = nullptr);
+
+// The stability of every row's converged model, from the models that
+// reached their surface; unknown for a sweep of one model and for a share
+// of a sweep, which holds neither the whole curve nor its first star.
+void markstability(const Options &o, std::vector<Row> &rows);
 
 // The first-order extrapolation of a row's two runs to zero step,
 // 2 x(2d) - x(d), with |x(2d) - x(d)| as its error estimate; `valid` only

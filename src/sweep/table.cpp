@@ -114,6 +114,46 @@ const Column tovcolumns[] = {
      noconverged},
 };
 
+// Under TOV the baryon mass gives the binding energy; in the CSV file only.
+const Column tovcsvcolumns[] = {
+    {"", "", "converged_binding_energy_erg",
+     [](const Row &r) { return r.converged.bindingenergy; }, noconverged},
+};
+
+// What today's measurements test, from the equations integrated beside the
+// structure: the tidal Love number and deformability, and the moment of
+// inertia of slow rotation.
+const Column observablecolumns[] = {
+    {"k2 conv", "", "converged_k2", [](const Row &r) { return r.converged.k2; }, noconverged},
+    {"Lambda conv", "", "converged_lambda", [](const Row &r) { return r.converged.lambda; },
+     noconverged},
+    {"I conv", "g cm^2", "converged_moment_g_cm2", [](const Row &r) { return r.converged.moment; },
+     noconverged},
+};
+
+// A sweep of one model, or a share of one, cannot tell a star's stability.
+const char *nostability(const Row &r)
+{
+    return r.stability == Stability::unknown ? "unknown" : nullptr;
+}
+
+// The centre, causality and stability, in the CSV file only; the flags are
+// 1 for yes and 0 for no.
+const Column observablecsvcolumns[] = {
+    {"", "", "converged_compactness", [](const Row &r) { return r.converged.compactness; },
+     noconverged},
+    {"", "", "converged_central_pressure_dyn_cm2",
+     [](const Row &r) { return r.converged.centralpressure; }, noconverged},
+    {"", "", "converged_central_energy_density_erg_cm3",
+     [](const Row &r) { return r.converged.centralenergydensity; }, noconverged},
+    {"", "", "converged_central_sound_speed",
+     [](const Row &r) { return r.converged.centralsoundspeed; }, noconverged},
+    {"", "", "converged_causal", [](const Row &r) { return r.converged.causal ? 1.0 : 0.0; },
+     noconverged},
+    {"", "", "converged_stable",
+     [](const Row &r) { return r.stability == Stability::stable ? 1.0 : 0.0; }, nostability},
+};
+
 // The columns the options fill, in the order of the table; the CSV file
 // also takes the prescribed results the table leaves out.
 std::vector<Column> columns(const Options &o, bool csv)
@@ -130,8 +170,14 @@ std::vector<Column> columns(const Options &o, bool csv)
         add(extrapolatedcolumns);
     if (converged(o)) {
         add(convergedcolumns);
-        if (relativisticcode(o.code))
+        if (relativisticcode(o.code)) {
             add(tovcolumns);
+            if (csv)
+                add(tovcsvcolumns);
+        }
+        add(observablecolumns);
+        if (csv)
+            add(observablecsvcolumns);
     }
     return out;
 }
