@@ -65,8 +65,12 @@ bool prescribed(const Options &o) { return o.solver != Solver::converged; }
 
 bool converged(const Options &o) { return o.solver != Solver::prescribed; }
 
+bool tov(const Options &o) { return o.law || relativisticcode(o.code); }
+
 ConvergedResult convergedmodel(const Options &o, double density_)
 {
+    if (o.law)
+        return solvelaw(*o.law, density_, Solve{});
     ConvergedInput in;
     in.code = o.code;
     in.density = density_;

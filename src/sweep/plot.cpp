@@ -156,7 +156,7 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maximum &m
                 topradius = std::max(topradius, r.converged.radius);
             }
         if (!lines.empty()) {
-            const char *legend_ = relativisticcode(o.code) ? "converged, TOV (gravitational mass)"
+            const char *legend_ = tov(o) ? "converged, TOV (gravitational mass)"
                                                            : "converged, Newtonian";
             d.data += fmt::format("# {}\n{}\n\n", legend_, lines);
             draw(block++, "lines lw 2 lc rgb '#202020'", legend_);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ struct Options {
     bool extrapolate = false; // also run the prescribed integrators at twice the divisor
     std::string csv;          // CSV file, empty for none
     std::string plot;         // picture (.svg or .png), empty for none
+    std::string eos;          // the law of an --eos sweep as given; empty for a condition code
+    bool crust = false;       // the crust fit under an --eos table (--crust sly)
+    std::shared_ptr<const laws::Law> law; // the --eos law, loaded before any worker starts
+    std::string lawname;      // its name, for the title
 };
 
 // What slot 0 of the model set holds once its model is integrated.
@@ -84,8 +89,12 @@ struct Row {
 bool prescribed(const Options &o);
 bool converged(const Options &o);
 
-// The model at `density` by the converged solver, with the options'
-// chemistry, D-quark mass and quark switch.
+// True when the converged solver integrates the options' stars by TOV: an
+// --eos law, or a code the program builds relativistically.
+bool tov(const Options &o);
+
+// The model at `density` by the converged solver: of the --eos law, or of
+// the code with the options' chemistry, D-quark mass and quark switch.
 ConvergedResult convergedmodel(const Options &o, double density);
 
 // The first-order extrapolation of a row's two runs to zero step,
@@ -107,6 +116,11 @@ struct Model {
 // Parses the words after "sweep". On a usage error returns one line naming
 // the option and what it accepts; an empty string when the options are good.
 std::string parseoptions(const std::vector<std::string> &words, Options &o);
+
+// Loads the --eos law of good options once, in the process the workers
+// are forked from, and holds --from and --to to its densities. Returns a
+// usage error as parseoptions does; the law's warnings go to `warnings`.
+std::string takelaw(Options &o, std::vector<std::string> &warnings);
 
 // The text of `tolveri sweep --help`.
 const char *sweephelp();
