@@ -31,8 +31,8 @@ END {
     pieces = n + 3
     a[1] = 0
     for (i = 2; i <= pieces; i++) {
-        edge = k[i] * lo[i] ^ G[i]
-        a[i] = a[i - 1] + edge / (lo[i] * c2) * (1 / (G[i - 1] - 1) - 1 / (G[i] - 1))
+        below = (1 + a[i - 1]) * lo[i] + k[i - 1] * lo[i] ^ G[i - 1] / ((G[i - 1] - 1) * c2)
+        a[i] = below / lo[i] - 1 - k[i] * lo[i] ^ G[i] / ((G[i] - 1) * lo[i] * c2)
     }
     table = out "/sly.txt"
     print "# The SLy parametrised law (data/piecewise.txt), 50 rows a decade of the" > table

@@ -106,6 +106,10 @@ Tabulated::Tabulated(const Rows &t)
         s.pressure = curve(s.lnrho, s.lnp);
         s.lowest = phase.front()->p.value;
         s.highest = phase.back()->p.value;
+        s.lightest = t.density ? phase.front()->density.value : std::exp(s.lnrho.front());
+        s.densest = t.density ? phase.back()->density.value : std::exp(s.lnrho.back());
+        if (segments_.empty() && !t.density)
+            s.lightest = t.rows.front().e.value;
         segments_.push_back(s);
     }
     gsl_integration_glfixed_table_free(table);
@@ -155,7 +159,7 @@ double Tabulated::surface() const { return segments_.front().lowest; }
 
 Densities Tabulated::densities() const
 {
-    return {std::exp(segments_.front().lnrho.front()), std::exp(segments_.back().lnrho.back())};
+    return {segments_.front().lightest, segments_.back().densest};
 }
 
 } // namespace laws

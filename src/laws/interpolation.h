@@ -47,6 +47,7 @@ private:
         std::vector<double> lnp, lne, lnrho;
         Curve energy, density, pressure; // ln e(ln P), ln rho(ln P), ln P(ln rho)
         double lowest, highest;          // its first and last rows' pressures, dyn/cm^2
+        double lightest, densest;        // and their densities, g/cm^3
     };
     static Curve curve(const std::vector<double> &x, const std::vector<double> &y);
     State within(const Segment &s, double p) const;
