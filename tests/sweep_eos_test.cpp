@@ -99,6 +99,8 @@ TEST(SweepEos, TheUsualPolytropicTestStar)
         EXPECT_NEAR(number(row, "converged_radius_km"), 14.15, 5e-3) << spec;
         EXPECT_EQ(row.at("converged_ending"), "surface");
     }
+    // The law's heaviest star, 1.637 solar masses.
+    EXPECT_NEAR(maximum("--eos polytrope:K=100,gamma=2 --from 1e15 --to 5e15 --models 30"), 1.637, 5e-4);
 }
 
 // Each fit's maximum within about 1 % of the tabulated law's it was fitted
@@ -216,4 +218,36 @@ TEST(SweepEos, RowsDoNotDependOnWorkersOrShares)
     ASSERT_EQ(merged.size(), whole.size());
     for (const auto &row : whole)
         EXPECT_EQ(merged.at(std::stoi(row.at("model"))), row);
+}
+
+// A table with a first-order phase transition at 5e14 g/cm^3, where the
+// density jumps by half: stars whose centre lies on either side, or in
+// the mixed phase between, reach their surface.
+TEST(SweepEos, StarsAcrossAPhaseTransitionReachTheirSurface)
+{
+    double unit = light2 * light2 * light2 / (gravity * gmsun * gmsun);
+    auto pressure = [unit](double rho) { return 100.0 * (rho / unit) * (rho / unit) * unit * light2; };
+    auto energy = [&](double rho) { return rho + pressure(rho) / light2; };
+    double a = 5e14, b = 1.5 * a, pt = pressure(a);
+    std::string text = "rho[g/cm3] e[g/cm3] p[dyn/cm2]\n";
+    auto row = [&text](double rho, double e, double p) {
+        char line[100];
+        std::snprintf(line, sizeof line, "%.17g %.17g %.17g\n", rho, e, p);
+        text += line;
+    };
+    for (int k = 400; std::pow(10.0, k / 50.0) < a; ++k)
+        row(std::pow(10.0, k / 50.0), energy(std::pow(10.0, k / 50.0)), pressure(std::pow(10.0, k / 50.0)));
+    row(a, energy(a), pt);
+    row(b, 1.5 * energy(a), pt);
+    for (int k = 1; k <= 40; ++k) {
+        double rho = b * std::pow(10.0, k / 50.0);
+        row(rho, energy(rho) - energy(b) + 1.5 * energy(a), pressure(rho) - pressure(b) + pt);
+    }
+    Outcome r = runargs("sweep --eos pt.txt --from 1e14 --to 4e15 --models 25 --csv s.csv",
+                        dirwith("pt.txt", text));
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::map<std::string, std::string>> rows = readcsv(r.file("s.csv"));
+    ASSERT_EQ(rows.size(), 25u);
+    for (const auto &s : rows)
+        EXPECT_EQ(s.at("converged_ending"), "surface") << s.at("density_g_cm3");
 }
