@@ -16,7 +16,7 @@
 #include "laws/piecewise.h"
 #include "laws/polytrope.h"
 #include "laws/presets.h"
-#include "laws/spec.h"
+#include "laws/load.h"
 
 namespace {
 
@@ -80,10 +80,10 @@ std::string withdensity(const std::vector<Sample> &rows)
     });
 }
 
-laws::Loaded load(const std::string &spec, bool crust = false)
+laws::Loaded load(const std::string &given, bool crust = false)
 {
-    laws::Loaded l = laws::loadlaw(spec, crust);
-    EXPECT_TRUE(l.law) << spec << ": " << l.error;
+    laws::Loaded l = laws::loadlaw(given, crust);
+    EXPECT_TRUE(l.law) << given << ": " << l.error;
     return l;
 }
 
@@ -317,8 +317,8 @@ TEST(Laws, ACompOSEPairReadsAsItsQuantities)
     std::system(("mkdir -p " + dir).c_str());
     writefile(dir + "/eos.nb", nb);
     writefile(dir + "/eos.thermo", thermo);
-    for (const std::string &spec : {dir, dir + "/", dir + "/eos.thermo"}) {
-        laws::Loaded l = load(spec);
+    for (const std::string &given : {dir, dir + "/", dir + "/eos.thermo"}) {
+        laws::Loaded l = load(given);
         EXPECT_EQ(l.name, "cold");
         for (const Sample &s : rows) {
             laws::State at = l.law->at(s.p, laws::Side::lighter);

@@ -50,10 +50,10 @@ double maximum(const std::string &args)
 
 // The radius of the 1.4-solar-mass star, km, between the two models of the
 // sweep whose masses bracket it, linear in the mass.
-double radius14(const std::string &spec)
+double radius14(const std::string &given)
 {
-    Outcome r = runargs("sweep --eos " + spec + " --from 6e14 --to 1.2e15 --models 121 --csv r.csv");
-    EXPECT_EQ(r.status, 0) << spec << ": " << r.err;
+    Outcome r = runargs("sweep --eos " + given + " --from 6e14 --to 1.2e15 --models 121 --csv r.csv");
+    EXPECT_EQ(r.status, 0) << given << ": " << r.err;
     std::vector<std::map<std::string, std::string>> rows = readcsv(r.file("r.csv"));
     for (std::size_t k = 1; k < rows.size(); ++k) {
         double m0 = number(rows[k - 1], "converged_mass_msun"), m1 = number(rows[k], "converged_mass_msun");
@@ -62,7 +62,7 @@ double radius14(const std::string &spec)
             return r0 + (r1 - r0) * (1.4 - m0) / (m1 - m0);
         }
     }
-    ADD_FAILURE() << spec << ": no model crosses 1.4 solar masses";
+    ADD_FAILURE() << given << ": no model crosses 1.4 solar masses";
     return 0;
 }
 
@@ -91,12 +91,12 @@ std::string testtable()
 TEST(SweepEos, TheUsualPolytropicTestStar)
 {
     std::string dir = dirwith("test.txt", testtable());
-    for (const char *spec : {"polytrope:K=100,gamma=2", "test.txt"}) {
-        auto row = star(std::string("--eos ") + spec + " --from 7.90506e14", dir);
-        EXPECT_NEAR(number(row, "converged_mass_msun"), 1.400, 5e-4) << spec;
-        EXPECT_NEAR(number(row, "converged_baryon_mass_msun"), 1.506, 5e-4) << spec;
-        EXPECT_NEAR(number(row, "converged_radius_km") / solarlength, 9.586, 5e-4) << spec;
-        EXPECT_NEAR(number(row, "converged_radius_km"), 14.15, 5e-3) << spec;
+    for (const char *given : {"polytrope:K=100,gamma=2", "test.txt"}) {
+        auto row = star(std::string("--eos ") + given + " --from 7.90506e14", dir);
+        EXPECT_NEAR(number(row, "converged_mass_msun"), 1.400, 5e-4) << given;
+        EXPECT_NEAR(number(row, "converged_baryon_mass_msun"), 1.506, 5e-4) << given;
+        EXPECT_NEAR(number(row, "converged_radius_km") / solarlength, 9.586, 5e-4) << given;
+        EXPECT_NEAR(number(row, "converged_radius_km"), 14.15, 5e-3) << given;
         EXPECT_EQ(row.at("converged_ending"), "surface");
     }
     // The law's heaviest star, 1.637 solar masses.
@@ -104,7 +104,7 @@ TEST(SweepEos, TheUsualPolytropicTestStar)
 }
 
 // Each fit's maximum within about 1 % of the tabulated law's it was fitted
-// to; SLy's within 1 % over the sweep of the command.
+// to; SLy's within 1 % over 60 models from 1e14 to 3e15 g/cm^3.
 TEST(SweepEos, TheNamedLawsReachTheirPublishedMaxima)
 {
     EXPECT_NEAR(maximum("--eos sly --from 1e14 --to 3e15 --models 60") / 2.049, 1.0, 0.01);
@@ -128,10 +128,10 @@ TEST(SweepEos, TheSlyTablesGiveTheLawsStars)
 {
     std::string sweep = " --from 1e14 --to 3e15 --models 60";
     double mass = maximum("--eos sly" + sweep), radius = radius14("sly");
-    for (const std::string &spec :
+    for (const std::string &given :
          {source + "/examples/eos/sly.txt", source + "/examples/eos/sly-compose --crust sly"}) {
-        EXPECT_NEAR(maximum("--eos " + spec + sweep) / mass, 1.0, 5e-4) << spec;
-        EXPECT_NEAR(radius14(spec) / radius, 1.0, 5e-4) << spec;
+        EXPECT_NEAR(maximum("--eos " + given + sweep) / mass, 1.0, 5e-4) << given;
+        EXPECT_NEAR(radius14(given) / radius, 1.0, 5e-4) << given;
     }
 }
 

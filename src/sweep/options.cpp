@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "laws/spec.h"
+#include "laws/load.h"
 #include "sweep/sweep.h"
 
 namespace sweep {

@@ -1,4 +1,4 @@
-#include "laws/spec.h"
+#include "laws/load.h"
 
 #include <sys/stat.h>
 
@@ -66,10 +66,10 @@ std::string number(double v)
     return text;
 }
 
-std::shared_ptr<const Law> form(const std::string &spec, std::string &name)
+std::shared_ptr<const Law> form(const std::string &given, std::string &name)
 {
-    std::size_t colon = spec.find(':');
-    std::string kind = spec.substr(0, colon), list = spec.substr(colon + 1);
+    std::size_t colon = given.find(':');
+    std::string kind = given.substr(0, colon), list = given.substr(colon + 1);
     if (kind == "polytrope") {
         auto p = parameters(list, {"K", "gamma"}, "polytrope:K=100,gamma=2");
         if (!(p["K"] > 0.0))
@@ -122,47 +122,47 @@ std::string namedlist()
 }
 
 // The rows of a file or a CompOSE directory, and the name of the table.
-Rows tablerows(const std::string &spec, std::string &name)
+Rows tablerows(const std::string &given, std::string &name)
 {
-    if (isdirectory(spec)) {
-        std::string dir = spec.back() == '/' ? spec : spec + "/";
-        name = basename(spec);
+    if (isdirectory(given)) {
+        std::string dir = given.back() == '/' ? given : given + "/";
+        name = basename(given);
         return readcompose(dir + "eos.thermo", dir + "eos.nb");
     }
-    if (basename(spec) == "eos.thermo") {
-        name = basename(directory(spec) == "." ? "." : directory(spec));
-        return readcompose(spec, directory(spec) + "eos.nb");
+    if (basename(given) == "eos.thermo") {
+        name = basename(directory(given) == "." ? "." : directory(given));
+        return readcompose(given, directory(given) + "eos.nb");
     }
-    name = basename(spec);
-    return readtable(spec);
+    name = basename(given);
+    return readtable(given);
 }
 
 } // namespace
 
-Loaded loadlaw(const std::string &spec, bool crust)
+Loaded loadlaw(const std::string &given, bool crust)
 {
     Loaded out;
     try {
         for (const Named &n : presets().laws)
-            if (spec == n.name) {
+            if (given == n.name) {
                 out.law = std::make_shared<Piecewise>(piecewise(n.core));
                 out.name = n.name;
             }
-        bool table = !out.law && spec.rfind("polytrope:", 0) != 0 && spec.rfind("piecewise:", 0) != 0;
+        bool table = !out.law && given.rfind("polytrope:", 0) != 0 && given.rfind("piecewise:", 0) != 0;
         if (!out.law && !table)
-            out.law = form(spec, out.name);
+            out.law = form(given, out.name);
         if (crust && !table)
-            throw std::invalid_argument("--crust sly goes under a table, not under " + spec +
+            throw std::invalid_argument("--crust sly goes under a table, not under " + given +
                                         ", which has its own");
         if (!table)
             return out;
-        if (!isfile(spec)) {
-            if (spec.find_first_of("/.") == std::string::npos)
-                throw std::invalid_argument("no law named " + spec + " (the named laws are " +
+        if (!isfile(given)) {
+            if (given.find_first_of("/.") == std::string::npos)
+                throw std::invalid_argument("no law named " + given + " (the named laws are " +
                                             namedlist() + ") and no such file");
-            throw Unreadable(spec, 0, 0, "no such file or directory");
+            throw Unreadable(given, 0, 0, "no such file or directory");
         }
-        Rows rows = tablerows(spec, out.name);
+        Rows rows = tablerows(given, out.name);
         checkrows(rows);
         auto tabulated = std::make_shared<Tabulated>(rows);
         if (int line = acausal(rows))
@@ -181,7 +181,7 @@ Loaded loadlaw(const std::string &spec, bool crust)
         }
     } catch (const std::exception &e) {
         out.law.reset();
-        out.error = (dynamic_cast<const Unreadable *>(&e) ? "" : spec + ": ") + e.what();
+        out.error = (dynamic_cast<const Unreadable *>(&e) ? "" : given + ": ") + e.what();
     }
     return out;
 }
