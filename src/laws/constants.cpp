@@ -13,3 +13,15 @@ Constants todaysconstants()
 }
 
 } // namespace laws
+
+#include "laws/units.h"
+
+namespace laws {
+
+double neutronmass()
+{
+    double c = todaysconstants().c;
+    return neutronmev * mev / (c * c);
+}
+
+} // namespace laws

@@ -10,6 +10,7 @@
 // whose inverse is the square of the sound speed in units of c.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 namespace laws {
@@ -35,6 +36,13 @@ struct State {
     double dedp;    // d epsilon / dP
 };
 
+// The rest-mass densities a law holds, g/cm^3: a star's centre lies
+// within them.
+struct Densities {
+    double lo;
+    double hi;
+};
+
 // At a joint two states share one pressure: the side toward the centre
 // (denser) or toward the surface (lighter).
 enum class Side { denser, lighter };
@@ -48,6 +56,7 @@ public:
     virtual double pressure(double rho) const = 0;
 
     // The state at pressure p; exactly at a joint, the side `side` of it.
+    // Below surface() it is the state at the surface.
     virtual State at(double p, Side side) const = 0;
 
     // The pressures where the density, the energy density or their slopes
@@ -59,6 +68,10 @@ public:
     // down to zero pressure, else the lowest pressure it holds (where the
     // energy density need not reach 0).
     virtual double surface() const { return 0.0; }
+
+    // The central densities its stars may have; every density, unless the
+    // law is a table, which holds only its own rows' range.
+    virtual Densities densities() const { return {0.0, HUGE_VAL}; }
 
     // The constants this law's stars are solved with.
     virtual Constants constants() const = 0;

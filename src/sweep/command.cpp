@@ -21,6 +21,8 @@ namespace {
 
 std::string title(const Options &o)
 {
+    if (o.law)
+        return "equation of state " + o.lawname;
     std::string kind = o.neutron ? "neutron set" : fmt::format("white-dwarf set Z {} A {}", o.z, o.a);
     return fmt::format("condition code {}, {}", o.code, kind);
 }
@@ -146,10 +148,15 @@ int sweepcommand(const std::vector<std::string> &words)
         }
     Options o;
     std::string error = parseoptions(words, o);
+    std::vector<std::string> warnings;
+    if (error.empty() && !o.eos.empty())
+        error = takelaw(o, warnings);
     if (!error.empty()) {
         std::fprintf(stderr, "tolveri sweep: %s\n", error.c_str());
         return 2;
     }
+    for (const std::string &w : warnings)
+        std::fprintf(stderr, "tolveri sweep: %s\n", w.c_str());
     // A worker that dies is reported as such, not by the signal of a write
     // to its closed pipe.
     std::signal(SIGPIPE, SIG_IGN);

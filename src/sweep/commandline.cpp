@@ -14,14 +14,16 @@ const char *const version = "tolveri 1.1.0\n";
 const char *const usage =
     "Usage: tolveri [--quiet]\n"
     "       tolveri sweep --code N --from RHO [--to RHO] [options]\n"
+    "       tolveri sweep --eos LAW --from RHO [--to RHO] [options]\n"
     "       tolveri --help | --version\n"
     "Without arguments, the dialogue: a model set typed at its prompts (or read\n"
     "from an answer file on stdin) and written to tolveri.txt, rororiri.txt and\n"
     "restart.txt in the current directory.\n"
     "\n"
     "  --quiet     the dialogue without the per-shell trace of the integrators\n"
-    "  sweep       a sequence of models of one condition code as a table, a CSV\n"
-    "              file and a picture (tolveri sweep --help)\n"
+    "  sweep       a sequence of models of one condition code or of an equation\n"
+    "              of state as a table, a CSV file and a picture (tolveri sweep\n"
+    "              --help)\n"
     "  --help      this text\n"
     "  --version   the version\n";
 

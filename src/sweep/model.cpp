@@ -65,9 +65,13 @@ bool prescribed(const Options &o) { return o.solver != Solver::converged; }
 
 bool converged(const Options &o) { return o.solver != Solver::prescribed; }
 
+bool tov(const Options &o) { return o.law || relativisticcode(o.code); }
+
 ConvergedResult convergedmodel(const Options &o, double density_,
                                std::vector<ProfilePoint> *profile)
 {
+    if (o.law)
+        return solvelaw(*o.law, density_, Solve{}, profile);
     laws::Condition in;
     in.code = o.code;
     in.density = density_;

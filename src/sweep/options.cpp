@@ -6,6 +6,9 @@
 #include <set>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "laws/load.h"
 #include "sweep/sweep.h"
 
 namespace sweep {
@@ -100,6 +103,11 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
     static const Known known[] = {
         {"--code", "a condition code 0 to 17",
          [](const std::string &v, Options &x) { return wholenumber(v, 0, 17, x.code); }},
+        {"--eos", "a law: polytrope:K=..,gamma=.., piecewise:logp1=..,gamma1=..,gamma2=..,"
+                  "gamma3=.., a named law such as sly, a table's file or a CompOSE directory",
+         [](const std::string &v, Options &x) { return !(x.eos = v).empty(); }},
+        {"--crust", "sly",
+         [](const std::string &v, Options &x) { return x.crust = v == "sly"; }},
         {"--from", "a central density in g/cm^3 above 0 and below 1.1e20",
          [](const std::string &v, Options &x) { return density(v, x.from); }},
         {"--to", "a central density in g/cm^3 above 0 and below 1.1e20",
@@ -223,8 +231,26 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
     }
     auto seen = [&given](const char *name) { return given.count(name) > 0; };
 
-    if (!seen("--code"))
-        return "--code is required: a condition code 0 to 17";
+    if (seen("--eos")) {
+        // An --eos law is today's physics, solved by the converged solver
+        // alone: the condition codes' chemistry and the prescribed
+        // integrators' settings have nothing to act on.
+        for (const char *name : {"--code", "--set", "--z", "--a", "--alpha", "--quarks",
+                                 "--rotation", "--steps", "--divisor", "--extrapolate"})
+            if (seen(name))
+                return std::string(name) + " cannot go with --eos: an --eos sweep solves its "
+                                           "law by the converged solver (TOV) alone";
+        if (o.solver != Solver::converged && seen("--solver"))
+            return std::string("--solver ") +
+                   (o.solver == Solver::prescribed ? "prescribed" : "both") +
+                   " cannot go with --eos: an --eos sweep solves its law by the converged "
+                   "solver (TOV) alone";
+        o.solver = Solver::converged;
+    } else if (seen("--crust")) {
+        return "--crust sly goes under an --eos table";
+    } else if (!seen("--code")) {
+        return "--code is required: a condition code 0 to 17 (or --eos and a law)";
+    }
     if (!seen("--from"))
         return "--from is required: a central density in g/cm^3 above 0 and below 1.1e20";
     if (!seen("--to")) {
@@ -264,14 +290,41 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
     return checkoutputs(o);
 }
 
+std::string takelaw(Options &o, std::vector<std::string> &warnings)
+{
+    laws::Loaded loaded = laws::loadlaw(o.eos, o.crust);
+    if (!loaded.law)
+        return "--eos " + loaded.error;
+    warnings = loaded.warnings;
+    laws::Densities range = loaded.law->densities();
+    for (auto [name, value] : {std::pair{"--from", o.from}, std::pair{"--to", o.to}})
+        if (value < range.lo || value > range.hi)
+            return fmt::format("{} {:g} lies outside the densities of {}, {:g} to {:g} g/cm^3", name,
+                               value, loaded.name, range.lo, range.hi);
+    o.law = loaded.law;
+    o.lawname = loaded.name;
+    return "";
+}
+
 const char *sweephelp()
 {
     return "Usage: tolveri sweep --code N --from RHO [--to RHO] [options]\n"
+           "       tolveri sweep --eos LAW --from RHO [--to RHO] [--crust sly] [options]\n"
            "Integrates a sequence of models of one condition code, their central\n"
            "densities spread evenly in the logarithm with both ends included, each\n"
            "exactly as a one-model set of the dialogue, and prints one row a model.\n"
+           "With --eos, the models of a law of today's papers instead, by the\n"
+           "converged solver (TOV) with today's constants.\n"
            "\n"
-           "  --code N          condition code 0 to 17 (required)\n"
+           "  --code N          condition code 0 to 17 (this or --eos is required)\n"
+           "  --eos LAW         polytrope:K=K,gamma=G (K in units where G = c = Msun = 1),\n"
+           "                    piecewise:logp1=X,gamma1=G1,gamma2=G2,gamma3=G3 (the core\n"
+           "                    on the SLy crust fit), a named law: sly apr4 mpa1 h4 ms1\n"
+           "                    eng wff1 fps alf2 gnh3, a table's file (a first line as\n"
+           "                    nb[1/fm3] e[MeV/fm3] p[MeV/fm3]) or a CompOSE directory\n"
+           "                    (eos.thermo and eos.nb); --from and --to are rest-mass\n"
+           "                    densities within a table's rows\n"
+           "  --crust sly       the SLy crust fit under an --eos table, below its first row\n"
            "  --from RHO        lowest central density, g/cm^3, above 0 and below 1.1e20\n"
            "  --to RHO          highest central density (left out: one model at --from)\n"
            "  --models N        number of models, 1 to 100000 (default 50 with --to, else 1)\n"

@@ -235,7 +235,7 @@ void Extent::takelambda(double value)
     lambda = std::max(lambda, value);
 }
 
-bool neutroncurve(const Options &o) { return o.neutron; }
+bool neutroncurve(const Options &o) { return o.neutron || !o.eos.empty(); }
 
 bool lambdapanel(const Options &o) { return neutroncurve(o) && converged(o); }
 

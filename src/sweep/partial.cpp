@@ -36,6 +36,8 @@ std::vector<std::pair<std::string, std::string>> identity(const Options &o)
     const char *solvers[] = {"prescribed", "converged", "both"};
     return {
         {"--code", fmt::format("{}", o.code)},
+        {"--eos", o.eos.empty() ? "none" : o.eos},
+        {"--crust", o.crust ? "sly" : "none"},
         {"--from", fmt::format("{}", o.from)},
         {"--to", fmt::format("{}", o.to)},
         {"--models", fmt::format("{}", o.models)},

@@ -199,8 +199,8 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &ma
                 lambda = lambda || r.converged.lambda > 0;
             }
         if (!lines.empty()) {
-            const char *legend_ = relativisticcode(o.code) ? "converged, TOV (gravitational mass)"
-                                                           : "converged, Newtonian";
+            const char *legend_ = tov(o) ? "converged, TOV (gravitational mass)"
+                                         : "converged, Newtonian";
             d.data += fmt::format("# {}\n{}\n\n", legend_, lines);
             draw(block++, "lines lw 2 lc rgb '#202020'", legend_, lambda);
         }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ struct Options {
     bool observations = true; // the picture shows the published measurements
     Range massrange;          // mass axes, solar masses
     Range radiusrange;        // radius axis, km
+    std::string eos;          // the law of an --eos sweep as given; empty for a condition code
+    bool crust = false;       // the crust fit under an --eos table (--crust sly)
+    std::shared_ptr<const laws::Law> law; // the --eos law, loaded before any worker starts
+    std::string lawname;      // its name, for the title
 };
 
 // What slot 0 of the model set holds once its model is integrated.
@@ -105,9 +110,13 @@ struct Row {
 bool prescribed(const Options &o);
 bool converged(const Options &o);
 
-// The model at `density` by the converged solver, with the options'
-// chemistry, D-quark mass and quark switch; with `profile`, the star at
-// every accepted step.
+// True when the converged solver integrates the options' stars by TOV: an
+// --eos law, or a code the program builds relativistically.
+bool tov(const Options &o);
+
+// The model at `density` by the converged solver: of the --eos law, or of
+// the code with the options' chemistry, D-quark mass and quark switch;
+// with `profile`, the star at every accepted step.
 ConvergedResult convergedmodel(const Options &o, double density,
                                std::vector<ProfilePoint> *profile = nullptr);
 
@@ -135,6 +144,11 @@ struct Model {
 // Parses the words after "sweep". On a usage error returns one line naming
 // the option and what it accepts; an empty string when the options are good.
 std::string parseoptions(const std::vector<std::string> &words, Options &o);
+
+// Loads the --eos law of good options once, in the process the workers
+// are forked from, and holds --from and --to to its densities. Returns a
+// usage error as parseoptions does; the law's warnings go to `warnings`.
+std::string takelaw(Options &o, std::vector<std::string> &warnings);
 
 // The text of `tolveri sweep --help`.
 const char *sweephelp();

@@ -170,7 +170,7 @@ std::vector<Column> columns(const Options &o, bool csv)
         add(extrapolatedcolumns);
     if (converged(o)) {
         add(convergedcolumns);
-        if (relativisticcode(o.code)) {
+        if (tov(o)) {
             add(tovcolumns);
             if (csv)
                 add(tovcsvcolumns);

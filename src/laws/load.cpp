@@ -1,0 +1,189 @@
+#include "laws/load.h"
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+
+#include "laws/compose.h"
+#include "laws/crust.h"
+#include "laws/interpolation.h"
+#include "laws/polytrope.h"
+#include "laws/presets.h"
+#include "laws/table.h"
+#include "laws/words.h"
+
+namespace laws {
+
+namespace {
+
+// Below this lowest pressure a table's stars have a crust of their own.
+const double crustless = 1e25; // dyn/cm^2
+
+// The parameters of a form, as name=value after its colon, each of
+// `names` once; std::invalid_argument says what is wrong.
+std::map<std::string, double> parameters(const std::string &list,
+                                         const std::vector<std::string> &names,
+                                         const std::string &example)
+{
+    std::map<std::string, double> out;
+    for (const Word &w : words(list, ",")) {
+        std::size_t eq = w.text.find('=');
+        std::string name = w.text.substr(0, eq);
+        bool known = false;
+        for (const std::string &n : names)
+            known = known || n == name;
+        if (eq == std::string::npos || !known || out.count(name))
+            throw std::invalid_argument("expected the parameters as " + example + ", not '" +
+                                        w.text + "'");
+        std::string text = w.text.substr(eq + 1);
+        char *end = nullptr;
+        double v = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0' || !std::isfinite(v))
+            throw std::invalid_argument("expected a finite number for " + name + ", not '" + text + "'");
+        out[name] = v;
+    }
+    for (const std::string &n : names)
+        if (!out.count(n))
+            throw std::invalid_argument("expected the parameters as " + example + "; " + n +
+                                        " is missing");
+    return out;
+}
+
+void index(double gamma, const std::string &name)
+{
+    if (!(gamma > 1.0))
+        throw std::invalid_argument("expected " + name + " above 1");
+}
+
+std::string number(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+std::shared_ptr<const Law> form(const std::string &given, std::string &name)
+{
+    std::size_t colon = given.find(':');
+    std::string kind = given.substr(0, colon), list = given.substr(colon + 1);
+    if (kind == "polytrope") {
+        auto p = parameters(list, {"K", "gamma"}, "polytrope:K=100,gamma=2");
+        if (!(p["K"] > 0.0))
+            throw std::invalid_argument("expected K above 0");
+        index(p["gamma"], "gamma");
+        name = "polytrope K = " + number(p["K"]) + ", gamma = " + number(p["gamma"]);
+        return std::make_shared<Piecewise>(polytrope(p["K"], p["gamma"]));
+    }
+    auto p = parameters(list, {"logp1", "gamma1", "gamma2", "gamma3"},
+                        "piecewise:logp1=34.384,gamma1=3.005,gamma2=2.988,gamma3=2.851");
+    for (const char *g : {"gamma1", "gamma2", "gamma3"})
+        index(p[g], g);
+    name = "piecewise logp1 = " + number(p["logp1"]) + ", gammas " + number(p["gamma1"]) + ", " +
+           number(p["gamma2"]) + ", " + number(p["gamma3"]);
+    return std::make_shared<Piecewise>(piecewise({p["logp1"], p["gamma1"], p["gamma2"], p["gamma3"]}));
+}
+
+std::string basename(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string directory(const std::string &path)
+{
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+}
+
+bool isdirectory(const std::string &path)
+{
+    struct stat s;
+    return stat(path.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
+}
+
+bool isfile(const std::string &path)
+{
+    struct stat s;
+    return stat(path.c_str(), &s) == 0;
+}
+
+std::string namedlist()
+{
+    std::string list;
+    for (const Named &n : presets().laws)
+        list += (list.empty() ? "" : ", ") + n.name;
+    return list;
+}
+
+// The rows of a file or a CompOSE directory, and the name of the table.
+Rows tablerows(const std::string &given, std::string &name)
+{
+    if (isdirectory(given)) {
+        std::string dir = given.back() == '/' ? given : given + "/";
+        name = basename(given);
+        return readcompose(dir + "eos.thermo", dir + "eos.nb");
+    }
+    if (basename(given) == "eos.thermo") {
+        name = basename(directory(given) == "." ? "." : directory(given));
+        return readcompose(given, directory(given) + "eos.nb");
+    }
+    name = basename(given);
+    return readtable(given);
+}
+
+} // namespace
+
+Loaded loadlaw(const std::string &given, bool crust)
+{
+    Loaded out;
+    try {
+        for (const Named &n : presets().laws)
+            if (given == n.name) {
+                out.law = std::make_shared<Piecewise>(piecewise(n.core));
+                out.name = n.name;
+            }
+        bool table = !out.law && given.rfind("polytrope:", 0) != 0 && given.rfind("piecewise:", 0) != 0;
+        if (!out.law && !table)
+            out.law = form(given, out.name);
+        if (crust && !table)
+            throw std::invalid_argument("--crust sly goes under a table, not under " + given +
+                                        ", which has its own");
+        if (!table)
+            return out;
+        if (!isfile(given)) {
+            if (given.find_first_of("/.") == std::string::npos)
+                throw std::invalid_argument("no law named " + given + " (the named laws are " +
+                                            namedlist() + ") and no such file");
+            throw Unreadable(given, 0, 0, "no such file or directory");
+        }
+        Rows rows = tablerows(given, out.name);
+        checkrows(rows);
+        auto tabulated = std::make_shared<Tabulated>(rows);
+        if (int line = acausal(rows))
+            out.warnings.push_back(rows.file + ":" + std::to_string(line) +
+                                   ": the sound speed exceeds c from the row before to this one; "
+                                   "stars whose centre lies above it are not causal");
+        if (crust) {
+            out.law = std::make_shared<Crusted>(tabulated);
+            out.name += " on the SLy crust fit";
+        } else {
+            out.law = tabulated;
+            if (tabulated->surface() > crustless)
+                out.warnings.push_back(rows.file + ": the lowest pressure is " +
+                                       number(tabulated->surface()) +
+                                       " dyn/cm^2, where its stars end; --crust sly gives them a crust");
+        }
+    } catch (const std::exception &e) {
+        out.law.reset();
+        out.error = (dynamic_cast<const Unreadable *>(&e) ? "" : given + ": ") + e.what();
+    }
+    return out;
+}
+
+} // namespace laws

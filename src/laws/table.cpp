@@ -1,0 +1,146 @@
+#include "laws/table.h"
+
+#include "laws/law.h"
+#include "laws/units.h"
+#include "laws/words.h"
+
+namespace laws {
+
+namespace {
+
+const char *const separators = " \t,";
+
+// A column the reader takes: its name, and each unit it knows with the
+// factor to CGS (g/cm^3 for rho and e, dyn/cm^2 for p).
+struct Unit {
+    const char *name;
+    double factor;
+};
+
+struct Quantity {
+    const char *name;
+    std::vector<Unit> units;
+};
+
+std::vector<Quantity> quantities()
+{
+    double c2 = todaysconstants().c * todaysconstants().c;
+    double mevfm3 = mev / fm3; // erg/cm^3 in an MeV/fm^3
+    return {
+        {"rho", {{"g/cm3", 1.0}}},
+        {"nb", {{"1/fm3", neutronmass() / fm3}, {"1/cm3", neutronmass()}}},
+        {"e", {{"g/cm3", 1.0}, {"erg/cm3", 1.0 / c2}, {"MeV/fm3", mevfm3 / c2}}},
+        {"p", {{"dyn/cm2", 1.0}, {"MeV/fm3", mevfm3}, {"g/cm3", c2}}},
+    };
+}
+
+std::string unitsof(const Quantity &q)
+{
+    std::string list;
+    for (std::size_t k = 0; k < q.units.size(); ++k)
+        list += (k == 0 ? "" : k + 1 == q.units.size() ? " or " : ", ") + std::string(q.units[k].name);
+    return list;
+}
+
+// Where each quantity stands in a row, and its factor; -1 where the table
+// has none.
+struct Layout {
+    int at[4] = {-1, -1, -1, -1}; // rho, nb, e, p
+    double factor[4] = {0, 0, 0, 0};
+    std::vector<std::string> ignored; // the other columns' names
+    std::size_t width = 0;            // columns in every row
+};
+
+Layout header(const std::string &file, int n, const std::string &line)
+{
+    Layout out;
+    std::vector<Quantity> known = quantities();
+    std::vector<Word> w = words(line, separators);
+    out.width = w.size();
+    for (std::size_t k = 0; k < w.size(); ++k) {
+        const std::string &text = w[k].text;
+        std::size_t open = text.find('[');
+        if (open == std::string::npos || open == 0 || text.back() != ']')
+            throw Unreadable(file, n, w[k].column,
+                             "expected a column name with its unit in brackets, as p[MeV/fm3], "
+                             "not '" + text + "'");
+        std::string name = text.substr(0, open), unit = text.substr(open + 1, text.size() - open - 2);
+        int q = 0;
+        while (q < 4 && name != known[static_cast<std::size_t>(q)].name)
+            ++q;
+        if (q == 4) {
+            out.ignored.push_back(name);
+            continue;
+        }
+        const Quantity &quantity = known[static_cast<std::size_t>(q)];
+        if (out.at[q] >= 0)
+            throw Unreadable(file, n, w[k].column, "expected one column " + name + ", not two");
+        for (const Unit &u : quantity.units)
+            if (unit == u.name)
+                out.factor[q] = u.factor;
+        if (out.factor[q] == 0.0)
+            throw Unreadable(file, n, w[k].column + static_cast<int>(open) + 1,
+                             "expected the unit of " + name + " in " + unitsof(quantity) +
+                                 ", not '" + unit + "'");
+        out.at[q] = static_cast<int>(k);
+    }
+    for (int q : {3, 2})
+        if (out.at[q] < 0) {
+            std::string what = std::string("expected a column ") + known[static_cast<std::size_t>(q)].name +
+                               "[" + unitsof(known[static_cast<std::size_t>(q)]) + "]";
+            if (!out.ignored.empty()) {
+                what += "; the columns";
+                for (const std::string &name : out.ignored)
+                    what += " " + name;
+                what += " are not read";
+            }
+            throw Unreadable(file, n, 0, what);
+        }
+    return out;
+}
+
+} // namespace
+
+Rows readtable(const std::string &path)
+{
+    Rows t;
+    t.file = path;
+    std::string text = slurp(path);
+    Layout layout;
+    bool named = false;
+    int n = 0;
+    for (const std::string &line : lines(text)) {
+        ++n;
+        if (skipped(line))
+            continue;
+        if (!named) {
+            layout = header(path, n, line);
+            named = true;
+            continue;
+        }
+        std::vector<Word> w = words(line, separators);
+        if (w.size() != layout.width)
+            throw Unreadable(path, n, 0,
+                             "expected " + std::to_string(layout.width) + " columns as the names "
+                             "give, found " + std::to_string(w.size()));
+        auto field = [&](int q) {
+            const Word &word = w[static_cast<std::size_t>(layout.at[q])];
+            return Field{number(word, path, n) * layout.factor[q], word.column};
+        };
+        Row r{n, field(3), field(2), {0.0, 0}};
+        // The rest-mass density itself where the table has it, else the
+        // number density's.
+        if (layout.at[0] >= 0)
+            r.density = field(0);
+        else if (layout.at[1] >= 0)
+            r.density = field(1);
+        t.rows.push_back(r);
+    }
+    t.end = n;
+    if (!named)
+        throw Unreadable(path, n, 0, "expected a line naming the columns, as nb[1/fm3] e[MeV/fm3] p[MeV/fm3]");
+    t.density = layout.at[0] >= 0 || layout.at[1] >= 0;
+    return t;
+}
+
+} // namespace laws
