@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -15,16 +14,24 @@ std::map<std::string, int> floors(const std::string &architecture)
     if (begin == std::string::npos || end == std::string::npos || end < begin)
         return floor;
     std::istringstream lines(architecture.substr(begin, end - begin));
-    static const std::regex row(R"(^\s*floor\s+(\d+)\s+(.*)$)");
     std::string line;
-    std::smatch m;
-    while (std::getline(lines, line))
-        if (std::regex_match(line, m, row)) {
-            std::istringstream folders(m[2].str());
-            std::string folder;
-            while (folders >> folder)
-                floor[folder] = std::stoi(m[1].str());
-        }
+    while (std::getline(lines, line)) {
+        // "floor N   folder folder   what they hold": the folders are the
+        // words before the first run of two blanks after them.
+        std::istringstream words(line);
+        std::string word;
+        int n;
+        if (!(words >> word) || word != "floor" || !(words >> n))
+            continue;
+        std::string rest;
+        std::getline(words, rest);
+        std::size_t from = rest.find_first_not_of(' ');
+        std::size_t gap = rest.find("   ", from);
+        std::istringstream folders(rest.substr(from, gap == std::string::npos ? gap : gap - from));
+        std::string folder;
+        while (folders >> folder)
+            floor[folder] = n;
+    }
     return floor;
 }
 
@@ -34,6 +41,22 @@ namespace {
 std::string folderof(const fs::path &relative)
 {
     return relative.has_parent_path() ? relative.begin()->string() : ".";
+}
+
+// The header of a line #include "header", else empty.
+std::string included(const std::string &line)
+{
+    std::size_t hash = line.find_first_not_of(" \t");
+    if (hash == std::string::npos || line[hash] != '#')
+        return "";
+    std::size_t word = line.find_first_not_of(" \t", hash + 1);
+    if (word == std::string::npos || line.compare(word, 7, "include") != 0)
+        return "";
+    std::size_t open = line.find_first_not_of(" \t", word + 7);
+    if (open == std::string::npos || line[open] != '"')
+        return "";
+    std::size_t close = line.find('"', open + 1);
+    return close == std::string::npos ? "" : line.substr(open + 1, close - open - 1);
 }
 
 int floorof(const std::map<std::string, int> &floor, const std::string &folder)
@@ -47,7 +70,6 @@ int floorof(const std::map<std::string, int> &floor, const std::string &folder)
 std::vector<std::string> upwardincludes(const std::string &src,
                                         const std::map<std::string, int> &floor)
 {
-    static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
     std::vector<std::string> found;
     for (const auto &entry : fs::recursive_directory_iterator(src)) {
         if (!entry.is_regular_file())
@@ -65,17 +87,17 @@ std::vector<std::string> upwardincludes(const std::string &src,
         }
         std::ifstream in(entry.path());
         std::string line;
-        std::smatch m;
         for (int n = 1; std::getline(in, line); ++n) {
-            if (!std::regex_search(line, m, include))
+            std::string header = included(line);
+            if (header.empty())
                 continue;
-            std::string target = folderof(fs::path(m[1].str()));
+            std::string target = folderof(fs::path(header));
             int theirs = floorof(floor, target);
             if (theirs < 0)
-                found.push_back(name + ":" + std::to_string(n) + ": " + m[1].str() +
+                found.push_back(name + ":" + std::to_string(n) + ": " + header +
                                 " is in a folder of no floor");
             else if (theirs > own)
-                found.push_back(name + ":" + std::to_string(n) + ": " + m[1].str() + " (floor " +
+                found.push_back(name + ":" + std::to_string(n) + ": " + header + " (floor " +
                                 std::to_string(theirs) + ") is above " + folder + " (floor " +
                                 std::to_string(own) + ")");
         }
@@ -90,16 +112,18 @@ std::vector<std::string> upwardlinks(const std::string &cmakelists,
         std::string folder = library.substr(std::string("tolveri").size());
         return folder == "kernels" ? std::string("eos") : folder;
     };
-    static const std::regex link(R"(target_link_libraries\(\s*(tolveri\w+)\s+(?:PUBLIC|PRIVATE|INTERFACE)\s+([^)]*)\))");
     std::vector<std::string> found;
-    for (std::sregex_iterator m(cmakelists.begin(), cmakelists.end(), link), end; m != end; ++m) {
-        std::string library = (*m)[1].str();
-        int own = floorof(floor, folderoflibrary(library));
+    const std::string call = "target_link_libraries(";
+    for (std::size_t at = cmakelists.find(call); at != std::string::npos;
+         at = cmakelists.find(call, at + 1)) {
+        std::size_t close = cmakelists.find(')', at);
+        std::istringstream words(cmakelists.substr(at + call.size(), close - at - call.size()));
+        std::string library, other;
+        words >> library;
+        int own = library.rfind("tolveri", 0) == 0 ? floorof(floor, folderoflibrary(library)) : -1;
         if (own < 0)
-            continue; // the program and the bundle of every library
-        std::istringstream linked((*m)[2].str());
-        std::string other;
-        while (linked >> other) {
+            continue; // the program, the bundle of every library, the tests
+        while (words >> other) {
             if (other.rfind("tolveri", 0) != 0)
                 continue;
             int theirs = floorof(floor, folderoflibrary(other));
