@@ -77,21 +77,23 @@ def code10():
 def piecewise(name):
     """The named law of data/piecewise.txt on the four-piece crust fit of
     the same file, its pieces joined with P and e continuous."""
-    crust, core = [], None
+    crust, core, divisions = [], None, None
     with open(os.path.join(HERE, "..", "data", "piecewise.txt")) as f:
         for line in f:
             words = line.split("#", 1)[0].split()
             if len(words) >= 4 and words[0] == "crust":
-                crust.append(tuple(float(w) for w in words[1:4]))
-            elif len(words) >= 5 and words[0] == name:
-                core = tuple(float(w) for w in words[1:5])
+                crust.append((float(words[1]), float(words[2]), math.inf if words[3] == "core" else float(words[3])))
+            elif len(words) >= 3 and words[0] == "divisions":
+                divisions = (10 ** float(words[1]), 10 ** float(words[2]))
+            elif len(words) >= 6 and words[0] == "law" and words[1] == name:
+                core = tuple(float(w) for w in words[2:6])
     if core is None:
         raise SystemExit("tov_scipy.py: no law %s in data/piecewise.txt" % name)
     g = 6.67430e-8
     c = 2.99792458e10
     c2 = c * c
     logp1, g1, g2, g3 = core
-    rho1, rho2 = 10**14.7, 10**15.0
+    rho1, rho2 = divisions
     k1 = 10**logp1 / rho1**g1
     k2 = k1 * rho1**g1 / rho1**g2
     k3 = k2 * rho2**g2 / rho2**g3

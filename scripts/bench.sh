@@ -104,3 +104,63 @@ awk -v one="$one" -v all="$all" -v n="$jobs" 'BEGIN {
   printf "  --jobs 1   %8.3f s wall\n  --jobs %-3d %8.3f s wall\n", one, n, all
   printf "  %.2f times faster with %d processors (at least 10): %s\n", one / all, n, (one / all >= 10 ? "met" : "NOT MET")
 }'
+
+# == The converged solver ====================================================
+# 200 converged models of code 10 (1e14 to 1e16 g/cm^3) and of --eos sly (1e14
+# to 3e15): models per second of the sweep with one worker, and in this
+# process with and without the observables; the worst error against the same
+# solver at a relative tolerance of 1e-14; and the obvious SciPy solver of
+# the same law (bench/tov_scipy.py, DOP853) at the loosest tolerance that
+# reaches the same worst error, on 40 of the models. Last, 2,000 models with
+# one worker and with one per processor.
+cmake --build build -j "$jobs" --target bench_converged >/dev/null
+rate() { sed -n 's/.* \([0-9.]*\) models\/s.*/\1/p'; }
+worst() { # worst relative error of mass and radius of CSV $1 against CSV $2
+  awk -F, 'NR == FNR { if (FNR > 1) { m[$1] = $2; r[$1] = $3 }; next }
+    FNR > 1 { a = ($2 - m[$1]) / m[$1]; b = ($3 - r[$1]) / r[$1]; a = a < 0 ? -a : a; b = b < 0 ? -b : b
+              if (a > w) w = a; if (b > w) w = b }
+    END { printf "%.2e", w }' "$2" "$1"
+}
+sweeprate() { # models per second of `tolveri sweep ARGS --jobs 1`
+  local start end
+  start=$(date +%s.%N)
+  build/tolveri sweep "$@" --jobs 1 > /dev/null 2>&1
+  end=$(date +%s.%N)
+  awk -v a="$start" -v b="$end" -v n=200 'BEGIN { printf "%.0f", n / (b - a) }'
+}
+scipy=""
+if /usr/bin/python3 -c 'import scipy' 2>/dev/null; then scipy=/usr/bin/python3; fi
+printf '\n%-9s %12s %12s %12s %10s %12s %12s %9s\n' law "sweep/s" "with obs/s" "without/s" "worst" "SciPy rtol" "SciPy/s" "ratio"
+for law in code10 sly; do
+  if [ "$law" = code10 ]; then arg=code:10 from=1e14 to=1e16 sweep=(--code 10 --solver converged)
+  else arg=sly from=1e14 to=3e15 sweep=(--eos sly); fi
+  swept=$(sweeprate "${sweep[@]}" --from "$from" --to "$to" --models 200)
+  build/bench/bench_converged "$arg" "$from" "$to" 200 1e-14 0 "$out/ref.csv" > /dev/null
+  with=$(build/bench/bench_converged "$arg" "$from" "$to" 200 1e-10 1 "$out/ours.csv" | rate)
+  without=$(build/bench/bench_converged "$arg" "$from" "$to" 200 1e-10 0 | rate)
+  ours=$(worst "$out/ours.csv" "$out/ref.csv")
+  rtol=- theirs=- ratio=-
+  if [ -n "$scipy" ]; then
+    build/bench/bench_converged "$arg" "$from" "$to" 40 1e-14 0 "$out/ref40.csv" > /dev/null
+    for rtol in 1e-5 1e-6 1e-7 1e-8 1e-9 1e-10 1e-11 1e-12 1e-13; do
+      line=$("$scipy" bench/tov_scipy.py "$law" "$from" "$to" 40 "$rtol" "$out/ref40.csv")
+      w=$(echo "$line" | awk '{ print ($9 > $11 ? $9 : $11) }')
+      if awk -v w="$w" -v o="$ours" 'BEGIN { exit !(w <= o) }'; then break; fi
+    done
+    theirs=$(echo "$line" | rate)
+    ratio=$(awk -v a="$with" -v b="$theirs" 'BEGIN { printf "%.0f", a / b }')
+  fi
+  printf '%-9s %12s %12s %12s %10s %12s %12s %9s\n' "$law" "$swept" "$with" "$without" "$ours" "$rtol" "$theirs" "$ratio"
+done
+[ -n "$scipy" ] || echo "  (SciPy not installed: Debian package python3-scipy)"
+
+wall() { local start end; start=$(date +%s.%N); "$@" > /dev/null 2>&1; end=$(date +%s.%N)
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'; }
+big=(build/tolveri sweep --code 10 --solver converged --from 1e14 --to 1e16 --models 2000)
+one=$(wall "${big[@]}" --jobs 1)
+all=$(wall "${big[@]}" --jobs "$jobs")
+awk -v one="$one" -v all="$all" -v n="$jobs" 'BEGIN {
+  printf "\nConverged sweep of 2,000 models, code 10, 1e14 to 1e16 g/cm^3\n"
+  printf "  --jobs 1   %8.3f s wall\n  --jobs %-3d %8.3f s wall\n", one, n, all
+  printf "  %.2f times faster with %d processors (at least 10): %s\n", one / all, n, (one / all >= 10 ? "met" : "NOT MET")
+}'

@@ -12,6 +12,7 @@ packages=(
   gnuplot-nox               # sweep pictures
   parallel                  # fanning out sweep parts
   groff-base                # rendering the manual page
+  python3-scipy             # the benchmark's SciPy solver beside the converged one
 )
 
 if ! command -v dpkg-query >/dev/null; then
