@@ -77,6 +77,43 @@ std::string buchdahlnames(const Options &o, const std::vector<Row> &rows)
     return named(buchdahllegend, rows, [&o](const Row &r) { return beyondbuchdahl(o, r); });
 }
 
+// What the mass and the radius of each curve are: the prescribed
+// integrators' upper bound over their own equations and the polar radius
+// of their shells, the converged solver's gravitational mass and areal
+// radius under TOV, or the mass and radius of Newtonian gravity.
+struct Quantity {
+    const char *prescribed, *tov, *newtonian, *unit;
+};
+const Quantity massaxis = {"upper-bound mass of the prescribed equations",
+                           "TOV gravitational mass", "Newtonian mass", "solar masses"};
+const Quantity radiusaxis = {"polar radius of the prescribed models", "TOV areal radius",
+                             "Newtonian radius", "km"};
+
+std::string quantityname(const Options &o, const Quantity &q, bool conv)
+{
+    return conv ? (relativisticcode(o.code) ? q.tov : q.newtonian) : q.prescribed;
+}
+
+// An axis names the quantity of each curve it carries.
+std::string axislabel(const Options &o, const Quantity &q)
+{
+    if (prescribed(o) && converged(o))
+        return fmt::format("{} (points), {} (line), {}", quantityname(o, q, false),
+                           quantityname(o, q, true), q.unit);
+    return fmt::format("{} ({})", quantityname(o, q, converged(o)), q.unit);
+}
+
+// The data file's columns, and what its blocks of each solver hold in them.
+std::string dataheader(const Options &o)
+{
+    std::string text = "# columns: model, central density g/cm^3, mass solar masses, radius km\n";
+    for (bool conv : {false, true})
+        if (conv ? converged(o) : prescribed(o))
+            text += fmt::format("# {} blocks: {}, {}\n", conv ? "converged" : "prescribed",
+                                quantityname(o, massaxis, conv), quantityname(o, radiusaxis, conv));
+    return text;
+}
+
 // The data file and what the script draws from it on each side: mass
 // against density (0) and against polar radius (1).
 struct Drawing {
@@ -125,7 +162,7 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &ma
                 const Maxima &convergedmax)
 {
     Drawing d;
-    d.data = "# model, central density g/cm^3, upper-bound mass Msun, polar radius km\n";
+    d.data = dataheader(o);
     const char *const columns[2] = {"2:3", "4:3"};
     auto draw = [&](int block, const std::string &style, const std::string &legend_) {
         for (int side = 0; side < 2; ++side)
@@ -194,7 +231,7 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &ma
 // the picture, which sets the output to its file, and the one gnuplot
 // reads on its standard input, which leaves it on the standard output.
 std::string drawingcommands(const Drawing &d, const std::string &title, bool png,
-                            const std::string &ylabel, const std::string &output)
+                            const Options &o, const std::string &output)
 {
     return fmt::format(
         "set terminal {0} size 1280,560 font 'sans,12'\n"
@@ -210,13 +247,13 @@ std::string drawingcommands(const Drawing &d, const std::string &title, bool png
         "{2}\n"
         "unset logscale x\n"
         "set format x '%g'\n"
-        "set xlabel 'polar radius (km)'\n"
+        "set xlabel '{8}'\n"
         "{5}"
         "set key top right Right noreverse\n"
         "{3}\n"
         "unset multiplot\n",
         png ? "pngcairo" : "svg enhanced", title, d.plots[0], d.plots[1], d.ranges[0],
-        d.ranges[1], ylabel, output);
+        d.ranges[1], axislabel(o, massaxis), output, axislabel(o, radiusaxis));
 }
 
 // The script kept beside the picture, for drawing it again by hand.
@@ -282,13 +319,12 @@ int drawplot(const std::string &path, const std::string &title, const Options &o
     std::string data = picturedata(path), script = picturescript(path);
     bool png = path.compare(path.size() - 4, 4, ".png") == 0;
     Drawing d = drawing(o, rows, max, convergedmax);
-    const char *ylabel = converged(o) ? "mass (solar masses)" : "mass, upper bound (solar masses)";
     if (!writewhole(data, d.data) ||
-        !writewhole(script, scriptfile(drawingcommands(d, title, png, ylabel, "set output outfile\n"),
+        !writewhole(script, scriptfile(drawingcommands(d, title, png, o, "set output outfile\n"),
                                        pathbase(data), pathbase(script), pathbase(path))))
         return 1;
 
-    Drawn drawn = rungnuplot(scriptpiped(drawingcommands(d, title, png, ylabel, ""), d.data),
+    Drawn drawn = rungnuplot(scriptpiped(drawingcommands(d, title, png, o, ""), d.data),
                              o.plottimeout);
     if (!drawn.started) {
         std::fprintf(stderr,
