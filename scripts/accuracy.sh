@@ -18,12 +18,13 @@ trap 'rm -rf "$work"' EXIT
 page="$work/accuracy.md"
 
 # The dialogue's defaults, and the step counts the recommended settings aim
-# at: about 7000 shells (0.1 %), and at most 8000 so that the run at four
-# times the divisor stays within the step limit of 32767.
+# at: about 7000 shells (0.1 %), and at most 7500 so that the run at four
+# times the divisor stays within the step limit of 32767 (the shells do not
+# grow quite in proportion to the divisor).
 defaultsteps=2001
 defaultdivisor=5
 aim=7000
-most=8000
+most=7500
 
 densities() {
   case $1 in
@@ -64,6 +65,12 @@ for code in $(seq 0 17); do
         d = int((5 * aim + n - 1) / n); top = int(5 * most / n)
         if (d > top) d = top; if (d < 1) d = 1; print d }')
       sweep "$code" "$rho" "$b" --steps 32767 --divisor "$divisor" --solver both --extrapolate
+      # Where the shells grow faster than the divisor the run at 4d may still
+      # stop at the step limit: a smaller divisor then.
+      while [ "$(field "$b" ending_4d)" = step_limit ] && [ "$divisor" -gt 1 ]; do
+        divisor=$(( divisor * 7 / 8 ))
+        sweep "$code" "$rho" "$b" --steps 32767 --divisor "$divisor" --solver both --extrapolate
+      done
       # The recommended row's extrapolation is the limit of the program's
       # own equations against which the figure of a quarter of its divisor
       # is checked.
@@ -144,7 +151,7 @@ END {
     rshown = erec[i] == "surface" ? num(mrec[i], "%.6f") : erec[i] == "step_limit" ? "step limit" : erec[i] == "-" ? "-" : "no surface"
     if (div[i] == "-") rshown = "none within 32767 shells"
     printf "| %d | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", code[i], rho[i], shown,
-      ndef[i], rshown, div[i], nrec[i], num(mext[i], "%.6f"), num(merr[i], "%.1e") (asym[i] == "0" ? " *" : ""), num(mconv[i], "%.6f"),
+      ndef[i], rshown, div[i], nrec[i], num(mext[i], "%.6f"), num(merr[i], "%.1e") (asym[i] == "0" && merr[i] != "-" ? " *" : ""), num(mconv[i], "%.6f"),
       edef[i] == "surface" ? rel(mdef[i], mconv[i]) : "-", erec[i] == "surface" ? rel(mrec[i], mconv[i]) : "-",
       rel(mext[i], mconv[i])
   }
