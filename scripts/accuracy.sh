@@ -2,7 +2,8 @@
 # Writes docs/accuracy.md from tolveri itself: for every condition code a
 # few central densities across its range, each solved by the prescribed
 # integrators at the dialogue's defaults and at the recommended settings,
-# extrapolated to zero step, and by the converged solver; then the rule of
+# extrapolated to zero step, and by the converged solver; how often the
+# extrapolation's error figure covers its true error; then the rule of
 # thumb for the step count, the settings for 1 % and 0.1 %, the parts of
 # the relativistic gap and the maximum TOV masses. Every number comes from
 # a run of `tolveri sweep`; rerunning rewrites the same page.
@@ -17,12 +18,13 @@ trap 'rm -rf "$work"' EXIT
 page="$work/accuracy.md"
 
 # The dialogue's defaults, and the step counts the recommended settings aim
-# at: about 9000 shells (0.1 %), and at most 16000 so that the run at twice
-# the divisor stays within the step limit of 32767.
+# at: about 7000 shells (0.1 %), and at most 7500 so that the run at four
+# times the divisor stays within the step limit of 32767 (the shells do not
+# grow quite in proportion to the divisor).
 defaultsteps=2001
 defaultdivisor=5
-aim=9000
-most=16000
+aim=7000
+most=7500
 
 densities() {
   case $1 in
@@ -55,11 +57,25 @@ for code in $(seq 0 17); do
     sweep "$code" "$rho" "$work/default.csv" --steps "$defaultsteps" --divisor "$defaultdivisor"
     n5=$(field "$work/probe.csv" steps)
     b=$work/best.csv
+    c=$work/check.csv
+    checkdivisor=-
+    printf 'model\n0\n' >"$c"
     if [ "$(field "$work/probe.csv" ending)" = surface ]; then
       divisor=$(awk -v n="$n5" -v aim="$aim" -v most="$most" 'BEGIN {
         d = int((5 * aim + n - 1) / n); top = int(5 * most / n)
         if (d > top) d = top; if (d < 1) d = 1; print d }')
       sweep "$code" "$rho" "$b" --steps 32767 --divisor "$divisor" --solver both --extrapolate
+      # Where the shells grow faster than the divisor the run at 4d may still
+      # stop at the step limit: a smaller divisor then.
+      while [ "$(field "$b" ending_4d)" = step_limit ] && [ "$divisor" -gt 1 ]; do
+        divisor=$(( divisor * 7 / 8 ))
+        sweep "$code" "$rho" "$b" --steps 32767 --divisor "$divisor" --solver both --extrapolate
+      done
+      # The recommended row's extrapolation is the limit of the program's
+      # own equations against which the figure of a quarter of its divisor
+      # is checked.
+      checkdivisor=$(( divisor >= 4 ? divisor / 4 : 1 ))
+      sweep "$code" "$rho" "$c" --steps 32767 --extrapolate --divisor "$checkdivisor"
     else
       # Not even 32767 shells of divisor 5 reach the surface: no setting
       # within the step limit is recommended, and only the converged solver
@@ -74,7 +90,10 @@ for code in $(seq 0 17); do
       "$(field "$b" mass_upper_2d_msun) $(field "$b" mass_extrapolated_msun)" \
       "$(field "$b" mass_error_estimate_msun) $(field "$b" converged_mass_msun)" \
       "$(field "$b" converged_baryon_mass_msun) $(field "$b" thermal_energy_erg)" \
-      "$(field "$b" polar_radius_extrapolated_km) $(field "$b" converged_radius_km) $n5" >>"$rows"
+      "$(field "$b" polar_radius_extrapolated_km) $(field "$b" converged_radius_km) $n5" \
+      "$(field "$b" convergence_ratio) $(field "$b" asymptotic)" \
+      "$checkdivisor $(field "$c" mass_extrapolated_msun)" \
+      "$(field "$c" mass_error_estimate_msun) $(field "$c" convergence_ratio)" >>"$rows"
   done
 done
 
@@ -93,13 +112,15 @@ awk -v defaultsteps="$defaultsteps" -v aim="$aim" -v most="$most" -v maxima="$ma
 function rel(a, b) { return (a == "-" || b == "-" || b == 0) ? "-" : sprintf("%+.2e", (a - b) / b) }
 function num(x, f) { return x == "-" ? "-" : sprintf(f, x) }
 function abs(x) { return x < 0 ? -x : x }
+BEGIN { pifix = 3.14159265358979 / 3.14159 }
 function tov(code) { return code ~ /^(1|3|5|7|8|10|11|12|13|14)$/ }
 {
   n++; code[n] = $1; rho[n] = $2; div[n] = $3
   mdef[n] = $4; ndef[n] = $5; edef[n] = $6
   mrec[n] = $7; nrec[n] = $8; erec[n] = $9
   m2d[n] = $10; mext[n] = $11; merr[n] = $12; mconv[n] = $13; mbar[n] = $14; therm[n] = $15
-  rext[n] = $16; rconv[n] = $17; n5[n] = $18
+  rext[n] = $16; rconv[n] = $17; n5[n] = $18; ratio[n] = $19; asym[n] = $20
+  cdiv[n] = $21; cext[n] = $22; cerr[n] = $23; cratio[n] = $24
 }
 END {
   print "# Accuracy of the structure integrators"
@@ -111,9 +132,12 @@ END {
   print ""
   print "- *default*: the dialogue'"'"'s step limit " defaultsteps " and step divisor 5;"
   print "- *recommended*: step limit 32767 and the divisor `d` of the table, chosen for about " aim
-  print "  shells (at most " most ", so that the run at 2d stays within the step limit);"
-  print "- *extrapolated*: 2 M(2d) - M(d) from the runs at `d` and `2d` (`--extrapolate`), the limit"
-  print "  of the program'"'"'s own equations, with |M(2d) - M(d)| as its error estimate;"
+  print "  shells (at most " most ", so that the run at 4d stays within the step limit);"
+  print "- *extrapolated*: 2 M(4d) - M(2d) from the runs at `d`, `2d` and `4d` (`--extrapolate`), the"
+  print "  limit of the program'"'"'s own equations, with its error figure ±: the difference from the"
+  print "  coarser extrapolation 2 M(2d) - M(d), or, where the convergence ratio"
+  print "  (M(d) - M(2d)) / (M(2d) - M(4d)) lies outside 1.5 to 2.5 (marked *, not asymptotic), the"
+  print "  largest difference of the runs and the extrapolations;"
   print "- *converged*: the same law integrated to a relative tolerance of 1e-10 (`--solver"
   print "  converged`): Newtonian hydrostatic equilibrium for the Newtonian codes, the"
   print "  Tolman-Oppenheimer-Volkoff equations for the relativistic ones."
@@ -127,7 +151,7 @@ END {
     rshown = erec[i] == "surface" ? num(mrec[i], "%.6f") : erec[i] == "step_limit" ? "step limit" : erec[i] == "-" ? "-" : "no surface"
     if (div[i] == "-") rshown = "none within 32767 shells"
     printf "| %d | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", code[i], rho[i], shown,
-      ndef[i], rshown, div[i], nrec[i], num(mext[i], "%.6f"), num(merr[i], "%.1e"), num(mconv[i], "%.6f"),
+      ndef[i], rshown, div[i], nrec[i], num(mext[i], "%.6f"), num(merr[i], "%.1e") (asym[i] == "0" && merr[i] != "-" ? " *" : ""), num(mconv[i], "%.6f"),
       edef[i] == "surface" ? rel(mdef[i], mconv[i]) : "-", erec[i] == "surface" ? rel(mrec[i], mconv[i]) : "-",
       rel(mext[i], mconv[i])
   }
@@ -141,6 +165,58 @@ END {
   print "the pressure (code 17 at 1e13, code 8 at 1e14, whose inverse search also misses its"
   print "bracket below about 1e28 dyn/cm^2). For the relativistic codes the difference is the"
   print "relativistic gap below."
+  print ""
+  print "## How often the error figure covers the true error"
+  print ""
+  print "The figure is meant to cover the step error of the program'"'"'s own equations, the distance of"
+  print "the extrapolation from their limit. Two checks of it:"
+  print ""
+  print "- *own limit*: the limit is the recommended row'"'"'s extrapolation, and the figure checked is"
+  print "  that of the runs at a quarter of its divisor (`d/4`), whose error is about sixteen times"
+  print "  that of the recommended row where the step is in its asymptotic range;"
+  print "- *converged*: for the Newtonian codes the converged solver integrates the same equations,"
+  print "  but with the true pi where the program takes 3.14159 in dm = 4 pi r^2 rho dr; the"
+  print "  Newtonian equations keep their form under r -> r/l, m -> m/l when 4 pi -> 4 pi l^2, so at"
+  printf "  the same central density the program'"'"'s limit is the converged mass times\n"
+  printf "  (pi / 3.14159)^(1/2) = 1 + %.2e, checked against the recommended row. The program'"'"'s\n", sqrt(pifix) - 1
+  print "  relativistic equations are not TOV (the gap below), and have no such check."
+  print ""
+  print "| code | density | d/4 | ratio | extrapolated | ± | own limit | error | covered | ± at d | converged, pi 3.14159 | error | covered |"
+  print "|---|---|---|---|---|---|---|---|---|---|---|---|---|"
+  checked = 0; checkcovered = 0; checkmissed = ""
+  newton = 0; newtoncovered = 0; missed = ""; oldcovered = 0; over = 0
+  for (i = 1; i <= n; i++) {
+    if (cext[i] == "-" || mext[i] == "-") continue
+    err = abs(cext[i] - mext[i]); covered = err <= cerr[i]
+    checked++; checkcovered += covered
+    if (!covered) checkmissed = checkmissed sprintf("%s code %d at %s (%.1f times)", checkmissed == "" ? "" : ";", code[i], rho[i], err / cerr[i])
+    line = sprintf("| %d | %s | %s | %s | %.9f | %.1e%s | %.9f | %.1e | %s |", code[i], rho[i], cdiv[i],
+      cratio[i] == "-" ? "-" : sprintf("%.3f", cratio[i]), cext[i], cerr[i],
+      cratio[i] != "-" && cratio[i] >= 1.5 && cratio[i] <= 2.5 ? "" : " *", mext[i], err, covered ? "yes" : "**no**")
+    if (tov(code[i]) || mconv[i] == "-") { print line " - | - | - | - |"; continue }
+    truth = mconv[i] * sqrt(pifix); err = abs(mext[i] - truth); covered = err <= merr[i]
+    newton++; newtoncovered += covered
+    if (covered && err > 0) overs[++over] = merr[i] / err
+    if (!covered) missed = missed sprintf("%s code %d at %s (%.1f times)", missed == "" ? "" : ";", code[i], rho[i], err / merr[i])
+    # The figure of the runs at d and 2d alone, |M(2d) - M(d)| about 2 M(2d) - M(d).
+    oldcovered += abs(2 * m2d[i] - mrec[i] - truth) <= abs(m2d[i] - mrec[i])
+    printf "%s %.1e%s | %.9f | %.1e | %s |\n", line, merr[i], asym[i] == "0" ? " *" : "", truth, err, covered ? "yes" : "**no**"
+  }
+  for (i = 2; i <= over; i++) { v = overs[i]; for (j = i - 1; j >= 1 && overs[j] > v; j--) overs[j + 1] = overs[j]; overs[j + 1] = v }
+  print ""
+  printf "Against the limit of the program'"'"'s own equations the figure covers the error in %d of the\n", checkcovered
+  printf "%d models%s\n", checked, checkmissed == "" ? "." : "; the error is larger for" checkmissed "."
+  printf "Against the converged solver it covers %d of the %d Newtonian models%s\n", newtoncovered, newton, missed == "" ? "." : "; the error is larger for" missed "."
+  printf "Where it covers, it lies a median %.0f times above the error there (from %.1f to %.0f). The\n", overs[int((over + 1) / 2)], overs[1], overs[over]
+  printf "figure of the runs at d and 2d alone, |M(2d) - M(d)| about 2 M(2d) - M(d), covered %d of the %d.\n", oldcovered, newton
+  print ""
+  print "The figure claims the step error only. Where the converged check misses and the own-limit"
+  print "check covers, the program'"'"'s equations themselves lie that far from the converged solver'"'"'s,"
+  print "which no step removes; the likely parts: below about 1e6 g/cm^3 the program'"'"'s surface at a"
+  print "pressure of 1 dyn/cm^2, which leaves out outer layers the converged solver integrates to zero"
+  print "pressure; where the relativity parameter is small (codes 15 to 17 at 1e13 g/cm^3) its"
+  print "bisection inverse sinh, which moves the law; and its inverse search, which finds each"
+  print "shell'"'"'s density to 1e-7 of the pressure and so leaves a few 1e-8 of the mass."
   print ""
   print "## The rule of thumb for the step count"
   print ""

@@ -90,7 +90,7 @@ const Bad bad[] = {
     {"sweep --code 0 --from 1e5 --solver converged --rotation 1", "--rotation"},
     {"sweep --code 0 --from 1e5 --rotation 0 --solver both", "--rotation"},
     {"sweep --code 0 --from 1e5 --solver converged --extrapolate", "--extrapolate"},
-    {"sweep --code 0 --from 1e5 --extrapolate --divisor 16384", "--extrapolate"},
+    {"sweep --code 0 --from 1e5 --extrapolate --divisor 8192", "--extrapolate"},
     {"sweep --code 0 --from 1e5 --profile prof", "--profile"},
     {"sweep --code 0 --from 1e5 --solver both --profile", "--profile"},
     {"sweep --code 0 --from 1e5 --mass-range 2:1", "--mass-range"},

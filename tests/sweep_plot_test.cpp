@@ -235,3 +235,47 @@ TEST(SweepPlot, ModelsBeyondBuchdahlAreHollowAndNamed)
               std::string::npos)
         << gp;
 }
+
+// The axes name the mass and the radius of each curve, the data file's
+// header each column, and the title the set's Z and A only for the codes
+// whose screening takes them.
+TEST(SweepPlot, AxesTitleAndDataNameWhatTheyShow)
+{
+    struct Case {
+        const char *args;
+        const char *title, *ylabel, *xlabel, *blocks;
+    };
+    const Case cases[] = {
+        {"--code 0 --from 1e8 --to 1e9 --models 2", "condition code 0, white-dwarf set\"",
+         "upper-bound mass of the prescribed equations (solar masses)",
+         "polar radius of the prescribed models (km)",
+         "# prescribed blocks: upper-bound mass of the prescribed equations, polar radius of the "
+         "prescribed models\n"},
+        {"--code 2 --z 26 --a 56 --from 1e8 --to 1e9 --models 2 --solver converged",
+         "condition code 2, white-dwarf set Z 26 A 56\"", "Newtonian mass (solar masses)",
+         "Newtonian radius (km)", "# converged blocks: Newtonian mass, Newtonian radius\n"},
+        {"--code 11 --from 1e15 --to 1e16 --models 2 --solver both",
+         "condition code 11, neutron set Z 26 A 56\"",
+         "upper-bound mass of the prescribed equations (points), TOV gravitational mass (line), "
+         "solar masses",
+         "polar radius of the prescribed models (points), TOV areal radius (line), km",
+         "# converged blocks: TOV gravitational mass, TOV areal radius\n"},
+        {"--code 12 --from 1e15 --to 1e16 --models 2", "condition code 12, neutron set\"",
+         "upper-bound mass of the prescribed equations (solar masses)",
+         "polar radius of the prescribed models (km)", "# prescribed blocks: "},
+    };
+    for (const Case &c : cases) {
+        Outcome r = runargs(std::string("sweep --plot p.svg ") + c.args);
+        std::string gp = r.file("p.svg.gp"), data = r.file("p.svg.dat");
+        EXPECT_NE(gp.find(std::string("title \"") + c.title), std::string::npos) << c.args << gp;
+        EXPECT_NE(gp.find(std::string("set ylabel '") + c.ylabel + "'"), std::string::npos)
+            << c.args << gp;
+        EXPECT_NE(gp.find(std::string("set xlabel '") + c.xlabel + "'"), std::string::npos)
+            << c.args << gp;
+        EXPECT_EQ(data.find("# columns: model, central density g/cm^3, mass solar masses, "
+                            "radius km\n"),
+                  0u)
+            << c.args;
+        EXPECT_NE(data.find(c.blocks), std::string::npos) << c.args << data;
+    }
+}

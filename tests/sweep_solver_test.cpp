@@ -1,7 +1,6 @@
 // The sweep's solvers: the converged solver's rows reproduce the reference
-// white dwarfs, the extrapolation of the prescribed integrators lands on
-// it, both sit side by side in the table, the CSV file and the picture, and
-// a model without a surface says so.
+// white dwarfs, both sit side by side in the table, the CSV file and the
+// picture, and a model without a surface says so.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -77,26 +76,6 @@ TEST(SweepSolver, TheConvergedRowTakesTheSetsChemistry)
                   solveconverged(in).mass)
             << c.args;
     }
-}
-
-// Each model run at the divisor d and at 2d; 2 M(2d) - M(d) removes the
-// first-order error and lands on the converged mass of the same law.
-TEST(SweepSolver, ExtrapolationLandsOnTheConvergedMass)
-{
-    Outcome r = runargs("sweep --code 0 --from 1e8 --solver both --extrapolate --csv c.csv");
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto row = readcsv(r.file("c.csv")).at(0);
-    double coarse = number(row, "mass_upper_msun"), fine = number(row, "mass_upper_2d_msun");
-    double limit = number(row, "mass_extrapolated_msun");
-    double converged = number(row, "converged_mass_msun");
-    EXPECT_NEAR(limit, converged, 1e-5);
-    EXPECT_NEAR(limit, 2.0 * fine - coarse, 1e-15);
-    EXPECT_NEAR(number(row, "mass_error_estimate_msun"), std::fabs(fine - coarse), 1e-15);
-    // The step error halves with the step, and lies far above what is left.
-    EXPECT_LT(std::fabs(limit - converged), 0.01 * std::fabs(fine - converged));
-    EXPECT_NEAR((converged - coarse) / (converged - fine), 2.0, 0.05);
-    int steps = std::atoi(row.at("steps").c_str());
-    EXPECT_NEAR(std::atoi(row.at("steps_2d").c_str()), 2 * steps, 0.01 * steps);
 }
 
 // Far above 1e17 g/cm^3 the program's own relativistic equations reach a

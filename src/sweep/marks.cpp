@@ -32,7 +32,9 @@ void warnmodels(const Options &o, const std::vector<Row> &rows)
     int shortmodels = 0, shortdoubled = 0, coarsemodels = 0, compact = 0;
     for (const Row &r : rows) {
         shortmodels += prescribed(o) && r.ending == Ending::steplimit ? 1 : 0;
-        shortdoubled += o.extrapolate && r.doubledending == Ending::steplimit ? 1 : 0;
+        bool finershort =
+            r.doubledending == Ending::steplimit || r.quadrupledending == Ending::steplimit;
+        shortdoubled += o.extrapolate && finershort ? 1 : 0;
         coarsemodels += coarse(o, r) ? 1 : 0;
         compact += beyondbuchdahl(o, r) ? 1 : 0;
     }
@@ -51,8 +53,8 @@ void warnmodels(const Options &o, const std::vector<Row> &rows)
                      shortmodels, rows.size(), o.steps, advice);
     if (shortdoubled > 0)
         std::fprintf(stderr,
-                     "tolveri sweep: %d of %zu models stopped at the step limit of %d at twice "
-                     "the divisor, and have no extrapolation; %s\n",
+                     "tolveri sweep: %d of %zu models stopped at the step limit of %d at two or "
+                     "four times the divisor, and have no extrapolation; %s\n",
                      shortdoubled, rows.size(), o.steps, advice);
     if (coarsemodels > 0)
         std::fprintf(stderr,

@@ -127,8 +127,8 @@ Row refine(const Options &o, const std::vector<Row> &rows, std::size_t k, Solver
 // Whether a maximum of the prescribed mass at `density` is one of their own
 // equations, or only of their fixed step's error, which grows as a star
 // shrinks within a band of one shell width: the masses at the divisor and
-// at twice it, taken to zero step as 2 M(2d) - M(d) a fifth of a
-// decade either side, must still fall away from it.
+// at two and four times it, taken to zero step a fifth of a decade either
+// side, must still fall away from it.
 bool stepmaximum(const Options &o, double density)
 {
     const double side = std::pow(10.0, 0.2);
@@ -194,7 +194,7 @@ Maxima findmaxima(const Options &o, const std::vector<Row> &rows, Solver solver)
             max.widthbelow = below.result.drx;
             max.widthabove = above.result.drx;
         }
-        if (solver != Solver::converged && max.at == Break::none && o.divisor <= 16383 &&
+        if (solver != Solver::converged && max.at == Break::none && o.divisor <= mostextrapolated &&
             stepmaximum(o, max.best.density))
             max.at = Break::step;
         for (double e : breaks)

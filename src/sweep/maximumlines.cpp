@@ -40,7 +40,8 @@ void showmaximum(const Maximum &max, bool conv)
     }
     if (max.at == Break::step) {
         std::printf("%sNot a maximum of the law: %.6e solar masses at %.6e g/cm^3 is the fixed "
-                    "step's; taken to zero step from the divisor and twice it, the mass has no "
+                    "step's; taken to zero step from the divisor, twice and four times it, the "
+                    "mass has no "
                     "maximum there.\n",
                     lead, mass, b.density);
         return;

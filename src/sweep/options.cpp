@@ -279,8 +279,9 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
     if (o.extrapolate && !prescribed(o))
         return "--extrapolate runs the prescribed integrators at two divisors: it needs "
                "--solver prescribed or both";
-    if (o.extrapolate && o.divisor > 16383)
-        return "--extrapolate runs twice the divisor too: it needs --divisor 16383 or less";
+    if (o.extrapolate && o.divisor > mostextrapolated)
+        return "--extrapolate runs four times the divisor too: it needs --divisor " +
+               std::to_string(mostextrapolated) + " or less";
     if (o.resume && partialname(o).empty())
         return "--resume takes the rows kept beside the CSV file or the picture: it needs --csv "
                "or --plot";
@@ -347,9 +348,11 @@ const char *sweephelp()
            "                    own equations), converged (the masses and radii of the laws\n"
            "                    under Newton or TOV, to a relative tolerance of 1e-10, no\n"
            "                    rotation), or both side by side\n"
-           "  --extrapolate     also run the prescribed integrators at twice the divisor\n"
-           "                    and show 2 M(2d) - M(d) and 2 R(2d) - R(d), the limit of\n"
-           "                    their own equations, with |M(2d) - M(d)| as its error\n"
+           "  --extrapolate     also run the prescribed integrators at 2 and 4 times the\n"
+           "                    divisor and show 2 M(4d) - M(2d) and 2 R(4d) - R(2d), the\n"
+           "                    limit of their own equations, with the difference from\n"
+           "                    2 M(2d) - M(d) as its error (for R at least a shell);\n"
+           "                    outside the asymptotic range the largest difference\n"
            "  --csv FILE        every stored result of every model as CSV\n"
            "  --profile DIR     the converged solver's star at every step, one CSV file a\n"
            "                    model in DIR (model-0000.csv, ...); needs a converged solver\n"

@@ -239,6 +239,34 @@ bool neutroncurve(const Options &o) { return o.neutron || !o.eos.empty(); }
 
 bool lambdapanel(const Options &o) { return neutroncurve(o) && converged(o); }
 
+std::string massname(const Options &o, bool conv)
+{
+    return conv ? (tov(o) ? "TOV gravitational mass" : "Newtonian mass")
+                : "upper-bound mass of the prescribed equations";
+}
+
+std::string radiusname(const Options &o, bool conv)
+{
+    return conv ? (tov(o) ? "TOV areal radius" : "Newtonian radius")
+                : "polar radius of the prescribed models";
+}
+
+namespace {
+
+std::string axislabel(const Options &o, std::string (*name)(const Options &, bool),
+                      const char *unit)
+{
+    if (prescribed(o) && converged(o))
+        return fmt::format("{} (points), {} (line), {}", name(o, false), name(o, true), unit);
+    return fmt::format("{} ({})", name(o, converged(o)), unit);
+}
+
+} // namespace
+
+std::string massaxislabel(const Options &o) { return axislabel(o, massname, "solar masses"); }
+
+std::string radiusaxislabel(const Options &o) { return axislabel(o, radiusname, "km"); }
+
 std::string densitypanel(const Options &o, const Extent &e)
 {
     return range("y", massaxis(o, e)) +
@@ -251,7 +279,7 @@ std::string radiuspanel(const Options &o, const Extent &e)
 {
     Interval radius = radiusaxis(o, e);
     std::string out = radius.log ? "set format x '%g'\n" : "unset logscale x\nset format x '%g'\n";
-    out += fmt::format("set xlabel '{}radius (km)'\n", prescribed(o) ? "polar " : "");
+    out += fmt::format("set xlabel '{}'\n", radiusaxislabel(o));
     out += range("x", radius) + logtics("x", radius);
     // The legend of the first panel stands for all.
     out += "unset key\n";

@@ -27,6 +27,17 @@ bool neutroncurve(const Options &o);
 // equation.
 bool lambdapanel(const Options &o);
 
+// What the mass and the radius of a curve are: the prescribed integrators'
+// upper bound over their own equations and the polar radius of their
+// shells (`converged` false), or the converged solver's gravitational mass
+// and areal radius under TOV, or Newton's mass and radius.
+std::string massname(const Options &o, bool converged);
+std::string radiusname(const Options &o, bool converged);
+
+// An axis names the quantity of each curve it carries, and its unit.
+std::string massaxislabel(const Options &o);
+std::string radiusaxislabel(const Options &o);
+
 // The gnuplot commands that set up each panel before its plot command, and
 // undo what would carry over to the next: mass against central density,
 // mass against radius (with the measured stars), deformability against

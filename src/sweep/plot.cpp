@@ -78,6 +78,19 @@ std::string buchdahlnames(const Options &o, const std::vector<Row> &rows)
     return named(buchdahllegend, rows, [&o](const Row &r) { return beyondbuchdahl(o, r); });
 }
 
+// The data file's columns, and what its blocks of each solver hold in them.
+std::string dataheader(const Options &o)
+{
+    std::string text = "# columns: model, central density g/cm^3, mass solar masses, radius km\n";
+    for (bool conv : {false, true})
+        if (conv ? converged(o) : prescribed(o))
+            text += fmt::format("# {} blocks: {}, {}\n", conv ? "converged" : "prescribed",
+                                massname(o, conv), radiusname(o, conv));
+    if (converged(o))
+        text += "# the converged blocks' fifth column: tidal deformability\n";
+    return text;
+}
+
 // The data file and what the script draws from it in each panel: mass
 // against density (0), against polar radius (1) and, for neutron stars by
 // the converged solver, tidal deformability against mass (2); and what
@@ -149,8 +162,7 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &ma
 {
     Drawing d;
     d.panels = lambdapanel(o) ? 3 : 2;
-    d.data = "# model, central density g/cm^3, upper-bound mass Msun, polar radius km"
-             "[, tidal deformability]\n";
+    d.data = dataheader(o);
     const char *const columns[3] = {"2:3", "4:3", "3:5"};
     // `lambda`: the block has a deformability above 0 to draw in panel 2.
     auto draw = [&](int block, const std::string &style, const std::string &legend_,
@@ -321,9 +333,10 @@ int drawplot(const std::string &path, const std::string &title, const Options &o
     std::string data = picturedata(path), script = picturescript(path);
     bool png = path.compare(path.size() - 4, 4, ".png") == 0;
     Drawing d = drawing(o, rows, max, convergedmax);
-    const char *ylabel = converged(o) ? "mass (solar masses)" : "mass, upper bound (solar masses)";
+    std::string ylabel = massaxislabel(o);
     if (!writewhole(data, d.data) ||
-        !writewhole(script, scriptfile(d, drawingcommands(d, title, png, ylabel, "set output outfile\n"),
+        !writewhole(script, scriptfile(d, drawingcommands(d, title, png, ylabel,
+                                                          "set output outfile\n"),
                                        pathbase(data), pathbase(script), pathbase(path))))
         return 1;
 

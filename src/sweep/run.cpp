@@ -89,14 +89,17 @@ Row row(const Options &o, const Model &model)
         r.result = runmodel(o, model.density);
     }
     if (o.extrapolate) {
-        Options twice = o;
-        twice.divisor = 2 * o.divisor;
-        r.doubled = runmodel(twice, model.density);
+        Options finer = o;
+        finer.divisor = 2 * o.divisor;
+        r.doubled = runmodel(finer, model.density);
+        finer.divisor = 4 * o.divisor;
+        r.quadrupled = runmodel(finer, model.density);
     }
     if (converged(o))
         convergedrow(o, r);
     r.ending = ending(r.result, r.pressure, o.steps);
     r.doubledending = ending(r.doubled, r.pressure, o.steps);
+    r.quadrupledending = ending(r.quadrupled, r.pressure, o.steps);
     return r;
 }
 

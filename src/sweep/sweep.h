@@ -48,7 +48,7 @@ struct Options {
     int parts = 1;
     bool max = false;         // refine around the heaviest model
     Solver solver = Solver::prescribed;
-    bool extrapolate = false; // also run the prescribed integrators at twice the divisor
+    bool extrapolate = false; // also run the prescribed integrators at 2 and 4 times the divisor
     std::string csv;          // CSV file, empty for none
     std::string plot;         // picture (.svg or .png), empty for none
     double plottimeout = 60;  // seconds gnuplot may take for the picture
@@ -98,6 +98,8 @@ struct Row {
     Ending ending = Ending::surface;
     Result doubled{};    // the same at twice the divisor (--extrapolate only)
     Ending doubledending = Ending::surface;
+    Result quadrupled{}; // the same at four times the divisor (--extrapolate only)
+    Ending quadrupledending = Ending::surface;
     ConvergedResult converged{}; // the converged solver (--solver converged or both)
     bool profilewritten = false; // the model's profile file is in place (--profile only)
     // Against radial oscillation, by the turning point rule along the sweep's
@@ -125,11 +127,23 @@ ConvergedResult convergedmodel(const Options &o, double density,
 // of a sweep, which holds neither the whole curve nor its first star.
 void markstability(const Options &o, std::vector<Row> &rows);
 
-// The first-order extrapolation of a row's two runs to zero step,
-// 2 x(2d) - x(d), with |x(2d) - x(d)| as its error estimate; `valid` only
-// when both runs reached the surface.
+// The largest divisor --extrapolate takes: four times it is still a
+// divisor the program's int holds.
+constexpr int mostextrapolated = 32767 / 4;
+
+// A row's three runs at d, 2d and 4d taken to zero step: the first-order
+// extrapolation 2 x(4d) - x(2d) of the finest two, with an error figure
+// meant to cover its true error, the difference of the two extrapolations
+// 2 x(2d) - x(d) and 2 x(4d) - x(2d), and for the radius at least one shell
+// width of the run at 4d. Outside the asymptotic range of the step, where
+// the mass's convergence ratio (M(d) - M(2d)) / (M(2d) - M(4d)) lies away
+// from 2 by more than a half, the figure is the largest difference of the
+// runs or of the extrapolations. `valid` only when all three runs reached
+// the surface.
 struct Extrapolation {
     bool valid = false;
+    double ratio = 0;                   // the mass's convergence ratio
+    bool asymptotic = false;            // ratio within 1.5 to 2.5
     double mass = 0, masserror = 0;     // upper-bound mass, solar masses
     double radius = 0, radiuserror = 0; // polar radius, km
 };

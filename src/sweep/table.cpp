@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -38,19 +40,32 @@ const char *nosurface(const Row &r) { return notastar(r.ending); }
 
 const char *nosurfaceat2d(const Row &r) { return notastar(r.doubledending); }
 
-// An extrapolation needs both runs at their surface. Both runs start from
-// the same central pressure, so both take a shell or neither does.
+const char *nosurfaceat4d(const Row &r) { return notastar(r.quadrupledending); }
+
+// An extrapolation needs the three runs at their surface. They start from
+// the same central pressure, so all take a shell or none does.
 const char *noextrapolation(const Row &r)
 {
     if (extrapolation(r).valid)
         return nullptr;
+    const Ending ends[] = {r.ending, r.doubledending, r.quadrupledending};
+    auto any = [&ends](Ending e) {
+        return std::find(std::begin(ends), std::end(ends), e) != std::end(ends);
+    };
     if (r.ending == Ending::noshell)
         return "no shell";
-    if (r.ending == Ending::relativisticlimit || r.doubledending == Ending::relativisticlimit)
+    if (any(Ending::relativisticlimit))
         return "no surface";
-    if (r.ending == Ending::steplimit || r.doubledending == Ending::steplimit)
+    if (any(Ending::steplimit))
         return "step limit";
     return "flew apart";
+}
+
+// Three equal masses have no convergence ratio.
+const char *noratio(const Row &r)
+{
+    const char *none = noextrapolation(r);
+    return none ? none : std::isfinite(extrapolation(r).ratio) ? nullptr : "none";
 }
 
 const char *noconverged(const Row &r)
@@ -89,6 +104,12 @@ const Column extrapolatedcolumns[] = {
      nosurfaceat2d},
     {"R polar 2d", "km", "polar_radius_2d_km",
      [](const Row &r) { return kilometres(r.doubled.radiusratio); }, nosurfaceat2d},
+    {"M upper 4d", "Msun", "mass_upper_4d_msun",
+     [](const Row &r) { return r.quadrupled.massratio; }, nosurfaceat4d},
+    {"R polar 4d", "km", "polar_radius_4d_km",
+     [](const Row &r) { return kilometres(r.quadrupled.radiusratio); }, nosurfaceat4d},
+    {"ratio", "", "convergence_ratio", [](const Row &r) { return extrapolation(r).ratio; },
+     noratio},
     {"M extrap", "Msun", "mass_extrapolated_msun", [](const Row &r) { return extrapolation(r).mass; },
      noextrapolation},
     {"M error", "Msun", "mass_error_estimate_msun",
@@ -199,6 +220,10 @@ std::string endingmark(const Options &o, const Row &r)
                (coarse(o, r) ? ", coarse" : "") + (beyondbuchdahl(o, r) ? ", beyond Buchdahl" : "");
     if (o.extrapolate && r.doubledending != r.ending)
         mark += fmt::format(", at 2d {}", endingname(r.doubledending));
+    if (o.extrapolate && r.quadrupledending != r.doubledending)
+        mark += fmt::format(", at 4d {}", endingname(r.quadrupledending));
+    if (o.extrapolate && extrapolation(r).valid && !extrapolation(r).asymptotic)
+        mark += ", not asymptotic";
     if (converged(o) && !r.converged.surface)
         mark += fmt::format("{}converged: {}", mark.empty() ? "" : "; ", r.converged.failure);
     else if (!prescribed(o))
@@ -230,7 +255,7 @@ void printtable(const Options &o, const std::vector<Row> &rows)
     if (prescribed(o))
         head += fmt::format(" {:>6}", "steps");
     if (o.extrapolate)
-        head += fmt::format(" {:>8}", "steps 2d");
+        head += fmt::format(" {:>8} {:>8}", "steps 2d", "steps 4d");
     std::fputs((head + "  end\n").c_str(), stdout);
     std::fputs((units + "\n").c_str(), stdout);
     for (const Row &r : rows) {
@@ -242,7 +267,7 @@ void printtable(const Options &o, const std::vector<Row> &rows)
         if (prescribed(o))
             line += fmt::format(" {:>6}", r.result.steps);
         if (o.extrapolate)
-            line += fmt::format(" {:>8}", r.doubled.steps);
+            line += fmt::format(" {:>8} {:>8}", r.doubled.steps, r.quadrupled.steps);
         line += fmt::format("  {}\n", endingmark(o, r));
         std::fputs(line.c_str(), stdout);
     }
@@ -257,7 +282,7 @@ bool writecsv(const std::string &path, const Options &o, const std::vector<Row> 
     if (prescribed(o))
         text += ",ellipticity,steps,ending,flyapart,coarse,beyond_buchdahl";
     if (o.extrapolate)
-        text += ",steps_2d,ending_2d";
+        text += ",steps_2d,ending_2d,steps_4d,ending_4d,asymptotic";
     if (converged(o))
         text += ",converged_ending";
     text += "\n";
@@ -271,7 +296,9 @@ bool writecsv(const std::string &path, const Options &o, const std::vector<Row> 
                                 endingname(r.ending), r.result.flyapart, coarse(o, r),
                                 beyondbuchdahl(o, r));
         if (o.extrapolate)
-            text += fmt::format(",{},{}", r.doubled.steps, endingname(r.doubledending));
+            text += fmt::format(",{},{},{},{},{:d}", r.doubled.steps, endingname(r.doubledending),
+                                r.quadrupled.steps, endingname(r.quadrupledending),
+                                extrapolation(r).asymptotic);
         if (converged(o))
             text += fmt::format(",{}", r.converged.surface ? "surface" : r.converged.failure);
         text += "\n";
