@@ -83,6 +83,31 @@ inline std::vector<std::string> known(const std::string &text)
     return v;
 }
 
+// Line of the exact block, which follows the 2013 lines and its marker line,
+// that holds the full value of `line`, a double of the 2013.
+inline int exactof(int line)
+{
+    int doubles = 0;
+    for (int l = 0; l < line; ++l)
+        doubles += !isinteger(l);
+    return values + 1 + doubles;
+}
+
+// Line of the exact block that holds the D-quark mass of slot k: the masses
+// of the 100 slots follow the doubles of the 2013.
+inline int exactalpha(int k) { return exactof(values) + k; }
+
+// `lines` of a file with the exact block, its last line replaced by the
+// check value a run would have written over the lines before it.
+inline std::string resealed(std::vector<std::string> lines)
+{
+    lines.pop_back();
+    std::string t = text(lines);
+    char check[32];
+    std::snprintf(check, sizeof check, "CRC-32 %08x\n", static_cast<unsigned>(crc32(t)));
+    return t + check;
+}
+
 // Whether `text` ends in the exact block's check line and that line holds
 // the CRC-32 of every byte before it.
 inline bool checked(const std::string &text)

@@ -4,9 +4,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "harness.h"
 #include "shell.h"
@@ -75,4 +77,78 @@ TEST(Concurrent, RunThatFindsTheLockTakenSaysSoOnceAndGoesOn)
     EXPECT_EQ(r.out, free.out);
     for (const char *name : resultfiles)
         EXPECT_EQ(r.file(name), free.file(name)) << name;
+}
+
+TEST(Concurrent, RunThatHoldsTheLockRemovesOnlyTheTemporariesKilledRunsLeft)
+{
+    enum Kind { regular, held, directory, link, fifo };
+    const struct {
+        const char *name;
+        Kind kind;
+        bool removed;
+    } cases[] = {
+        {"tolveri.txt.tmp.Ab3xYz", regular, true},
+        {"restart.txt.tmp.000000", regular, true},
+        {"rororiri.txt.tmp.zzZZ09", regular, true},
+        // A temporary that a living run holds open is being written.
+        {"restart.txt.tmp.q1W2e3", held, false},
+        // Names of other files, and look-alikes of the three.
+        {"tolveri.csv.tmp.Ab3xYz", regular, false},
+        {"sweep.csv.tmp.Ab3xYz", regular, false},
+        {"xtolveri.txt.tmp.Ab3xYz", regular, false},
+        {"tolveri.txt.tmp.Ab3xY", regular, false},
+        {"tolveri.txt.tmp.Ab3xYz7", regular, false},
+        {"tolveri.txt.tmp.Ab-xYz", regular, false},
+        {"tolveri.txt.tmpAb3xYz", regular, false},
+        {"tolveri.txt.Ab3xYz", regular, false},
+        {"restart.txt.tmp.", regular, false},
+        // No file mkstemp makes.
+        {"tolveri.txt.tmp.dir000", directory, false},
+        {"restart.txt.tmp.link00", link, false},
+        {"rororiri.txt.tmp.fifo00", fifo, false},
+    };
+    auto leave = [&](const std::string &dir, std::vector<int> &open) {
+        writefile(dir + "/target", "kept\n");
+        for (const auto &c : cases) {
+            std::string path = dir + "/" + c.name;
+            if (c.kind == regular || c.kind == held)
+                writefile(path, "a killed run's half\n");
+            int made = 0;
+            if (c.kind == held) {
+                open.push_back(::open(path.c_str(), O_RDONLY));
+                made = flock(open.back(), LOCK_EX);
+            }
+            if (c.kind == directory)
+                made = mkdir(path.c_str(), 0700);
+            if (c.kind == link)
+                made = symlink("target", path.c_str());
+            if (c.kind == fifo)
+                made = mkfifo(path.c_str(), 0600);
+            ASSERT_EQ(made, 0) << c.name;
+        }
+    };
+    const std::string set = "1\n0\n0\n1e6 0 18 0 0\n";
+
+    std::string dir = freshdir();
+    std::vector<int> open;
+    leave(dir, open);
+    Outcome r = runtolveri(set, dir);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    for (const auto &c : cases)
+        EXPECT_EQ(exists(dir + "/" + c.name), !c.removed) << c.name;
+    EXPECT_EQ(readfile(dir + "/target"), "kept\n");
+
+    // A run that finds the lock taken removes nothing.
+    std::string taken = freshdir();
+    leave(taken, open);
+    int lock = ::open((taken + "/tolveri.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    Outcome second = runtolveri(set, taken);
+    close(lock);
+    EXPECT_EQ(second.status, 0);
+    for (const auto &c : cases)
+        EXPECT_TRUE(exists(taken + "/" + c.name)) << c.name;
+    for (int fd : open)
+        close(fd);
 }

@@ -41,16 +41,6 @@ std::string joined(const std::vector<std::string> &lines, std::size_t from, std:
     return t;
 }
 
-// `lines` as a file with the check value they would have if a run had
-// written them.
-std::string rechecked(const std::vector<std::string> &lines)
-{
-    std::string t = joined(lines, 0, lines.size() - 1);
-    char check[32];
-    std::snprintf(check, sizeof check, "CRC-32 %08x\n", static_cast<unsigned>(crc32(t)));
-    return t + check;
-}
-
 } // namespace
 
 TEST(ExactRestart, CheckValueIsTheCrc32OfZlibAndPng)
@@ -150,7 +140,7 @@ TEST(ExactRestart, FileChangedAfterItWasWrittenIsRefused)
         {"a line of the block missing",
          joined(good, 0, marker + 5) + joined(good, marker + 6, good.size()), "exact block ends"},
         // A check value formed anew over a changed line of the 2013.
-        {"a line that is not its exact value", rechecked([&] {
+        {"a line that is not its exact value", cp::resealed([&] {
              std::vector<std::string> v = good;
              v[cp::at(0, cp::density)] = "1.234567e+06";
              return v;
@@ -194,4 +184,81 @@ TEST(ExactRestart, ValuesThatAreNoNumbersComeBackFromTheProgramsOwnFile)
     Outcome plain = runtolveri("2\n", first.dir);
     EXPECT_EQ(plain.status, 1);
     EXPECT_NE(plain.err.find("line 15 is not a decimal number"), std::string::npos) << plain.err;
+}
+
+TEST(ExactRestart, ValueEntryNeverTakesIsRefused)
+{
+    // Both quark codes, each with a D-quark mass of its own, at a step
+    // limit of 10; the last checkpoint made the one of the end of entry.
+    Outcome run = runtolveri("1\n1 10 5\n0\n1e15 0 15 0.5 0 1\n1e15 0 16 0.25 0 0\n");
+    ASSERT_EQ(run.status, 0);
+    std::vector<std::string> good = cp::lines(run.file("restart.txt"));
+    good[cp::model] = "0";
+    good[cp::model0] = "1";
+
+    using Edits = std::vector<std::pair<int, std::string>>;
+    // A double of the 2013 and its full value in the block alike.
+    auto both = [](int line, const std::string &text) {
+        return Edits{{line, text}, {cp::exactof(line), text}};
+    };
+    auto d0 = cp::at(0, cp::density), d1 = cp::at(1, cp::density);
+    const struct {
+        const char *what;
+        bool exact; // the file keeps its exact block
+        Edits edits;
+        const char *says; // "" for a file that resumes
+    } cases[] = {
+        {"alpha below 0", true, {{cp::exactalpha(0), "-1"}}, "model 0: alpha -1 is not above 0"},
+        {"alpha 0", true, {{cp::exactalpha(1), "0"}}, "model 1: alpha 0 is not above 0"},
+        {"alpha no number", true, {{cp::exactalpha(1), "nan"}}, "model 1: alpha nan is not a number"},
+        {"alpha infinite", true, {{cp::exactalpha(0), "inf"}}, "model 0: alpha inf is infinite"},
+        {"density minus infinity", true, both(d1, "-inf"),
+         "model 1: central density -inf is minus infinity"},
+        {"density no number", true, both(d0, "nan"),
+         "model 0: central density nan is not below 1.1e20"},
+        {"density at the limit", true, {{d0, "1.100000e+20"}, {cp::exactof(d0), "1.1e20"}},
+         "model 0: central density 1.1e+20 is not below 1.1e20"},
+        {"rotation no number", true, both(cp::at(1, cp::rotation), "nan"),
+         "model 1: rotation nan is not a number"},
+        {"rotation minus infinity", true, both(cp::at(0, cp::rotation), "-inf"),
+         "model 0: rotation -inf is minus infinity"},
+        {"Z 0", true, {{cp::at(1, cp::dwarfz), "0"}}, "model 1: Z 0 is not above 0"},
+        {"Z below 0", true, {{cp::at(0, cp::dwarfz), "-26"}}, "model 0: Z -26 is not above 0"},
+        {"A below 0", true, {{cp::at(0, cp::dwarfa), "-5.600000e+01"}, {cp::exactof(cp::at(0, cp::dwarfa)), "-56"}},
+         "model 0: A -56 is not above 0"},
+        {"A infinite", true, both(cp::at(1, cp::dwarfa), "inf"), "model 1: A inf is infinite"},
+        {"A no number", true, both(cp::at(1, cp::dwarfa), "nan"), "model 1: A nan is not a number"},
+        {"A 0 in the 2013 lines", false, {{cp::at(1, cp::dwarfa), "0.000000e+00"}},
+         "model 1: A 0 is not above 0"},
+        {"Z below 0 in the 2013 lines", false, {{cp::at(0, cp::dwarfz), "-1"}},
+         "model 0: Z -1 is not above 0"},
+        {"density above the limit in the 2013 lines", false, {{d1, "1.100001e+20"}},
+         "model 1: central density 1.100001e+20 is not below 1.1e20"},
+        // What entry takes, and slots it never filled, resume.
+        {"the file as written", true, {}, ""},
+        {"density below 0", true, {{d1, "-5.000000e+00"}, {cp::exactof(d1), "-5"}}, ""},
+        {"alpha below 0 of a code without one", true,
+         {{cp::at(1, cp::condition), "18"}, {cp::exactalpha(1), "-1"}}, ""},
+        {"alpha below 0 beyond the set", true,
+         {{cp::at(2, cp::condition), "15"}, {cp::exactalpha(2), "-1"}}, ""},
+        {"Z 0 beyond the set", false, {{cp::at(2, cp::dwarfz), "0"}}, ""},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::string> v = good;
+        for (const auto &[line, text] : c.edits)
+            v[line] = text;
+        std::string file = c.exact ? cp::resealed(v) : cp::text(cp::known(cp::text(v)));
+        std::string dir = dirwith("restart.txt", file);
+        Outcome r = runtolveri("2\n", dir);
+        if (*c.says == '\0') {
+            EXPECT_EQ(r.status, 0) << c.what << ": " << r.err;
+            continue;
+        }
+        EXPECT_EQ(r.status, 1) << c.what;
+        EXPECT_EQ(r.err, std::string("tolveri: cannot restart from restart.txt: ") + c.says + "\n")
+            << c.what;
+        EXPECT_TRUE(endswith(r.out, mainmenutail)) << c.what;
+        EXPECT_TRUE(readfile(dir + "/restart.txt") == file) << c.what;
+        EXPECT_FALSE(r.has("tolveri.txt")) << c.what;
+    }
 }

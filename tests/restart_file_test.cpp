@@ -57,8 +57,8 @@ std::string after(const std::string &s, const std::string &mark)
 TEST(Restart, EveryValueComesBackAsSaved)
 {
     // Distinct values in every slot, the limits of 16 bits and of the
-    // doubles among them. Model 99 is the only one left to run; it runs no
-    // integrator and saves the file again.
+    // doubles among them, Z above 0 as entry takes it. Model 99 is the only
+    // one left to run; it runs no integrator and saves the file again.
     std::vector<std::string> v = cp::fresh(100);
     v[cp::looplim] = "1234", v[cp::znuc] = "-32768", v[cp::model] = "98";
     v[cp::greens] = "1", v[cp::quarks] = "32767", v[cp::divisor] = "7";
@@ -70,7 +70,9 @@ TEST(Restart, EveryValueComesBackAsSaved)
     for (int k = 0; k < cp::slots; ++k)
         for (int f = 0; f < cp::fieldlines; ++f, ++n) {
             char text[32];
-            if (cp::isinteger(cp::at(k, cp::Field(f))))
+            if (f == cp::dwarfz)
+                std::snprintf(text, sizeof text, "%d", (n * 37) % 32767 + 1);
+            else if (cp::isinteger(cp::at(k, cp::Field(f))))
                 std::snprintf(text, sizeof text, "%d", (n * 37) % 65536 - 32768);
             else if (n % 50 == 7)
                 std::snprintf(text, sizeof text, "%s", specials[(n / 50) % 7]);

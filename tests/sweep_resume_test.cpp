@@ -134,18 +134,37 @@ TEST(SweepResume, OnlyItsOwnCommandLineResumesASweep)
     EXPECT_EQ(readfile(s.dir + "/c.csv.partial"), kept);
 }
 
-// A worker killed in the middle of a model: the model is given to a new
-// worker, and the sweep ends as if nothing had happened.
+// A worker killed in the middle of a model: the models it had not returned
+// are given to a new worker, and the sweep ends as if nothing had
+// happened. Killed at its first model, and among cheap models, which go to
+// the workers in batches.
 TEST(SweepResume, AKilledWorkerIsReplaced)
 {
-    Outcome whole = runargs(sweep + " --jobs 4");
-    Started s = start(sweep + " --jobs 4");
-    std::string workers;
-    while ((workers = children(s.pid)).empty() && waitpid(s.pid, nullptr, WNOHANG) == 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (!workers.empty())
-        kill(std::stoi(workers), SIGKILL);
-    EXPECT_EQ(ended(s.pid), 0) << readfile(s.dir + "/.io/stderr");
-    EXPECT_EQ(readfile(s.dir + "/c.csv"), whole.file("c.csv"));
-    EXPECT_EQ(readfile(s.dir + "/.io/stdout"), whole.out);
+    const struct {
+        std::string args;
+        int kept; // rows in the partial file before the kill
+    } cases[] = {
+        {sweep + " --jobs 4", 0},
+        {"sweep --code 0 --from 1e6 --to 1e9 --models 20000 --steps 10 --csv c.csv --jobs 4", 2000},
+    };
+    for (const auto &c : cases) {
+        Outcome whole = runargs(c.args);
+        Started s = start(c.args);
+        std::string workers;
+        // Still running, and not reaped, so that its status is read below.
+        auto running = [&] {
+            siginfo_t info{};
+            return waitid(P_PID, static_cast<id_t>(s.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                   info.si_pid == 0;
+        };
+        while (count(readfile(s.dir + "/c.csv.partial"), "\n") < c.kept && running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while ((workers = children(s.pid)).empty() && running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!workers.empty())
+            kill(std::stoi(workers), SIGKILL);
+        EXPECT_EQ(ended(s.pid), 0) << c.args << ": " << readfile(s.dir + "/.io/stderr");
+        EXPECT_EQ(readfile(s.dir + "/c.csv"), whole.file("c.csv")) << c.args;
+        EXPECT_EQ(readfile(s.dir + "/.io/stdout"), whole.out) << c.args;
+    }
 }

@@ -74,7 +74,8 @@ int main(int argc, char **argv)
                 polytrope();
         }
     }
-    lockdirectory();
+    if (lockdirectory())
+        removeleftovers();
     if (novas == 2)
         restore();
 

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "constants.h"
+#include "run/entryrules.h"
 #include "run/run.h"
 #include "screen.h"
 #include "state/answers.h"
@@ -15,7 +16,7 @@ void enterdensity()
         std::printf("Enter the central density for model=%d in scientific notation:", j);
         den = answer();
         std::printf("entered %e.\n", den);
-        if (den < 1.1e20) {
+        if (!densityfault(den)) {
             density[j] = den;
             return;
         }
@@ -23,27 +24,46 @@ void enterdensity()
     }
 }
 
+// A rotation typed below about -2.86e307 rev/s is minus infinity in rad/s,
+// which stops the integration before its first step.
 void enterrotation()
 {
-    std::printf("Enter floating-point rotation in revolutions/sec [try 0.0]: ");
-    d = answer();
-    rotation[j] = d * twopi;
-    std::printf("entered %e rev/sec\n", d);
-    std::printf("        %e rad/sec\n", rotation[j]);
+    for (;;) {
+        std::printf("Enter floating-point rotation in revolutions/sec [try 0.0]: ");
+        d = answer();
+        rotation[j] = d * twopi;
+        std::printf("entered %e rev/sec\n", d);
+        std::printf("        %e rad/sec\n", rotation[j]);
+        if (!rotationfault(rotation[j]))
+            return;
+        std::printf("\nError: enter a rotation > -1e307 rev/sec \n");
+    }
 }
 
+// Z and A set the Wigner-Seitz screening and A divides the bound of the
+// central temperature, so each must be above 0.
 void enterchemistry()
 {
     std::printf("Chemistry Select: Z[C,Mg,Si,S,Fe] = 6,12,14,16,26\n");
-    std::printf("Enter integer typical nuclear Z for this white dwarf model:  ");
-    d = answer();
-    dwarfz[j] = toint(d);
-    std::printf("       entered Z = %d for Wigner-Seitz corr.\n", dwarfz[j]);
+    for (;;) {
+        std::printf("Enter integer typical nuclear Z for this white dwarf model:  ");
+        d = answer();
+        dwarfz[j] = toint(d);
+        std::printf("       entered Z = %d for Wigner-Seitz corr.\n", dwarfz[j]);
+        if (!positivefault(dwarfz[j]))
+            break;
+        std::printf("\nError: enter a Z > 0 \n");
+    }
     std::printf("Chemistry, atomic number A[C,Mg,Si,S,Fe] = 12.0,24.0,26.0,30.0,56.0\n");
-    std::printf("Enter floating-point nuclear A for white dwarf model:  ");
-    d = answer();
-    dwarfa[j] = d;
-    std::printf("       entered A = %lf \n", dwarfa[j]);
+    for (;;) {
+        std::printf("Enter floating-point nuclear A for white dwarf model:  ");
+        d = answer();
+        dwarfa[j] = d;
+        std::printf("       entered A = %lf \n", dwarfa[j]);
+        if (!positivefault(dwarfa[j]))
+            return;
+        std::printf("\nError: enter an A > 0 \n");
+    }
 }
 
 void entercondition()
@@ -82,7 +102,7 @@ void enteralpha()
     for (;;) {
         std::printf("Enter alpha for D-Quark mass = alpha x neutron_mass: ");
         double typed = answer();
-        if (typed > 0) {
+        if (!positivefault(typed)) {
             alpha = typed;
             alphax[j] = typed;
             std::printf("\n");

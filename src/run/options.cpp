@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "run/entryrules.h"
 #include "run/run.h"
 #include "screen.h"
 #include "state/answers.h"
@@ -77,7 +78,7 @@ void changedefaults()
             std::printf("\nEnter radial step integer divisor, 1,2,3,4,5,... ");
             std::printf("\nSuggested value is 5: ");
             d = answer();
-            if (toint(d) >= 1)
+            if (!divisorfault(toint(d)))
                 break;
             std::printf("\nError: enter a step divisor of 1 or more \n");
         }

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "print/print.h"
+#include "run/entryrules.h"
 #include "run/run.h"
 #include "state/answers.h"
 #include "state/crc32.h"
@@ -325,6 +326,27 @@ void echo()
     std::printf("...\n");
 }
 
+// The values of the models in the set, each held to the rule entry takes
+// it by: a value entry never takes comes from no run.
+void checkentries(bool exact)
+{
+    auto check = [](int k, const char *what, double v, const char *why) {
+        if (why)
+            refuse("model %d: %s %s %s", k, what, fmt::format("{}", v).c_str(), why);
+    };
+    for (int k = 0; k < jsave; ++k) {
+        // Seven digits round a density typed just below 1.1e20 up to
+        // 1.100000e+20: without the exact block that line stands for it.
+        double ro = !exact && density[k] == 1.1e20 ? std::nextafter(1.1e20, 0.0) : density[k];
+        check(k, "central density", density[k], densityfault(ro));
+        check(k, "rotation", rotation[k], rotationfault(rotation[k]));
+        check(k, "Z", dwarfz[k], positivefault(dwarfz[k]));
+        check(k, "A", dwarfa[k], positivefault(dwarfa[k]));
+        if (condition[k] == 15 || condition[k] == 16)
+            check(k, "alpha", alphax[k], positivefault(alphax[k]));
+    }
+}
+
 void store(Slot s, double v)
 {
     if (s.integer)
@@ -362,13 +384,9 @@ void restore()
         refuse("set size %d is outside 0..%d", jsave, modelslots);
     if (m < 0 || m > jsave)
         refuse("model index %d is outside 0..%d", m, jsave);
-    if (step_size < 1)
-        refuse("step divisor %d is below 1", step_size);
-    // Entry takes densities below 1.1e20 only; seven digits may round one
-    // of them up to 1.100000e+20, but never beyond.
-    for (int k = 0; k < jsave; ++k)
-        if (!(density[k] <= 1.1e20))
-            refuse("the central density %e of model %d lies above 1.1e20", density[k], k);
+    if (const char *why = divisorfault(step_size))
+        refuse("step divisor %d %s", step_size, why);
+    checkentries(values.size() > static_cast<std::size_t>(filevalues));
     j = jsave;
     echo();
     std::printf("MACHINE STATE RESTORED.  RESTARTING:\n\n");

@@ -1,6 +1,8 @@
 #include "state/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,16 +108,39 @@ void discard(int fd, const std::string &temp = "")
     errno = reason;
 }
 
+// A temporary is named after its file, this mark and the characters that
+// mkstemp puts in place of as many X.
+const std::string tempmark = ".tmp.";
+constexpr std::size_t tempchars = 6;
+
+// Whether `entry` is a temporary's name for `name`: the mark, then six
+// letters or digits.
+bool istemporary(const std::string &entry, const std::string &name)
+{
+    std::string head = name + tempmark;
+    if (entry.size() != head.size() + tempchars || entry.compare(0, head.size(), head) != 0)
+        return false;
+    for (std::size_t i = head.size(); i < entry.size(); ++i) {
+        char ch = entry[i];
+        if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')))
+            return false;
+    }
+    return true;
+}
+
 // A new file of a unique name beside the target, with the target's
-// permission bits; its descriptor and name, or -1 and no name.
+// permission bits; its descriptor and name, or -1 and no name. The file is
+// locked for as long as it is open, so that a run that clears the
+// temporaries of killed runs passes over one that is being written.
 int maketemp(const Target &t, std::string &temp)
 {
-    std::string pattern = t.path + ".tmp.XXXXXX";
+    std::string pattern = t.path + tempmark + std::string(tempchars, 'X');
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     int fd = mkstemp(name.data());
     if (fd < 0)
         return -1;
+    flock(fd, LOCK_EX | LOCK_NB);
     if (fchmod(fd, t.mode & 07777) != 0) {
         discard(fd, name.data());
         return -1;
@@ -202,6 +227,28 @@ bool syncdirectory(const std::string &path)
 }
 
 } // namespace
+
+void removetemporaries(const std::vector<std::string> &names)
+{
+    DIR *dir = opendir(".");
+    if (!dir)
+        return;
+    std::vector<std::string> leftovers;
+    while (const dirent *e = readdir(dir))
+        for (const std::string &name : names)
+            if (istemporary(e->d_name, name))
+                leftovers.push_back(e->d_name);
+    closedir(dir);
+    for (const std::string &temp : leftovers) {
+        int fd = open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+            unlink(temp.c_str());
+        close(fd);
+    }
+}
 
 std::FILE *openwhole(const char *name)
 {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // A file written whole: its text goes to a temporary file of a name no other
 // run can take, beside the file, which replaces the file only once it is
@@ -46,3 +47,9 @@ void flushstreams();
 // bytes; never waits on a FIFO or a device. Returns an empty reason on
 // success, else why it could not be read.
 std::string readbounded(const char *name, std::size_t limit, std::string &text);
+
+// Removes from the working directory the temporaries of the files `names`
+// that runs killed while writing one of them left behind: regular files
+// named after one of them, ".tmp." and six letters or digits, that no
+// living run holds open. No other file is touched.
+void removetemporaries(const std::vector<std::string> &names);

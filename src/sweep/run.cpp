@@ -6,11 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <stdexcept>
 #include <type_traits>
@@ -58,11 +60,21 @@ bool writeall(int fd, const void *buf, std::size_t n)
     return true;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// A model handed to a worker, and when it was sent.
+struct Handed {
+    std::size_t index;
+    Clock::time_point sent;
+};
+
 struct Worker {
     pid_t pid = -1;
-    int tasks = -1;   // the parent writes model indices here
-    int replies = -1; // and reads the results here
-    int model = -1;   // the index it is working on, -1 when none
+    int tasks = -1;              // the parent writes model indices here
+    int replies = -1;            // and reads the results here
+    std::deque<Handed> queue{};  // handed and not yet returned, in the order it takes them
+    double permodel = 0;         // seconds its recent models took, 0 before the first
+    Clock::time_point last{};    // when it last returned a model
 };
 
 // The converged model of a row; with --profile the worker writes its
@@ -159,7 +171,11 @@ Worker startworker(const Options &o, const std::vector<Model> &models,
     }
     close(tasks[0]);
     close(replies[1]);
-    return Worker{pid, tasks[1], replies[0], -1};
+    Worker w;
+    w.pid = pid;
+    w.tasks = tasks[1];
+    w.replies = replies[0];
+    return w;
 }
 
 // Descriptors open now, of this process.
@@ -196,11 +212,71 @@ void lowered(const Options &o, std::size_t to, const char *limit)
                  o.jobs, to, limit);
 }
 
-void sendmodel(Worker &w, std::size_t index)
+// Hands the models `indices` to the worker in one write; it takes them in
+// that order.
+void sendmodels(Worker &w, const std::vector<std::size_t> &indices)
 {
-    std::int32_t i = static_cast<std::int32_t>(index);
-    w.model = static_cast<int>(index);
-    writeall(w.tasks, &i, sizeof i);
+    std::vector<std::int32_t> message;
+    Clock::time_point now = Clock::now();
+    for (std::size_t i : indices) {
+        message.push_back(static_cast<std::int32_t>(i));
+        w.queue.push_back({i, now});
+    }
+    writeall(w.tasks, message.data(), message.size() * sizeof message[0]);
+}
+
+// A model that costs less than the round trip to a worker would leave the
+// worker waiting for its next one about as long as it works, so cheap
+// models go in batches of about this many seconds of work. What a worker
+// has not yet taken of one and a half batches fits a pipe of one page, the
+// smallest the system makes, so handing out a batch never waits on a
+// worker that is itself waiting to hand back its rows.
+constexpr double batchseconds = 1e-3;
+constexpr std::size_t largestbatch = 256;
+
+// The next batch for the worker: one model until it has returned one;
+// towards the end of the sweep at most a share of what is left, so that
+// no worker idles while another still has a long batch to go.
+std::size_t batchsize(const Worker &w, std::size_t left, std::size_t workers)
+{
+    if (w.permodel <= 0)
+        return 1;
+    double fits = std::ceil(batchseconds / w.permodel);
+    std::size_t size = fits >= largestbatch ? largestbatch : static_cast<std::size_t>(fits);
+    std::size_t share = left / (2 * workers);
+    if (size > share)
+        size = share;
+    return size < 1 ? 1 : size;
+}
+
+// Hands the worker its next batch when it is running low: a model at a
+// time goes out when the last came back, as an expensive model's round
+// trip is nothing beside it; a batch of cheap ones goes out while half of
+// the present batch is left, so the worker never waits for it.
+void topup(Worker &w, std::size_t &next, std::size_t total, std::size_t workers)
+{
+    if (next >= total)
+        return;
+    std::size_t size = batchsize(w, total - next, workers);
+    if (w.queue.size() > (size > 1 ? size / 2 : 0))
+        return;
+    std::vector<std::size_t> batch;
+    for (; batch.size() < size && next < total; ++next)
+        batch.push_back(next);
+    sendmodels(w, batch);
+}
+
+// Learns the worker's cost of a model from the one it has just returned:
+// the time since it returned the one before, or since this one was sent
+// when it was idle in between.
+void returned(Worker &w)
+{
+    Clock::time_point now = Clock::now();
+    Clock::time_point start = std::max(w.last, w.queue.front().sent);
+    double took = std::chrono::duration<double>(now - start).count();
+    w.permodel = w.permodel <= 0 ? took : (w.permodel + took) / 2;
+    w.last = now;
+    w.queue.pop_front();
 }
 
 // Ends every worker at once, whatever model it is in.
@@ -294,15 +370,16 @@ std::vector<Row> runrows(const Options &o, const std::vector<Model> &models,
         workers.push_back(w);
     }
 
-    // Each worker is handed its next model as soon as it returns one, so
-    // the slow models of a sweep do not hold the others up. A worker that
-    // ends before its model is done is replaced, and its model given to
-    // the new one; a model that ends a second worker too ends the sweep.
+    // Each worker is handed its next models as it returns the present ones,
+    // so the slow models of a sweep do not hold the others up. A worker that
+    // ends before its models are done is replaced, and the models it had not
+    // returned are given to the new one; a model that ends a second worker
+    // too ends the sweep.
     std::size_t next = 0, done = 0;
     std::vector<int> lost(models.size(), 0);
     std::vector<pollfd> polls;
     for (Worker &w : workers) {
-        sendmodel(w, next++);
+        topup(w, next, models.size(), workers.size());
         polls.push_back({w.replies, POLLIN, 0});
     }
     Progress progress(models.size());
@@ -319,33 +396,35 @@ std::vector<Row> runrows(const Options &o, const std::vector<Model> &models,
                 continue;
             Reply reply;
             if (!readall(workers[w].replies, &reply, sizeof reply)) {
-                int model = workers[w].model;
+                // The worker died in the first model it had not returned.
+                std::vector<std::size_t> orphans;
+                for (const Handed &h : workers[w].queue)
+                    orphans.push_back(h.index);
                 close(workers[w].tasks);
                 close(workers[w].replies);
                 waitpid(workers[w].pid, nullptr, 0);
                 Worker fresh;
-                if (++lost[static_cast<std::size_t>(model)] < 2)
+                if (++lost[orphans.front()] < 2)
                     fresh = startworker(o, models, workers);
                 if (fresh.pid < 0) {
                     workers.erase(workers.begin() + static_cast<long>(w));
                     endworkers(workers);
-                    throw WorkerFailed{models[static_cast<std::size_t>(model)].model};
+                    throw WorkerFailed{models[orphans.front()].model};
                 }
                 workers[w] = fresh;
                 polls[w].fd = fresh.replies;
-                sendmodel(workers[w], static_cast<std::size_t>(model));
+                sendmodels(workers[w], orphans);
                 continue;
             }
+            returned(workers[w]);
             rows[static_cast<std::size_t>(reply.index)] = reply.row;
             if (finished)
                 finished(reply.row);
             progress.done(++done);
-            if (next < models.size()) {
-                sendmodel(workers[w], next++);
-            } else {
+            topup(workers[w], next, models.size(), workers.size());
+            if (workers[w].queue.empty()) {
                 close(workers[w].tasks);
                 workers[w].tasks = -1;
-                workers[w].model = -1;
                 polls[w].fd = -1;
             }
         }
