@@ -265,45 +265,6 @@ TEST(Entry, QuarkCodesAskForAnAlphaAboveZero)
     EXPECT_NE(r.file("tolveri.txt").find("D-quark alpha = 0.500000\n"), std::string::npos);
 }
 
-TEST(Entry, ChemistryAndRotationThatNoStarHasAreAskedAgain)
-{
-    const std::string zprompt = "Enter integer typical nuclear Z for this white dwarf model:  ";
-    const std::string aprompt = "Enter floating-point nuclear A for white dwarf model:  ";
-    auto z = [&](const char *entered) {
-        return zprompt + "       entered Z = " + entered + " for Wigner-Seitz corr.\n";
-    };
-    auto a = [&](const char *entered) {
-        return aprompt + "       entered A = " + entered + " \n";
-    };
-    const std::string zrefused = "\nError: enter a Z > 0 \n";
-    const std::string arefused = "\nError: enter an A > 0 \n";
-    const struct {
-        const char *what, *answers;
-        std::string screen, report;
-    } cases[] = {
-        {"Z 0 and below", "0\n0\n0\n1e8 0 0 -6 6 12 0 0 0\n",
-         z("0") + zrefused + z("-6") + zrefused + z("6") + "Chemistry, atomic number",
-         " Z = 6, A = 12.000000 \n"},
-        {"A 0 and below", "0\n0\n0\n1e8 0 6 0 -12 12 0 0 0\n",
-         a("0.000000") + arefused + a("-12.000000") + arefused + a("12.000000") +
-             "ENTER condition code",
-         " Z = 6, A = 12.000000 \n"},
-        // Beyond the range of doubles the typed number is the largest
-        // negative double, and in rad/s it is minus infinity.
-        {"rotation of minus infinity rad/s", "1\n0\n0\n1e15 -1e400 0.5 18 0 0\n",
-         rotationprompt("-1.797693e+308", "-inf") +
-             "\nError: enter a rotation > -1e307 rev/sec \n" +
-             rotationprompt("5.000000e-01", "3.141590e+00") + "ENTER condition code",
-         "rev/sec = 0.500000\n"},
-    };
-    for (const auto &c : cases) {
-        Outcome r = runtolveri(c.answers);
-        EXPECT_EQ(r.status, 0) << c.what;
-        EXPECT_NE(r.out.find(c.screen), std::string::npos) << c.what << "\n" << r.out;
-        EXPECT_NE(r.file("tolveri.txt").find(c.report), std::string::npos) << c.what;
-    }
-}
-
 TEST(Entry, StepDivisorBelowOneIsRefused)
 {
     Outcome r = runtolveri("1\n1 100 0 -3 2\n0\n1e6 0 18 0 0\n");

@@ -24,46 +24,27 @@ void enterdensity()
     }
 }
 
-// A rotation typed below about -2.86e307 rev/s is minus infinity in rad/s,
-// which stops the integration before its first step.
 void enterrotation()
 {
-    for (;;) {
-        std::printf("Enter floating-point rotation in revolutions/sec [try 0.0]: ");
-        d = answer();
-        rotation[j] = d * twopi;
-        std::printf("entered %e rev/sec\n", d);
-        std::printf("        %e rad/sec\n", rotation[j]);
-        if (!rotationfault(rotation[j]))
-            return;
-        std::printf("\nError: enter a rotation > -1e307 rev/sec \n");
-    }
+    std::printf("Enter floating-point rotation in revolutions/sec [try 0.0]: ");
+    d = answer();
+    rotation[j] = d * twopi;
+    std::printf("entered %e rev/sec\n", d);
+    std::printf("        %e rad/sec\n", rotation[j]);
 }
 
-// Z and A set the Wigner-Seitz screening and A divides the bound of the
-// central temperature, so each must be above 0.
 void enterchemistry()
 {
     std::printf("Chemistry Select: Z[C,Mg,Si,S,Fe] = 6,12,14,16,26\n");
-    for (;;) {
-        std::printf("Enter integer typical nuclear Z for this white dwarf model:  ");
-        d = answer();
-        dwarfz[j] = toint(d);
-        std::printf("       entered Z = %d for Wigner-Seitz corr.\n", dwarfz[j]);
-        if (!positivefault(dwarfz[j]))
-            break;
-        std::printf("\nError: enter a Z > 0 \n");
-    }
+    std::printf("Enter integer typical nuclear Z for this white dwarf model:  ");
+    d = answer();
+    dwarfz[j] = toint(d);
+    std::printf("       entered Z = %d for Wigner-Seitz corr.\n", dwarfz[j]);
     std::printf("Chemistry, atomic number A[C,Mg,Si,S,Fe] = 12.0,24.0,26.0,30.0,56.0\n");
-    for (;;) {
-        std::printf("Enter floating-point nuclear A for white dwarf model:  ");
-        d = answer();
-        dwarfa[j] = d;
-        std::printf("       entered A = %lf \n", dwarfa[j]);
-        if (!positivefault(dwarfa[j]))
-            return;
-        std::printf("\nError: enter an A > 0 \n");
-    }
+    std::printf("Enter floating-point nuclear A for white dwarf model:  ");
+    d = answer();
+    dwarfa[j] = d;
+    std::printf("       entered A = %lf \n", dwarfa[j]);
 }
 
 void entercondition()

@@ -1,6 +1,8 @@
-// The values entry takes, one rule each. Entry asks again for a value a
-// rule does not take; restore refuses a checkpoint that holds one, since
-// the integrators turn such a value into nan or a star of no steps.
+// The values a model set may hold, one rule each. Entry asks again for a
+// density, a divisor or an alpha that its rule does not take; restore
+// refuses a checkpoint that holds any value a rule does not take, since the
+// integrators turn such a value into nan or a star of no steps. Entry
+// itself keeps taking any Z, A and rotation it always took.
 // Each rule gives why it does not take the value, or nullptr when it does.
 #pragma once
 
