@@ -288,18 +288,18 @@ TEST(ConvergedSolver, LimitingMasses)
     struct Case {
         int code;
         double screening;
-        double issue;
+        double expected;
     };
     const Case cases[] = {{0, 0.0, 1.4322}, {2, ironscreening, 1.3797}};
     for (const Case &k : cases) {
         double limit = chandrasekhar(electronk + k.screening);
-        EXPECT_NEAR(limit, k.issue, 5e-5);
+        EXPECT_NEAR(limit, k.expected, 5e-5);
         ConvergedResult dense = solveconverged(model(k.code, 1e22));
         ConvergedResult denser = solveconverged(model(k.code, 1e24));
         ASSERT_TRUE(dense.surface && denser.surface);
         EXPECT_LT(relative(denser.mass, dense.mass), 1e-8) << "code " << k.code;
         EXPECT_LT(relative(denser.mass, limit), 1e-6) << "code " << k.code;
-        EXPECT_NEAR(denser.mass, k.issue, 5e-5) << "code " << k.code;
+        EXPECT_NEAR(denser.mass, k.expected, 5e-5) << "code " << k.code;
     }
 }
 
