@@ -320,5 +320,58 @@ END {
   print "  masses of about 0.001 to 0.01 solar masses, not those of neutron stars."
 }' "$rows" >"$page"
 
+# The converged solver's own section: its rule and the accuracy its tests show.
+cat >>"$page" <<'SECTION'
+
+## The converged solver
+
+Its numbers come from tests that work the expected values out for themselves
+(`tests/observables_test.cpp`, `tests/converged_test.cpp`), not from this page's runs.
+
+**Which density a star takes.** Where a law's pressure steps down or falls as the density
+rises (the Baym-Bethe-Pethick fit at 1e6 and 1.44e16 g/cm^3 and its screened form between
+6.06e12 and 1e13, the Harrison-Wheeler joints at 1e7 and 10^12.3, code 14's quark limit),
+two or more densities share a pressure. At every pressure the star takes the densest matter
+that holds that pressure and is not denser than its centre: its density falls outward and
+keeps to the stretch of the law it is on as long as that stretch holds the pressure, then
+jumps to the stretch below. Where the pressure steps up as the density rises (the fit at
+1e11 and 1e15 g/cm^3, Harrison-Wheeler at 10^11.4, the quark limit above the electron gas),
+no density holds the pressures between the two sides, and they are held by matter at the
+step's density: a layer of constant density, whose sound speed is infinite, so that such
+stars read `causal` 0. The rule is the same at every pressure; the program's own inverse
+search instead lands on whichever side its bracket reaches. The pressures where the star
+changes stretch are the law's joints: the integration stops and starts again at each, and
+y takes the jump -4 pi r^3 (e+ - e-)/(m + 4 pi r^3 P/c^2) there (Newtonian: -4 pi r^3
+(rho+ - rho-)/m) and at the surface, where a screened gas ends at a finite density.
+
+**The density at a pressure.** On a power of the density, (P/K)^(1/gamma): exact but for
+the rounding of 1/gamma, which ln(P/K) magnifies to a few 1e-15. On a Fermi gas, screened
+or not, Newton steps on ln P from the closed form of its limits, until a step moves the
+density by less than 4e-16 of itself; the law at the density found gives the pressure back
+within 2e-14 (the closed form of f loses that much just above x = 0.5), and within 4e-15 on
+the powers. Below about 1e-12 of the centre's pressure a screened gas's pressure is the
+rounding of two terms that cancel, and its density is its zero to every digit.
+
+**Accuracy.** At the default relative tolerance of 1e-10:
+
+- every one of 200 models of code 10 from 1e14 to 1e16 g/cm^3 agrees with the same solver
+  at 1e-14 within 1e-8 in mass, radius and moment of inertia, and in k2 within 1e-8 of
+  itself above k2 = 1e-4 and within 1e-12 below it (the worst: mass 2.1e-10, radius
+  5.0e-10, moment 1.9e-9, k2 and Lambda 1.1e-8 of themselves where k2 is 7e-6 and is the
+  small difference 2 - y, 7.8e-12 absolutely);
+- the start on the sphere where the pressure lies 1e-4 below the centre's, from the series of
+  the equations through r^4, moves no result by more than 1e-10 (against a start at 1e-8);
+- the Gamma = 2 polytrope at GM/(Rc^2) = 2e-6 gives k2 and I/(MR^2) within 1e-4 of the
+  n = 1 polytrope's (15 - pi^2)/(2 pi^2) = 0.259909 and 2/3 - 4/pi^2 = 0.261382, under TOV
+  and under Newton; code 0 at 0.01 g/cm^3 within 1e-4 of the n = 3/2 polytrope's, which the
+  test integrates from the Lane-Emden equation;
+- the K = 100, Gamma = 2 test star at 7.90506e14 g/cm^3 (1.400 solar masses, baryon mass
+  1.506, R = 9.586 GM/c^2) agrees with an integration in radius by fixed-step Runge-Kutta
+  of the fourth order at steps of 0.5 and 0.25 m within 1e-5 in k2, Lambda and I (within
+  4.3e-7 in Lambda, 1.3e-7 in k2, 7e-9 in I);
+- two incompressible Newtonian layers (density ratio 1, 2 and 10) give the mass, radius, k2
+  and I of their closed forms within 1e-9.
+SECTION
+
 mv "$page" docs/accuracy.md
 echo "docs/accuracy.md written"

@@ -149,9 +149,21 @@ TEST_F(ConvergedLaws, ChemistryAndTheNeutronSet)
     EXPECT_LT(iron.pressure(1e5), l.pressure(1e5));
 }
 
-// Inside each downward step two densities share a pressure; the closed
-// form lands on the side the program's inverse search lands on.
-TEST_F(ConvergedLaws, DensityTakesTheProgramsBranch)
+// The member of `list` nearest to x.
+double nearest(const std::vector<double> &list, double x)
+{
+    double best = HUGE_VAL;
+    for (double v : list)
+        if (std::fabs(v - x) < std::fabs(best - x))
+            best = v;
+    return best;
+}
+
+// Inside each downward step two densities share a pressure: a star whose
+// centre lies above the step keeps to the denser side until that side ends,
+// a star whose centre lies below it never leaves the lighter side. Either
+// way the density found holds the pressure to the last bits.
+TEST(ConvergedInverse, TheStarKeepsToItsSideOfAStep)
 {
     struct Step {
         int code;
@@ -161,22 +173,75 @@ TEST_F(ConvergedLaws, DensityTakesTheProgramsBranch)
         {4, 1e6}, {6, 1e6}, {12, quarkedge}, {14, quarkedge}, {9, 1e7}, {9, std::pow(10.0, 12.3)},
     };
     for (const Step &s : steps) {
-        condition[m] = s.code;
-        laws::Code l = laws::lawof(model(s.code, s.edge));
-        double top = l.pressure(s.edge);
-        double bottom = l.pressure(std::nextafter(s.edge, HUGE_VAL));
+        laws::Code above = laws::lawof(model(s.code, 1.2 * s.edge));
+        laws::Code below = laws::lawof(model(s.code, s.edge));
+        double top = above.pressure(s.edge);
+        double bottom = above.pressure(std::nextafter(s.edge, HUGE_VAL));
         ASSERT_LT(bottom, top) << "code " << s.code;
-        int upper = 0;
         for (int i = 1; i < 40; ++i) {
             double p = bottom * std::pow(top / bottom, i / 40.0);
-            double mine = l.density(p);
-            double program = inveos(p);
-            EXPECT_EQ(mine > s.edge, program > s.edge) << "code " << s.code << " at " << p;
-            EXPECT_LT(relative(mine, program), 1e-5) << "code " << s.code << " at " << p;
-            upper += mine > s.edge;
+            double dense = above.at(p, laws::Side::lighter).density;
+            double light = below.at(p, laws::Side::lighter).density;
+            EXPECT_GT(dense, s.edge) << "code " << s.code << " at " << p;
+            EXPECT_LE(light, s.edge) << "code " << s.code << " at " << p;
+            EXPECT_LT(relative(above.pressure(dense), p), 1e-14) << "code " << s.code;
+            EXPECT_LT(relative(below.pressure(light), p), 1e-14) << "code " << s.code;
         }
-        EXPECT_GT(upper, 0) << "code " << s.code << ": both branches are taken";
-        EXPECT_LT(upper, 39) << "code " << s.code << ": both branches are taken";
+        // The denser side ends at the step's foot, a joint of the star above it.
+        double foot = nearest(above.joints(), bottom);
+        EXPECT_LT(relative(foot, bottom), 1e-14) << "code " << s.code;
+        EXPECT_LT(relative(above.at(foot, laws::Side::denser).density, s.edge), 1e-14)
+            << "code " << s.code;
+        EXPECT_LT(above.at(foot, laws::Side::lighter).density, s.edge * (1.0 - 1e-6))
+            << "code " << s.code;
+    }
+}
+
+// Where the pressure steps up (the Baym-Bethe-Pethick fit at 1e15 g/cm^3)
+// the pressures between its sides are held at the step's density, and the
+// star's joints are both ends.
+TEST(ConvergedInverse, AStepUpIsHeldAtItsDensity)
+{
+    laws::Code l = laws::lawof(model(12, 3e16));
+    double low = l.pressure(1e15);
+    double high = l.pressure(std::nextafter(1e15, HUGE_VAL));
+    ASSERT_GT(high, 10.0 * low);
+    std::vector<double> joints = l.joints();
+    for (double end : {low, high})
+        EXPECT_LT(relative(nearest(joints, end), end), 1e-14);
+    laws::State held = l.at(std::sqrt(low * high), laws::Side::lighter);
+    EXPECT_EQ(held.density, 1e15);
+    EXPECT_EQ(held.dedp, 0.0);
+    EXPECT_TRUE(std::is_sorted(joints.rbegin(), joints.rend()));
+}
+
+// The density at a pressure: a power's closed form, a Fermi gas's Newton
+// steps, the screened gases' Newton steps above their zero; the law at
+// the density found gives the pressure back to its own rounding (the
+// closed form of f loses up to 1e-14 of itself just above x = 0.5).
+TEST(ConvergedInverse, DensityAtAPressureToTheLastBits)
+{
+    struct Case {
+        int code;
+        double centre;
+        double bound;
+    };
+    const Case cases[] = {
+        {0, 1e12, 2e-14}, {8, 1e16, 2e-14}, {13, 1e16, 4e-15}, {15, 1e16, 2e-14},
+        {17, 1e16, 2e-14}, {10, 1e16, 4e-15}, {2, 1e9, 2e-14},
+    };
+    for (const Case &k : cases) {
+        laws::Code l = laws::lawof(model(k.code, k.centre));
+        double pc = l.pressure(k.centre);
+        // Down to 1e-12 of the centre: below that the screened gas's pressure
+        // is the rounding of two terms that cancel.
+        for (int i = 0; i < 1000; ++i) {
+            double p = pc * std::pow(1e-12, i / 999.0);
+            laws::State s = l.at(p, laws::Side::lighter);
+            if (s.dedp == 0.0)
+                continue;
+            EXPECT_LT(relative(l.pressure(s.density), p), k.bound) << "code " << k.code << " at " << p;
+        }
     }
 }
 
@@ -223,18 +288,18 @@ TEST(ConvergedSolver, LimitingMasses)
     struct Case {
         int code;
         double screening;
-        double issue;
+        double expected;
     };
     const Case cases[] = {{0, 0.0, 1.4322}, {2, ironscreening, 1.3797}};
     for (const Case &k : cases) {
         double limit = chandrasekhar(electronk + k.screening);
-        EXPECT_NEAR(limit, k.issue, 5e-5);
+        EXPECT_NEAR(limit, k.expected, 5e-5);
         ConvergedResult dense = solveconverged(model(k.code, 1e22));
         ConvergedResult denser = solveconverged(model(k.code, 1e24));
         ASSERT_TRUE(dense.surface && denser.surface);
         EXPECT_LT(relative(denser.mass, dense.mass), 1e-8) << "code " << k.code;
         EXPECT_LT(relative(denser.mass, limit), 1e-6) << "code " << k.code;
-        EXPECT_NEAR(denser.mass, k.issue, 5e-5) << "code " << k.code;
+        EXPECT_NEAR(denser.mass, k.expected, 5e-5) << "code " << k.code;
     }
 }
 

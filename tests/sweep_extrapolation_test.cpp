@@ -110,18 +110,22 @@ TEST(Extrapolation, TheRadiusFigureIsAtLeastAShell)
 // so small that its bisection inverse sinh moves the law), the limit is
 // taken from the same model at a divisor `finer` and its own two and four
 // times, by 2 M(4 finer) - M(2 finer), whose figure must be a tenth of the
-// one it checks.
+// one it checks. Across the pressure step of the Baym-Bethe-Pethick fit the
+// prescribed equations have no limit of their own to hold the figure to:
+// two densities share the step's pressures, and which one a shell takes is
+// where the program's search lands, while the converged solver keeps to one
+// rule; those rows must say that their runs are not in the asymptotic range.
 TEST(Extrapolation, TheFigureCoversTheTrueError)
 {
     struct Case {
         const char *args;
         bool asymptotic;
-        int finer; // 0: the converged solver gives the limit
+        int finer; // 0: the converged solver gives the limit; -1: none does
     };
     const Case cases[] = {
         // The pressure step of the Baym-Bethe-Pethick fit inside the star.
-        {"--code 4 --from 1e7 --divisor 10", false, 0},
-        {"--code 4 --from 1e7 --divisor 6", false, 0},
+        {"--code 4 --from 1e7 --divisor 10", false, -1},
+        {"--code 4 --from 1e7 --divisor 6", false, -1},
         // 20, 41 and 82 shells: radii of 4.2, 4.2 and 4.15 km.
         {"--code 17 --from 1e13 --divisor 10", false, 1280},
         {"--code 12 --from 1e16 --divisor 10", true, 160},
@@ -134,6 +138,8 @@ TEST(Extrapolation, TheFigureCoversTheTrueError)
         EXPECT_EQ(row.at("asymptotic"), c.asymptotic ? "1" : "0") << c.args;
         double mass = number(row, "mass_extrapolated_msun");
         double masserror = number(row, "mass_error_estimate_msun");
+        if (c.finer < 0)
+            continue;
         if (c.finer == 0) {
             double limit = programpi * number(row, "converged_mass_msun");
             EXPECT_LE(std::fabs(mass - limit), masserror) << c.args;

@@ -14,6 +14,7 @@
 struct ConvergedInput : laws::Condition {
     double tolerance = 1e-10; // relative error allowed on every step: at 1e-10
                               // masses and radii hold to 1e-8 of themselves
+    bool observables = true;  // the tidal and frame-dragging equations too
 };
 
 struct ConvergedResult {

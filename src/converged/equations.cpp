@@ -1,5 +1,9 @@
-#include <gsl/gsl_errno.h>
-
+// The structure of a static spherical star: Tolman (1939), Oppenheimer and
+// Volkoff (1939), and Newtonian hydrostatic equilibrium.
+//
+// Units: CGS. P in dyn/cm^2, e = epsilon/c^2 and rho in g/cm^3, r in cm,
+// m in g; nu is a pure number. Where a series is written with G = c = 1
+// its densities and pressures are G e/c^2 and G P/c^4, in cm^-2.
 #include <cmath>
 
 #include "converged/equations.h"
@@ -13,44 +17,78 @@ const double sphere = 4.0 * M_PI;
 
 } // namespace
 
-// dP/dr = -G m rho / r^2 and dm/dr = 4 pi r^2 rho.
-int hydrostatic(double t, const double y[], double dydt[], void *law)
+// dP/dr = -G (e + P/c^2)(m + 4 pi r^3 P/c^2) / (r^2 (1 - 2Gm/(r c^2))),
+// dm/dr = 4 pi r^2 e, dmb/dr = 4 pi r^2 rho / sqrt(1 - 2Gm/(r c^2)) and
+// dnu/dr = -2 (dP/dr) / (e c^2 + P).
+Structure tolmanoppenheimervolkoff(const Point &x)
 {
-    const laws::Law &l = *static_cast<const laws::Law *>(law);
-    double p = std::exp(t);
-    double r = y[0];
-    double ro = l.at(p, laws::Side::lighter).density;
-    if (!std::isfinite(ro))
-        return GSL_EBADFUNC;
-    double drdt = -p * r * r / (l.constants().g * y[1] * ro);
-    dydt[0] = drdt;
-    dydt[1] = sphere * r * r * ro * drdt;
-    return GSL_SUCCESS;
+    double r = x.r;
+    double e = x.matter.energy;
+    double metric = 1.0 - 2.0 * x.g * x.m / (r * x.c2);
+    double dpdr = -x.g * (e + x.p / x.c2) * (x.m + sphere * r * r * r * x.p / x.c2)
+                  / (r * r * metric);
+    double drdt = x.p / dpdr;
+    return {drdt, sphere * r * r * e * drdt,
+            sphere * r * r * x.matter.density / std::sqrt(metric) * drdt,
+            -2.0 * x.p / (e * x.c2 + x.p)};
 }
 
-// dP/dr = -G (e + P/c^2)(m + 4 pi r^3 P/c^2) / (r^2 (1 - 2Gm/(r c^2))),
-// dm/dr = 4 pi r^2 e, dmb/dr = 4 pi r^2 rho / sqrt(1 - 2Gm/(r c^2)), with
-// e the mass-energy density and rho the rest density of the law.
-int tolmanoppenheimervolkoff(double t, const double y[], double dydt[], void *law)
+// dP/dr = -G m rho / r^2, dm/dr = 4 pi r^2 rho, and nu = 2 Phi / c^2 with
+// dPhi/dr = -(dP/dr) / rho.
+Structure hydrostatic(const Point &x)
 {
-    const laws::Law &l = *static_cast<const laws::Law *>(law);
-    double p = std::exp(t);
-    double r = y[0];
-    double mass = y[1];
-    laws::State s = l.at(p, laws::Side::lighter);
-    double ro = s.density;
-    double e = s.energy;
-    laws::Constants k = l.constants();
-    double c2 = k.c * k.c;
-    double metric = 1.0 - 2.0 * k.g * mass / (r * c2);
-    if (!std::isfinite(e) || !(metric > 0.0))
-        return GSL_EBADFUNC;
-    double dpdr = -k.g * (e + p / c2) * (mass + sphere * r * r * r * p / c2) / (r * r * metric);
-    double drdt = p / dpdr;
-    dydt[0] = drdt;
-    dydt[1] = sphere * r * r * e * drdt;
-    dydt[2] = sphere * r * r * ro / std::sqrt(metric) * drdt;
-    return GSL_SUCCESS;
+    double r = x.r;
+    double ro = x.matter.density;
+    double drdt = -x.p * r * r / (x.g * x.m * ro);
+    double dmdt = sphere * r * r * ro * drdt;
+    return {drdt, dmdt, dmdt, -2.0 * x.p / (ro * x.c2)};
+}
+
+// With G = c = 1, e = ec + d (P - Pc) (d = d epsilon/dP at the centre) and
+// P = Pc + P2 r^2 + P4 r^4:
+//   P2 = -(2 pi / 3)(ec + Pc)(ec + 3 Pc),
+//   P4 = -(2 pi / 15) P2 (4 ec d + 9 Pc d + 15 Pc),
+//   m  = (4 pi / 3) ec r^3 + (4 pi / 5) d P2 r^5,
+//   mb = (4 pi / 3) rho_c r^3 + (4 pi / 5)(rho2 + (4 pi / 3) rho_c ec) r^5,
+//        rho2 = rho_c d P2 / (ec + Pc) by the first law,
+//   nu = 2 Pc / (ec + Pc) s^2 + O(s^4);
+// ln(Pc/P) = s^2 = A r^2 + B r^4 with A = -P2/Pc, B = A^2/2 - P4/Pc, so
+// r^2 = (s^2 / A)(1 - B s^2 / A^2). In Newtonian gravity P2 = -(2 pi/3) G rho_c^2,
+// P4 = -(8 pi / 15) G rho_c rho2, m = (4 pi / 3) rho_c r^3 + (4 pi / 5) rho2 r^5.
+// The terms left out are of order s^6 against the first.
+Structure centresphere(const Centre &c, double s, bool relativistic)
+{
+    double d = c.matter.dedp;
+    double s2 = s * s;
+    if (relativistic) {
+        double toc = c.g / c.c2; // g/cm^3 to cm^-2, and g to cm
+        double ec = toc * c.matter.energy;
+        double pc = toc * c.p / c.c2;
+        double roc = toc * c.matter.density;
+        double p2 = -2.0 * M_PI / 3.0 * (ec + pc) * (ec + 3.0 * pc);
+        double p4 = -2.0 * M_PI / 15.0 * p2 * (4.0 * ec * d + 9.0 * pc * d + 15.0 * pc);
+        double a = -p2 / pc;
+        double b = 0.5 * a * a - p4 / pc;
+        double r2 = s2 / a * (1.0 - b * s2 / (a * a));
+        double r = std::sqrt(r2);
+        double r3 = r2 * r;
+        double ro2 = roc * d * p2 / (ec + pc);
+        return {r, (sphere / 3.0 * ec * r3 + sphere / 5.0 * d * p2 * r3 * r2) / toc,
+                (sphere / 3.0 * roc * r3 + sphere / 5.0 * (ro2 + sphere / 3.0 * roc * ec) * r3 * r2)
+                    / toc,
+                2.0 * pc / (ec + pc) * s2};
+    }
+    double roc = c.matter.density;
+    double drodp = d * roc / (c.matter.energy * c.c2 + c.p);
+    double p2 = -2.0 * M_PI / 3.0 * c.g * roc * roc;
+    double ro2 = drodp * p2;
+    double p4 = -8.0 * M_PI / 15.0 * c.g * roc * ro2;
+    double a = -p2 / c.p;
+    double b = 0.5 * a * a - p4 / c.p;
+    double r2 = s2 / a * (1.0 - b * s2 / (a * a));
+    double r = std::sqrt(r2);
+    double m = sphere / 3.0 * roc * r2 * r + sphere / 5.0 * ro2 * r2 * r2 * r;
+    return {r, m, m, 2.0 * c.p / (roc * c.c2) * s2};
 }
 
 } // namespace converged

@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <utility>
 
 #include "constants.h"
 #include "laws/codes.h"
@@ -104,8 +104,15 @@ Piece quarkgas(double alpha, double screening)
     return fermigas(2.191e35 * std::pow(alpha, 4.0) * screening, 3.21714e-06 / alpha);
 }
 
-// Integral of the piece's P/rho^2 from the start of its range to ro.
-double integral(const Piece &q, double ro)
+// k lo^(gamma - 1) of a power that starts above zero density, formed once.
+double scaleof(const Piece &q)
+{
+    return q.fermi || q.lo == 0.0 ? 0.0 : q.k * std::pow(q.lo, q.shape - 1.0);
+}
+
+// Integral of the piece's P/rho^2 from the start of its range to ro, with
+// the piece's scaleof.
+double integral(const Piece &q, double ro, double scale)
 {
     // Every Fermi gas starts at zero density.
     if (q.fermi)
@@ -117,7 +124,7 @@ double integral(const Piece &q, double ro)
     // The fit between 1e11 and 1e12 g/cm^3 is within 3e-9 of rho itself.
     double span = std::log(ro / q.lo);
     double w = gm1 * span;
-    return q.k * std::pow(q.lo, gm1) * (w == 0.0 ? span : std::expm1(w) / gm1);
+    return scale * (w == 0.0 ? span : std::expm1(w) / gm1);
 }
 
 } // namespace
@@ -143,31 +150,94 @@ double fermienergy(double x)
     return 3.14159 * e;
 }
 
+double fermislope(double x)
+{
+    double x2 = x * x;
+    return 3.14159 * 8.0 * x2 * x2 / std::sqrt(1.0 + x2);
+}
+
+Code::Code(std::vector<Piece> pieces_, double centre_) : pieces(std::move(pieces_)), centre(centre_)
+{
+    std::vector<double> edges = {0.0, everything};
+    for (const Piece &q : pieces)
+        for (double ro : {q.lo, q.hi})
+            edges.push_back(ro);
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    double base = 0.0;
+    for (size_t i = 0; i + 1 < edges.size(); ++i) {
+        Segment g{edges[i], edges[i + 1], {}, {}, base, 0.0, 0.0};
+        for (size_t n = 0; n < pieces.size(); ++n)
+            if (pieces[n].lo <= g.lo && pieces[n].hi >= g.hi) {
+                g.active.push_back(static_cast<int>(n));
+                g.scale.push_back(scaleof(pieces[n]));
+            }
+        // The pieces that end here add their whole energy to every denser segment.
+        for (const Piece &q : pieces)
+            if (q.hi == g.hi && std::isfinite(q.hi))
+                base += integral(q, q.hi, scaleof(q));
+        rising(g);
+        segments.push_back(g);
+    }
+    walk();
+}
+
+const Code::Segment &Code::segmentof(double ro) const
+{
+    for (const Segment &g : segments)
+        if (ro <= g.hi)
+            return g;
+    return segments.back();
+}
+
+void Code::evaluate(const Segment &g, double ro, double &p, double &dp) const
+{
+    p = 0.0;
+    dp = 0.0;
+    for (int n : g.active) {
+        const Piece &q = pieces[n];
+        if (q.fermi) {
+            // dx/dln rho = x / 3.
+            double x = q.shape * std::cbrt(ro);
+            p += q.k * fermipressure(x);
+            dp += q.k * fermislope(x) * x / 3.0;
+        } else {
+            double part = q.k * std::pow(ro, q.shape);
+            p += part;
+            dp += q.shape * part;
+        }
+    }
+}
+
 double Code::pressure(double ro) const
 {
-    double p = 0.0;
-    for (const Piece &q : pieces)
-        if (ro > q.lo && ro <= q.hi)
-            p += q.fermi ? q.k * fermipressure(q.shape * std::cbrt(ro))
-                         : q.k * std::pow(ro, q.shape);
+    if (!(ro > 0.0))
+        return 0.0;
+    double p, dp;
+    evaluate(segmentof(ro), ro, p, dp);
     return p;
+}
+
+double Code::slope(double ro) const
+{
+    double p, dp;
+    evaluate(segmentof(ro), ro, p, dp);
+    return dp / ro;
 }
 
 double Code::energy(double ro) const
 {
-    double u = 0.0;
-    for (const Piece &q : pieces)
-        if (ro > q.lo)
-            u += integral(q, std::fmin(ro, q.hi));
+    const Segment &g = segmentof(ro);
+    double u = g.base;
+    for (size_t n = 0; n < g.active.size(); ++n)
+        u += integral(pieces[g.active[n]], ro, g.scale[n]);
     return u;
 }
 
 Code lawof(const Condition &in)
 {
-    Code law;
-    law.centre = in.density;
     double z = in.neutronset ? 26.0 : in.z;
-    std::vector<Piece> &p = law.pieces;
+    std::vector<Piece> p;
     switch (in.code) {
     case 0: case 1:
         p.push_back(electrongas());
@@ -185,7 +255,6 @@ Code lawof(const Condition &in)
         break;
     case 8:
         p.push_back(fermigas(1.351852e34, 5.469654e-06));
-        law.bracket = Bracket::neutron;
         break;
     case 9: case 10:
         harrisonwheeler(p);
@@ -203,11 +272,9 @@ Code lawof(const Condition &in)
         break;
     case 15: case 16:
         p.push_back(quarkgas(in.alpha, in.code == 16 ? 0.996544 : 1.0));
-        law.bracket = Bracket::central;
         break;
     case 17:
         p.push_back(fermigas(2.191e35, 3.21714e-06 * 0.7937));
-        law.bracket = Bracket::central;
         break;
     }
     // The limit replaces every law above its edge, screening included.
@@ -221,49 +288,7 @@ Code lawof(const Condition &in)
         below.push_back(quarklimit());
         p = below;
     }
-    return law;
-}
-
-} // namespace laws
-
-namespace laws {
-
-double Code::slope(double ro) const
-{
-    double s = 0.0;
-    for (const Piece &q : pieces)
-        if (ro > q.lo && ro <= q.hi) {
-            if (q.fermi) {
-                // d(pi f)/dx = 8 pi x^4 / sqrt(1 + x^2), and dx/drho = x / (3 rho).
-                double x = q.shape * std::cbrt(ro);
-                double x4 = x * x * x * x;
-                s += q.k * 3.14159 * 8.0 * x4 / std::sqrt(1.0 + x * x) * x / (3.0 * ro);
-            } else {
-                s += q.k * q.shape * std::pow(ro, q.shape - 1.0);
-            }
-        }
-    return s;
-}
-
-// The first law for cold matter: d epsilon / d rho = (epsilon + P) / rho.
-State Code::at(double p, Side) const
-{
-    double ro = density(p);
-    double c2 = ::c * ::c;
-    double e = ro + ro * energy(ro) / c2;
-    return {ro, e, (e * c2 + p) / ro / slope(ro)};
-}
-
-std::vector<double> Code::joints() const
-{
-    std::vector<double> edges;
-    for (const Piece &q : pieces)
-        for (double ro : {q.lo, q.hi})
-            if (ro > 0.0 && std::isfinite(ro))
-                edges.push_back(pressure(ro));
-    std::sort(edges.begin(), edges.end(), std::greater<double>());
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    return edges;
+    return Code(p, in.density);
 }
 
 } // namespace laws

@@ -29,19 +29,27 @@ struct Piece {
     double shape;     // s per g^(1/3) cm^-1 of a Fermi gas, gamma of a power
 };
 
-// Which bracket the program's inverse search starts from.
-enum class Bracket { electron, neutron, central };
-
+// The law of one star: its pieces, and the matter the star takes at each
+// pressure from its centre out. Where the pressure steps down or falls as
+// the density rises, two or more densities share a pressure; the star takes
+// the densest of them that is not denser than its centre (its density falls
+// outward and keeps to the stretch of the law it is on while that stretch
+// holds the pressure). Where the pressure steps up, the pressures between
+// the two sides are held by matter at the density of the step.
 class Code : public Law {
 public:
-    std::vector<Piece> pieces;
-    Bracket bracket = Bracket::electron;
-    double centre = 0.0; // central density of the model, g/cm^3
+    // The law of `pieces` for the star of central density `centre`, g/cm^3.
+    Code(std::vector<Piece> pieces, double centre);
+
+    const std::vector<Piece> pieces;
+    const double centre; // central density of the star, g/cm^3
 
     double pressure(double ro) const override; // dyn/cm^2
     State at(double p, Side side) const override;
-    // The pressures at the finite edges of the pieces' ranges.
+    // Every pressure below the centre's where the star's matter changes
+    // stretch: a density jump, both ends of a step up, a broken slope.
     std::vector<double> joints() const override;
+    double surface() const override;
     Constants constants() const override { return programconstants(); }
 
     // dP/drho at ro, cm^2/s^2.
@@ -49,9 +57,37 @@ public:
     // Integral of P(rho')/rho'^2 from 0 to rho: the energy per gram above the
     // rest mass of cold matter compressed to rho, erg/g.
     double energy(double ro) const;
-    // The density at pressure p, on the branch the program's search takes
-    // where two densities share a pressure.
-    double density(double p) const;
+
+private:
+    // Densities between two consecutive ends of pieces, where the same
+    // pieces hold, and the part of it where the pressure is positive and
+    // rises with the density.
+    struct Segment {
+        double lo, hi;           // (lo, hi], g/cm^3
+        std::vector<int> active; // the pieces that hold here
+        std::vector<double> scale; // k lo^(gamma - 1) of each, for its energy
+        double base;             // energy of the finished pieces below, erg/g
+        double risefrom, riseto; // (risefrom, riseto] rises; empty if not below
+    };
+    // One stretch of the star, from the pressure `top` down to `bottom`:
+    // the rising part of a segment, or matter held at one density.
+    struct Branch {
+        double top, bottom; // dyn/cm^2
+        int segment;        // index in segments
+        bool held;          // the density stays at `density`
+        double density;     // g/cm^3, of held matter
+    };
+
+    std::vector<Segment> segments;
+    std::vector<Branch> branches;
+
+    const Segment &segmentof(double ro) const;
+    // The pressure of the segment's pieces at ro and dP/dln rho.
+    void evaluate(const Segment &g, double ro, double &p, double &dp) const;
+    // The density at p on the rising part of segment g, and dP/dln rho there.
+    double invert(const Segment &g, double p, double &dp) const;
+    void rising(Segment &g) const;
+    void walk();
 };
 
 Code lawof(const Condition &in);
@@ -61,5 +97,7 @@ Code lawof(const Condition &in);
 // kinetic energy density in units of the gas's pressure constant.
 double fermipressure(double x);
 double fermienergy(double x);
+// d(pi f)/dx = 8 pi x^4 / sqrt(1 + x^2).
+double fermislope(double x);
 
 } // namespace laws

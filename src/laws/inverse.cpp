@@ -4,59 +4,69 @@
 
 namespace laws {
 
-// The density at pressure p by bisection, halving the very bracket the
-// program's inverse search starts from. Where a law steps down as the
-// density rises (the Baym-Bethe-Pethick fit at 1e6 and 1.44e16 g/cm^3, the
-// Harrison-Wheeler joints at 1e7 and 10^12.3, code 14's quark limit) two
-// densities share a pressure, and the program's search returns the one its
-// halving sequence reaches: halving the same bracket the same way lands on
-// the same side. The halving then goes on to the last bits instead of
-// stopping at 1e-7 of the pressure or at 45 evaluations.
-double Code::density(double p) const
+namespace {
+
+// The density at which one piece alone holds the pressure p: a power's in
+// closed form, a Fermi gas's from its two limits, f = 8x^5/5 for x well
+// below 1 and f = 2x^4 well above, which meet within a quarter at x = 1.
+double alone(const Piece &q, double p)
 {
-    double lo = 0.0;
-    double hi = 0.0;
-    switch (bracket) {
-    case Bracket::electron: {
-        double fourth = std::sqrt(std::sqrt(p));
-        double xupper = 1.703347e-05 * fourth;
-        double xlower = 8.516735e-06 * std::sqrt(std::sqrt(fourth));
-        hi = 10.0 * (xupper * xupper * xupper * 2947269.1500000004);
-        lo = 0.1 * (1e6 * (xlower * xlower * xlower));
-        break;
+    if (!q.fermi)
+        return std::pow(p / q.k, 1.0 / q.shape);
+    double f = p / (3.14159 * q.k);
+    double x = f < 1.0 ? std::pow(0.625 * f, 0.2) : std::sqrt(std::sqrt(0.5 * f));
+    double u = x / q.shape;
+    return u * u * u;
+}
+
+} // namespace
+
+// On one power the closed form rho = (P/k)^(1/gamma), exact but for the
+// rounding of 1/gamma, which ln(P/k) magnifies to a few 1e-15. Elsewhere (a Fermi
+// gas, or a gas or power under the screening) Newton's method on ln P
+// against ln rho from the density of the piece that carries the pressure:
+// ln P is nearly straight in ln rho, so three to five steps reach the last
+// bits, and one more shows they are reached. A step that would leave the rising part, or the bounds the steps
+// have set on the root so far, is taken on P itself instead, or else halves
+// those bounds; that happens only near the zero of a screened gas's
+// pressure. dp is dP/dln rho there.
+double Code::invert(const Segment &g, double p, double &dp) const
+{
+    const Piece *carrier = nullptr;
+    for (int n : g.active)
+        if (pieces[n].k > 0.0)
+            carrier = &pieces[n];
+    if (!carrier)
+        return NAN;
+    double ro = alone(*carrier, p);
+    if (g.active.size() == 1 && !carrier->fermi) {
+        dp = carrier->shape * p;
+        return ro;
     }
-    case Bracket::neutron: {
-        double xupper = 3.704698e-09 * std::sqrt(std::sqrt(p));
-        double xlower = 1.852349e-09 * std::sqrt(std::sqrt(std::sqrt(p)));
-        hi = xupper * xupper * xupper * 1.5 / 1.6363627e-16;
-        lo = xlower * xlower * xlower / 1.6363627e-16;
-        break;
-    }
-    case Bracket::central:
-        hi = 1.5 * centre;
-        break;
-    }
-    // Far below the pressures of the program's stars (and for the neutron
-    // gas below about 1e28 dyn/cm^2) the bracket misses the density; the
-    // program's search then returns an end of it, this one widens it.
-    for (int n = 0; pressure(hi) < p; ++n) {
-        if (n == 2000)
-            return NAN;
-        lo = hi;
-        hi = 2.0 * hi;
-    }
-    while (pressure(lo) > p) {
-        hi = lo;
-        lo = 0.5 * lo;
-    }
-    while (hi - lo > 1e-15 * hi) {
-        double mid = (hi - lo) / 2.0 + lo;
-        if (pressure(mid) < p)
-            lo = mid;
+    double lo = g.risefrom;
+    double hi = g.riseto;
+    if (!(ro > lo && ro < hi))
+        ro = std::isfinite(hi) ? 0.5 * (lo + hi) : 2.0 * lo + 1.0;
+    for (int n = 0; n < 200; ++n) {
+        double pr;
+        evaluate(g, ro, pr, dp);
+        if (pr == p)
+            return ro;
+        if (pr > p)
+            hi = ro;
         else
-            hi = mid;
+            lo = ro;
+        double next = pr > 0.0 ? ro * std::exp(-std::log(pr / p) * pr / dp) : NAN;
+        if (!(next >= lo && next <= hi))
+            next = ro + (p - pr) * ro / dp;
+        if (!(next >= lo && next <= hi))
+            next = std::isfinite(hi) ? 0.5 * (lo + hi) : 2.0 * ro;
+        bool done = std::fabs(next - ro) <= 4e-16 * ro;
+        ro = next;
+        if (done)
+            break;
     }
-    return (hi - lo) / 2.0 + lo;
+    return ro;
 }
 
 } // namespace laws
