@@ -6,6 +6,7 @@
 #include "constants.h"
 #include "converged/converged.h"
 #include "laws/codes.h"
+#include "laws/load.h"
 #include "rk4star.h"
 
 namespace {
@@ -310,3 +311,41 @@ TEST(Observables, ProfileEndsOnTheStar)
 }
 
 } // namespace
+
+// SLy's parametrised law at 1.4 solar masses, the star that GW170817 and the
+// X-ray radii test: k2, Lambda and I against the fixed-step integration in
+// radius, through the crust fit's and the core's joints, where the density's
+// slope breaks. The crust's sound speed falls towards zero, and with it the
+// step that resolves y there: at 2 cm and 1 cm the two integrations agree
+// within 1e-5, at 50 cm and 25 cm only within 2e-4.
+TEST(Observables, SlyAtOnePointFourSolarMassesAgainstRungeKuttaInRadius)
+{
+    laws::Loaded sly = laws::loadlaw("sly", false);
+    ASSERT_TRUE(sly.law) << sly.error;
+    // The central density of 1.4 solar masses, by bisection in log10 on the
+    // solver's masses, which rise with it here.
+    double lo = 14.5, hi = 15.5;
+    for (int n = 0; n < 50; ++n) {
+        double mid = 0.5 * (lo + hi);
+        (solvelaw(*sly.law, std::pow(10.0, mid), Solve()).mass < 1.4 ? lo : hi) = mid;
+    }
+    double density = std::pow(10.0, 0.5 * (lo + hi));
+    ConvergedResult r = solvelaw(*sly.law, density, Solve());
+    ASSERT_TRUE(r.surface) << r.failure;
+    EXPECT_NEAR(r.mass, 1.4, 1e-9);
+    Rk4Star coarse = rk4star(*sly.law, density, 2e-5);
+    Rk4Star fine = rk4star(*sly.law, density, 1e-5);
+    struct Row {
+        const char *name;
+        double solver, fine, coarse;
+    };
+    const Row rows[] = {
+        {"k2", r.k2, fine.k2, coarse.k2},
+        {"lambda", r.lambda, fine.lambda, coarse.lambda},
+        {"moment", r.moment, fine.moment, coarse.moment},
+    };
+    for (const Row &row : rows) {
+        EXPECT_LT(relative(row.fine, row.coarse), 1e-5) << row.name;
+        EXPECT_LT(relative(row.solver, row.fine), 1e-5) << row.name;
+    }
+}
