@@ -36,6 +36,7 @@ class Pieces:
         self.pieces = pieces  # (K, gamma, lo, hi, a)
         self.g, self.c, self.msun = g, c, msun
         self.firstlaw = firstlaw
+        self.centre = math.inf
 
     def pressure(self, rho):
         for k, gam, lo, hi, _ in self.pieces:
@@ -44,13 +45,19 @@ class Pieces:
         raise ValueError(rho)
 
     def density(self, p):
-        # Where the pressure steps down, two pieces hold a pressure: the
-        # denser one is taken, as a star that keeps to its branch would.
+        # TOLVERI's rule where a law gives two densities for one pressure:
+        # the densest matter that holds it and is not denser than the
+        # centre; where the pressure steps up, the pressures in the gap are
+        # held at the step's density.
         for k, gam, lo, hi, _ in reversed(self.pieces):
             rho = (p / k) ** (1.0 / gam)
-            if lo < rho <= hi * (1 + 1e-12):
+            if lo < rho <= hi * (1 + 1e-12) and rho <= self.centre * (1 + 1e-12):
                 return rho, (k, gam, lo, hi)
-        return (p / self.pieces[0][0]) ** (1.0 / self.pieces[0][1]), self.pieces[0][:4]
+        for k, gam, lo, hi, _ in self.pieces:
+            if lo > 0 and k * lo**gam > p:
+                return lo, (k, gam, lo, hi)
+        k, gam, lo, hi, _ = self.pieces[0]
+        return (p / k) ** (1.0 / gam), (k, gam, lo, hi)
 
     def energy(self, p):
         rho, (k, gam, lo, hi) = self.density(p)
@@ -108,20 +115,25 @@ def piecewise(name):
         if i > 0:
             kp, gp = laws[i - 1]
             ap = pieces[-1][4]
-            # e continuous at lo: (1 + a) lo + P / ((gamma - 1) c^2) on both sides.
-            p = kk * lo**gg
-            a = ap + p / c2 / lo * (1.0 / (gp - 1.0) - 1.0 / (gg - 1.0))
+            # e continuous at lo: (1 + a) lo + P / ((gamma - 1) c^2) on both
+            # sides, each side with its own pressure (the crust fit's pieces
+            # meet only to the digits of their published constants).
+            a = ap + (kp * lo**gp / (gp - 1.0) - kk * lo**gg / (gg - 1.0)) / (c2 * lo)
         pieces.append((kk, gg, lo, hi, a))
     return Pieces(pieces, g, c, 1.3271244e26 / g, False)
 
 
 def model(law, rho0, rtol):
+    law.centre = rho0
     g, c = law.g, law.c
     c2 = c * c
     p0 = law.pressure(rho0)
     e0 = law.energy(p0)
+    # A small sphere about the centre, from the leading terms of the series:
+    # P = Pc - (2 pi / 3) G (e + P/c^2)(e + 3P/c^2) r^2, m = (4 pi / 3) e r^3.
     r0 = 1e-3 * math.sqrt(p0 / (g * e0 * e0))
     m0 = 4.0 / 3.0 * math.pi * r0**3 * e0
+    p0 -= 2.0 * math.pi / 3.0 * g * (e0 + p0 / c2) * (e0 + 3.0 * p0 / c2) * r0 * r0
 
     def rhs(r, y):
         p, m = y
@@ -131,8 +143,10 @@ def model(law, rho0, rtol):
         dp = -g * (e + p / c2) * (m + 4.0 * math.pi * r**3 * p / c2) / (r * r * (1.0 - 2.0 * g * m / (r * c2)))
         return [dp, 4.0 * math.pi * r * r * e]
 
+    pc = p0
+
     def surface(r, y):
-        return y[0] - 1e-30 * p0
+        return y[0] - 1e-30 * pc
 
     surface.terminal = True
     sol = solve_ivp(rhs, (r0, 1e12), [p0, m0], method="DOP853", rtol=rtol, atol=0.0, events=surface)

@@ -128,7 +128,7 @@ sweeprate() { # models per second of `tolveri sweep ARGS --jobs 1`
   end=$(date +%s.%N)
   awk -v a="$start" -v b="$end" -v n=200 'BEGIN { printf "%.0f", n / (b - a) }'
 }
-scipy=""
+scipy="" floors=()
 if /usr/bin/python3 -c 'import scipy' 2>/dev/null; then scipy=/usr/bin/python3; fi
 printf '\n%-9s %12s %12s %12s %10s %12s %12s %9s\n' law "sweep/s" "with obs/s" "without/s" "worst" "SciPy rtol" "SciPy/s" "ratio"
 for law in code10 sly; do
@@ -142,17 +142,28 @@ for law in code10 sly; do
   rtol=- theirs=- ratio=-
   if [ -n "$scipy" ]; then
     build/bench/bench_converged "$arg" "$from" "$to" 40 1e-14 0 "$out/ref40.csv" > /dev/null
-    for rtol in 1e-5 1e-6 1e-7 1e-8 1e-9 1e-10 1e-11 1e-12 1e-13; do
-      line=$("$scipy" bench/tov_scipy.py "$law" "$from" "$to" 40 "$rtol" "$out/ref40.csv")
-      w=$(echo "$line" | awk '{ print ($9 > $11 ? $9 : $11) }')
-      if awk -v w="$w" -v o="$ours" 'BEGIN { exit !(w <= o) }'; then break; fi
+    # The loosest tolerance whose worst error is ours; where SciPy's error
+    # stops falling above ours (the script's own treatment of a law's gaps
+    # and steps), the loosest that reaches its own floor.
+    runs=()
+    for r in 1e-5 1e-6 1e-7 1e-8 1e-9 1e-10 1e-11 1e-12 1e-13; do
+      l=$("$scipy" bench/tov_scipy.py "$law" "$from" "$to" 40 "$r" "$out/ref40.csv")
+      runs+=("$r $(echo "$l" | awk '{ print ($9 > $11 ? $9 : $11) }') $l")
     done
+    pick=$(printf '%s\n' "${runs[@]}" | awk -v o="$ours" '
+      { r[NR] = $1; w[NR] = $2 + 0; line[NR] = $0; if (NR == 1 || w[NR] < best) best = w[NR] }
+      END { for (i = 1; i <= NR; ++i) if (w[i] <= o) { print line[i]; exit }
+            for (i = 1; i <= NR; ++i) if (w[i] <= 1.1 * best) { print line[i] " floor"; exit } }')
+    rtol=$(echo "$pick" | awk '{ print $1 }')
+    line=$(echo "$pick" | cut -d' ' -f3-)
+    case $pick in *floor) floors+=("$law: SciPy's worst error stops at $(echo "$pick" | awk '{ print $2 }') (ours $ours)") ;; esac
     theirs=$(echo "$line" | rate)
     ratio=$(awk -v a="$with" -v b="$theirs" 'BEGIN { printf "%.0f", a / b }')
   fi
   printf '%-9s %12s %12s %12s %10s %12s %12s %9s\n' "$law" "$swept" "$with" "$without" "$ours" "$rtol" "$theirs" "$ratio"
 done
 [ -n "$scipy" ] || echo "  (SciPy not installed: Debian package python3-scipy)"
+for f in "${floors[@]}"; do echo "  $f"; done
 
 wall() { local start end; start=$(date +%s.%N); "$@" > /dev/null 2>&1; end=$(date +%s.%N)
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'; }
