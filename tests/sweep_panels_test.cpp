@@ -25,7 +25,7 @@ bool has(const std::string &text, const std::string &part)
 std::string radiussetup(const std::string &gp)
 {
     std::size_t from = gp.find("xlabel 'central density");
-    std::size_t to = gp.find("radius (km)'", from);
+    std::size_t to = gp.find("set xlabel \"", from);
     return gp.substr(from, to - from);
 }
 

@@ -256,9 +256,9 @@ TEST(SweepPlot, AxesTitleAndDataNameWhatTheyShow)
          "Newtonian radius (km)", "# converged blocks: Newtonian mass, Newtonian radius\n"},
         {"--code 11 --from 1e15 --to 1e16 --models 2 --solver both",
          "condition code 11, neutron set Z 26 A 56\"",
-         "upper-bound mass of the prescribed equations (points), TOV gravitational mass (line), "
+         "upper-bound mass of the prescribed equations (points),\\nTOV gravitational mass (line), "
          "solar masses",
-         "polar radius of the prescribed models (points), TOV areal radius (line), km",
+         "polar radius of the prescribed models (points),\\nTOV areal radius (line), km",
          "# converged blocks: TOV gravitational mass, TOV areal radius\n"},
         {"--code 12 --from 1e15 --to 1e16 --models 2", "condition code 12, neutron set\"",
          "upper-bound mass of the prescribed equations (solar masses)",
@@ -268,9 +268,9 @@ TEST(SweepPlot, AxesTitleAndDataNameWhatTheyShow)
         Outcome r = runargs(std::string("sweep --plot p.svg ") + c.args);
         std::string gp = r.file("p.svg.gp"), data = r.file("p.svg.dat");
         EXPECT_NE(gp.find(std::string("title \"") + c.title), std::string::npos) << c.args << gp;
-        EXPECT_NE(gp.find(std::string("set ylabel '") + c.ylabel + "'"), std::string::npos)
+        EXPECT_NE(gp.find(std::string("set ylabel \"") + c.ylabel + "\""), std::string::npos)
             << c.args << gp;
-        EXPECT_NE(gp.find(std::string("set xlabel '") + c.xlabel + "'"), std::string::npos)
+        EXPECT_NE(gp.find(std::string("set xlabel \"") + c.xlabel + "\""), std::string::npos)
             << c.args << gp;
         EXPECT_EQ(data.find("# columns: model, central density g/cm^3, mass solar masses, "
                             "radius km\n"),

@@ -257,7 +257,7 @@ std::string axislabel(const Options &o, std::string (*name)(const Options &, boo
                       const char *unit)
 {
     if (prescribed(o) && converged(o))
-        return fmt::format("{} (points), {} (line), {}", name(o, false), name(o, true), unit);
+        return fmt::format("{} (points),\\n{} (line), {}", name(o, false), name(o, true), unit);
     return fmt::format("{} ({})", name(o, converged(o)), unit);
 }
 
@@ -266,6 +266,13 @@ std::string axislabel(const Options &o, std::string (*name)(const Options &, boo
 std::string massaxislabel(const Options &o) { return axislabel(o, massname, "solar masses"); }
 
 std::string radiusaxislabel(const Options &o) { return axislabel(o, radiusname, "km"); }
+
+// In double quotes, so that a label naming two curves' quantities takes two
+// lines and fits beside a panel.
+std::string labelcommand(const char *axis, const std::string &text)
+{
+    return fmt::format("set {}label \"{}\"\n", axis, text);
+}
 
 std::string densitypanel(const Options &o, const Extent &e)
 {
@@ -279,7 +286,7 @@ std::string radiuspanel(const Options &o, const Extent &e)
 {
     Interval radius = radiusaxis(o, e);
     std::string out = radius.log ? "set format x '%g'\n" : "unset logscale x\nset format x '%g'\n";
-    out += fmt::format("set xlabel '{}'\n", radiusaxislabel(o));
+    out += labelcommand("x", radiusaxislabel(o));
     out += range("x", radius) + logtics("x", radius);
     // The legend of the first panel stands for all.
     out += "unset key\n";

@@ -34,9 +34,13 @@ bool lambdapanel(const Options &o);
 std::string massname(const Options &o, bool converged);
 std::string radiusname(const Options &o, bool converged);
 
-// An axis names the quantity of each curve it carries, and its unit.
+// An axis names the quantity of each curve it carries, and its unit; with
+// both solvers in two lines, parted by gnuplot's \n.
 std::string massaxislabel(const Options &o);
 std::string radiusaxislabel(const Options &o);
+
+// The gnuplot command that sets the label of `axis` ("x" or "y") to `text`.
+std::string labelcommand(const char *axis, const std::string &text);
 
 // The gnuplot commands that set up each panel before its plot command, and
 // undo what would carry over to the next: mass against central density,

@@ -261,11 +261,11 @@ std::string drawingcommands(const Drawing &d, const std::string &title, bool png
                        "set multiplot layout 1,{3} title \"{4}\"\n"
                        "set grid\n"
                        "set key top left Left reverse\n"
-                       "set ylabel '{5}'\n"
+                       "{5}"
                        "{6}"
                        "unset multiplot\n",
                        png ? "pngcairo" : "svg enhanced", 640 * d.panels, output, d.panels, title,
-                       ylabel, panels);
+                       labelcommand("y", ylabel), panels);
 }
 
 // The script kept beside the picture, for drawing it again by hand.
