@@ -16,6 +16,29 @@ double relative(double a, double b)
     return std::fabs(a / b - 1.0);
 }
 
+// The solver's star, and the fixed-step integrations in radius at a step
+// and at half of it: the two steps agree within 1e-5, and the solver with
+// the finer one.
+void agreeswithrungekutta(const ConvergedResult &r, const Rk4Star &fine, const Rk4Star &coarse)
+{
+    struct Row {
+        const char *name;
+        double solver, fine, coarse;
+    };
+    const Row rows[] = {
+        {"mass", r.mass, fine.mass, coarse.mass},
+        {"baryon mass", r.baryonmass, fine.baryonmass, coarse.baryonmass},
+        {"radius", r.radius, fine.radius, coarse.radius},
+        {"k2", r.k2, fine.k2, coarse.k2},
+        {"lambda", r.lambda, fine.lambda, coarse.lambda},
+        {"moment", r.moment, fine.moment, coarse.moment},
+    };
+    for (const Row &row : rows) {
+        EXPECT_LT(relative(row.fine, row.coarse), 1e-5) << row.name;
+        EXPECT_LT(relative(row.solver, row.fine), 1e-5) << row.name;
+    }
+}
+
 // P = K rho^Gamma and epsilon = rho c^2 + P / (Gamma - 1), with K given in
 // units where G = c = 1 solar mass = 1, and today's constants.
 class Polytrope : public laws::Law {
@@ -192,22 +215,7 @@ TEST(Observables, TestStarAgainstRungeKuttaInRadius)
 
     ConvergedResult r = solvelaw(law, density, Solve());
     ASSERT_TRUE(r.surface) << r.failure;
-    struct Row {
-        const char *name;
-        double solver, fine, coarse;
-    };
-    const Row rows[] = {
-        {"mass", r.mass, fine.mass, coarse.mass},
-        {"baryon mass", r.baryonmass, fine.baryonmass, coarse.baryonmass},
-        {"radius", r.radius, fine.radius, coarse.radius},
-        {"k2", r.k2, fine.k2, coarse.k2},
-        {"lambda", r.lambda, fine.lambda, coarse.lambda},
-        {"moment", r.moment, fine.moment, coarse.moment},
-    };
-    for (const Row &row : rows) {
-        EXPECT_LT(relative(row.fine, row.coarse), 1e-5) << row.name;
-        EXPECT_LT(relative(row.solver, row.fine), 1e-5) << row.name;
-    }
+    agreeswithrungekutta(r, fine, coarse);
     EXPECT_NEAR(r.bindingenergy, (r.baryonmass - r.mass) * u.msolar * u.c * u.c,
                 1e-9 * r.bindingenergy);
     EXPECT_TRUE(r.causal);
@@ -335,17 +343,5 @@ TEST(Observables, SlyAtOnePointFourSolarMassesAgainstRungeKuttaInRadius)
     EXPECT_NEAR(r.mass, 1.4, 1e-9);
     Rk4Star coarse = rk4star(*sly.law, density, 2e-5);
     Rk4Star fine = rk4star(*sly.law, density, 1e-5);
-    struct Row {
-        const char *name;
-        double solver, fine, coarse;
-    };
-    const Row rows[] = {
-        {"k2", r.k2, fine.k2, coarse.k2},
-        {"lambda", r.lambda, fine.lambda, coarse.lambda},
-        {"moment", r.moment, fine.moment, coarse.moment},
-    };
-    for (const Row &row : rows) {
-        EXPECT_LT(relative(row.fine, row.coarse), 1e-5) << row.name;
-        EXPECT_LT(relative(row.solver, row.fine), 1e-5) << row.name;
-    }
+    agreeswithrungekutta(r, fine, coarse);
 }
