@@ -57,6 +57,7 @@ Layout layout(bool relativistic, bool observables)
 struct Pass {
     const laws::Law *law;
     double centre;        // central pressure, dyn/cm^2
+    double lncentre;      // its logarithm, from which ln P = lncentre - s^2
     laws::Constants k;
     bool relativistic;
     Layout at;
@@ -69,15 +70,17 @@ struct Pass {
 // stretch's own side of it.
 laws::State matterat(const Pass &pass, double s, double &p)
 {
-    p = pass.centre * std::exp(-s * s);
-    laws::Side side = laws::Side::lighter;
+    double lnp = pass.lncentre - s * s;
+    p = std::exp(lnp);
     if (p >= pass.top) {
         p = pass.top;
-    } else if (p <= pass.bottom) {
-        p = pass.bottom;
-        side = laws::Side::denser;
+        return pass.law->at(p, laws::Side::lighter);
     }
-    return pass.law->at(p, side);
+    if (p <= pass.bottom) {
+        p = pass.bottom;
+        return pass.law->at(p, laws::Side::denser);
+    }
+    return pass.law->atlog(p, lnp, laws::Side::lighter);
 }
 
 Point pointof(const Pass &pass, double p, const laws::State &matter, const double y[])
@@ -185,7 +188,7 @@ ConvergedResult solvelaw(const laws::Law &law, double ro0, const Solve &how,
     }
 
     bool observables = how.observables || profile;
-    Pass pass{&law, p0, k, how.relativistic, layout(how.relativistic, observables), p0, pend,
+    Pass pass{&law, p0, std::log(p0), k, how.relativistic, layout(how.relativistic, observables), p0, pend,
               centre.matter.dedp};
     const Layout &l = pass.at;
     double s = std::sqrt(-std::log1p(-centredrop));
