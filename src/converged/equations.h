@@ -21,6 +21,8 @@ struct Point {
     double m;           // enclosed gravitational mass, g
     double g;           // gravitational constant, cm^3 g^-1 s^-2
     double c2;          // speed of light squared, cm^2/s^2
+    double metric;      // 1 - 2Gm/(r c^2) = e^-lambda; 1 in Newtonian gravity
+    double rootmetric;  // its square root
 };
 
 // The centre: its pressure and matter, and the law's constants.

@@ -23,7 +23,7 @@ const double sphere = 4.0 * M_PI;
 // j, so a constant factor changes neither omega-bar nor the moment.
 double jof(const Point &x, double nu)
 {
-    return std::exp(-0.5 * nu) * std::sqrt(1.0 - 2.0 * x.g * x.m / (x.r * x.c2));
+    return std::exp(-0.5 * nu) * x.rootmetric;
 }
 
 } // namespace
@@ -36,7 +36,7 @@ Dragging framedragging(const Point &x, double nu, const Dragging &w, double drdt
     double toc = x.g / x.c2;
     double r4 = x.r * x.r * x.r * x.r;
     double j = jof(x, nu);
-    double lambda = 1.0 / (1.0 - 2.0 * toc * x.m / x.r);
+    double lambda = 1.0 / x.metric;
     double sum = toc * (x.matter.energy + x.p / x.c2);
     return {w.phi / (r4 * j) * drdt, 4.0 * sphere * r4 * lambda * sum * j * w.omegabar * drdt};
 }

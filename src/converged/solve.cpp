@@ -85,7 +85,9 @@ laws::State matterat(const Pass &pass, double s, double &p)
 
 Point pointof(const Pass &pass, double p, const laws::State &matter, const double y[])
 {
-    return {p, matter, y[pass.at.r], y[pass.at.m], pass.k.g, pass.k.c * pass.k.c};
+    double r = y[pass.at.r], m = y[pass.at.m], c2 = pass.k.c * pass.k.c;
+    double metric = pass.relativistic ? 1.0 - 2.0 * pass.k.g * m / (r * c2) : 1.0;
+    return {p, matter, r, m, pass.k.g, c2, metric, std::sqrt(metric)};
 }
 
 // Every equation in s = sqrt(ln(Pc/P)), d/ds = -2s d/dt.
