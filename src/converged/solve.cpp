@@ -112,7 +112,7 @@ int star(double s, const double y[], double dyds[], void *params)
     if (l.y >= 0)
         dyds[l.y] = tidal(x, y[l.y], d.r, pass.relativistic) * dtds;
     if (l.omegabar >= 0) {
-        Dragging w = framedragging(x, y[l.nu], {y[l.omegabar], y[l.phi]}, d.r);
+        Dragging w = framedragging(x, d.nu, {y[l.omegabar], y[l.phi]}, d.r);
         dyds[l.omegabar] = w.omegabar * dtds;
         dyds[l.phi] = w.phi * dtds;
     }
@@ -305,7 +305,7 @@ ConvergedResult solvelaw(const laws::Law &law, double ro0, const Solve &how,
     double omega = 1.0;
     double nushift;
     if (out.relativistic) {
-        Rotation spin = rotation(surface, y[l.nu], {y[l.omegabar], y[l.phi]});
+        Rotation spin = rotation(surface, {y[l.omegabar], y[l.phi]});
         out.moment = spin.moment;
         omega = spin.omega;
         nushift = std::log(1.0 - 2.0 * out.compactness) - y[l.nu];
