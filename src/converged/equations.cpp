@@ -24,12 +24,11 @@ Structure tolmanoppenheimervolkoff(const Point &x)
 {
     double r = x.r;
     double e = x.matter.energy;
-    double metric = 1.0 - 2.0 * x.g * x.m / (r * x.c2);
     double dpdr = -x.g * (e + x.p / x.c2) * (x.m + sphere * r * r * r * x.p / x.c2)
-                  / (r * r * metric);
+                  / (r * r * x.metric);
     double drdt = x.p / dpdr;
     return {drdt, sphere * r * r * e * drdt,
-            sphere * r * r * x.matter.density / std::sqrt(metric) * drdt,
+            sphere * r * r * x.matter.density / x.rootmetric * drdt,
             -2.0 * x.p / (e * x.c2 + x.p)};
 }
 

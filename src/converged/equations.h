@@ -21,6 +21,8 @@ struct Point {
     double m;           // enclosed gravitational mass, g
     double g;           // gravitational constant, cm^3 g^-1 s^-2
     double c2;          // speed of light squared, cm^2/s^2
+    double metric;      // 1 - 2Gm/(r c^2) = e^-lambda; 1 in Newtonian gravity
+    double rootmetric;  // its square root
 };
 
 // The centre: its pressure and matter, and the law's constants.
@@ -55,20 +57,19 @@ double tidaljump(const Point &x, const laws::State &denser, const laws::State &l
 double lovenumber(double compactness, double y, bool relativistic);
 
 // The frame-dragging angular velocity omega-bar, scaled to 1 at the centre,
-// and phi = r^4 j d omega-bar/dr (cm^3) with j as far as the potential nu
-// from the centre gives it: d/dt given dr/dt, and on the central sphere.
+// and phi = r^4 e^(-lambda/2) d omega-bar/dr (cm^3): d/dt given dnu/dt and
+// dr/dt, and on the central sphere.
 struct Dragging {
     double omegabar, phi;
 };
-Dragging framedragging(const Point &x, double nu, const Dragging &w, double drdt);
+Dragging framedragging(const Point &x, double dnudt, const Dragging &w, double drdt);
 Dragging draggingcentre(const Centre &c, double r);
-// The moment of inertia, g cm^2, from omega-bar and phi at the surface x
-// with the potential nu there; and the star's angular velocity in the
-// scale of that omega-bar.
+// The moment of inertia, g cm^2, from omega-bar and phi at the surface x;
+// and the star's angular velocity in the scale of that omega-bar.
 struct Rotation {
     double moment, omega;
 };
-Rotation rotation(const Point &x, double nu, const Dragging &w);
+Rotation rotation(const Point &x, const Dragging &w);
 // Newtonian: d/dt of (8 pi / 3) integral rho r^4 dr, g cm^2, and its value
 // on the central sphere.
 double newtonianmoment(const Point &x, double drdt);

@@ -6,7 +6,8 @@
 // In Newtonian gravity there is no dragging, and I = (8 pi / 3) int rho r^4 dr.
 //
 // Units: omega-bar is scaled to 1 at the centre (the equation is linear);
-// phi = r^4 j omega-bar' in cm^3; the moment of inertia in g cm^2. The
+// phi = r^4 e^(-lambda/2) omega-bar' = e^(nu/2) r^4 j omega-bar' in cm^3,
+// which needs no e^nu; the moment of inertia in g cm^2. The
 // equations take CGS values and form G = c = 1 quantities from them:
 // e -> G e/c^2 and P -> G P/c^4 in cm^-2, m -> G m/c^2 in cm.
 #include <cmath>
@@ -19,30 +20,22 @@ namespace {
 
 const double sphere = 4.0 * M_PI;
 
-// j as far as nu from the centre gives it: the equation is homogeneous in
-// j, so a constant factor changes neither omega-bar nor the moment.
-double jof(const Point &x, double nu)
-{
-    return std::exp(-0.5 * nu) * std::sqrt(1.0 - 2.0 * x.g * x.m / (x.r * x.c2));
-}
-
 } // namespace
 
-// With phi = r^4 j omega-bar': omega-bar' = phi / (r^4 j) and, since
-// nu' + lambda' = 8 pi r e^lambda (e + P), phi' = -4 r^3 j' omega-bar
-// = 16 pi r^4 e^lambda (e + P) j omega-bar.
-Dragging framedragging(const Point &x, double nu, const Dragging &w, double drdt)
+// omega-bar' = phi / (r^4 e^(-lambda/2)) and, since (r^4 j omega-bar')' =
+// -4 r^3 j' omega-bar and nu' + lambda' = 8 pi r e^lambda (e + P),
+// phi' = 16 pi r^4 e^(lambda/2) (e + P) omega-bar + (nu'/2) phi.
+Dragging framedragging(const Point &x, double dnudt, const Dragging &w, double drdt)
 {
     double toc = x.g / x.c2;
     double r4 = x.r * x.r * x.r * x.r;
-    double j = jof(x, nu);
-    double lambda = 1.0 / (1.0 - 2.0 * toc * x.m / x.r);
     double sum = toc * (x.matter.energy + x.p / x.c2);
-    return {w.phi / (r4 * j) * drdt, 4.0 * sphere * r4 * lambda * sum * j * w.omegabar * drdt};
+    return {w.phi / (r4 * x.rootmetric) * drdt,
+            4.0 * sphere * r4 * sum * w.omegabar / x.rootmetric * drdt + 0.5 * dnudt * w.phi};
 }
 
 // omega-bar = 1 + (8 pi / 5)(ec + Pc) r^2 and phi = (16 pi / 5)(ec + Pc) r^5,
-// G = c = 1, with j = 1 at the centre.
+// G = c = 1, with e^(-lambda/2) = 1 at the centre.
 Dragging draggingcentre(const Centre &c, double r)
 {
     double toc = c.g / c.c2;
@@ -51,13 +44,11 @@ Dragging draggingcentre(const Centre &c, double r)
     return {1.0 + 2.0 * sphere / 5.0 * sum * r2, 4.0 * sphere / 5.0 * sum * r2 * r2 * r};
 }
 
-// At the surface j is 1, so J = R^4 omega-bar'(R) / 6 = phi / (6 j) with
-// j as far as nu gives it; Omega = omega-bar(R) + 2J/R^3 and I = J / Omega,
-// in cm^3 for G = c = 1.
-Rotation rotation(const Point &x, double nu, const Dragging &w)
+// At the surface j is 1, so J = R^4 omega-bar'(R) / 6 = phi / (6 e^(-lambda/2));
+// Omega = omega-bar(R) + 2J/R^3 and I = J / Omega, in cm^3 for G = c = 1.
+Rotation rotation(const Point &x, const Dragging &w)
 {
-    double j = jof(x, nu);
-    double momentum = w.phi / (6.0 * j);
+    double momentum = w.phi / (6.0 * x.rootmetric);
     double omega = w.omegabar + 2.0 * momentum / (x.r * x.r * x.r);
     return {momentum / omega * x.c2 / x.g, omega};
 }

@@ -57,6 +57,7 @@ Layout layout(bool relativistic, bool observables)
 struct Pass {
     const laws::Law *law;
     double centre;        // central pressure, dyn/cm^2
+    double lncentre;      // its logarithm, from which ln P = lncentre - s^2
     laws::Constants k;
     bool relativistic;
     Layout at;
@@ -69,20 +70,24 @@ struct Pass {
 // stretch's own side of it.
 laws::State matterat(const Pass &pass, double s, double &p)
 {
-    p = pass.centre * std::exp(-s * s);
-    laws::Side side = laws::Side::lighter;
+    double lnp = pass.lncentre - s * s;
+    p = std::exp(lnp);
     if (p >= pass.top) {
         p = pass.top;
-    } else if (p <= pass.bottom) {
-        p = pass.bottom;
-        side = laws::Side::denser;
+        return pass.law->at(p, laws::Side::lighter);
     }
-    return pass.law->at(p, side);
+    if (p <= pass.bottom) {
+        p = pass.bottom;
+        return pass.law->at(p, laws::Side::denser);
+    }
+    return pass.law->atlog(p, lnp, laws::Side::lighter);
 }
 
 Point pointof(const Pass &pass, double p, const laws::State &matter, const double y[])
 {
-    return {p, matter, y[pass.at.r], y[pass.at.m], pass.k.g, pass.k.c * pass.k.c};
+    double r = y[pass.at.r], m = y[pass.at.m], c2 = pass.k.c * pass.k.c;
+    double metric = pass.relativistic ? 1.0 - 2.0 * pass.k.g * m / (r * c2) : 1.0;
+    return {p, matter, r, m, pass.k.g, c2, metric, std::sqrt(metric)};
 }
 
 // Every equation in s = sqrt(ln(Pc/P)), d/ds = -2s d/dt.
@@ -107,7 +112,7 @@ int star(double s, const double y[], double dyds[], void *params)
     if (l.y >= 0)
         dyds[l.y] = tidal(x, y[l.y], d.r, pass.relativistic) * dtds;
     if (l.omegabar >= 0) {
-        Dragging w = framedragging(x, y[l.nu], {y[l.omegabar], y[l.phi]}, d.r);
+        Dragging w = framedragging(x, d.nu, {y[l.omegabar], y[l.phi]}, d.r);
         dyds[l.omegabar] = w.omegabar * dtds;
         dyds[l.phi] = w.phi * dtds;
     }
@@ -185,7 +190,7 @@ ConvergedResult solvelaw(const laws::Law &law, double ro0, const Solve &how,
     }
 
     bool observables = how.observables || profile;
-    Pass pass{&law, p0, k, how.relativistic, layout(how.relativistic, observables), p0, pend,
+    Pass pass{&law, p0, std::log(p0), k, how.relativistic, layout(how.relativistic, observables), p0, pend,
               centre.matter.dedp};
     const Layout &l = pass.at;
     double s = std::sqrt(-std::log1p(-centredrop));
@@ -300,7 +305,7 @@ ConvergedResult solvelaw(const laws::Law &law, double ro0, const Solve &how,
     double omega = 1.0;
     double nushift;
     if (out.relativistic) {
-        Rotation spin = rotation(surface, y[l.nu], {y[l.omegabar], y[l.phi]});
+        Rotation spin = rotation(surface, {y[l.omegabar], y[l.phi]});
         out.moment = spin.moment;
         omega = spin.omega;
         nushift = std::log(1.0 - 2.0 * out.compactness) - y[l.nu];

@@ -37,7 +37,7 @@ double tidal(const Point &x, double y, double drdt, bool relativistic)
         double e = toc * x.matter.energy;
         double p = toc * x.p / x.c2;
         double m = toc * x.m;
-        double lambda = 1.0 / (1.0 - 2.0 * m / r);
+        double lambda = 1.0 / x.metric;
         double rnu = 2.0 * lambda * (m + sphere * r * r * r * p) / r;
         double r2q = sphere * r * r * lambda * (5.0 * e + 9.0 * p + (e + p) * x.matter.dedp)
                      - 6.0 * lambda - rnu * rnu;

@@ -88,6 +88,11 @@ void Code::walk()
 
 State Code::at(double p, Side side) const
 {
+    return atlog(p, NAN, side);
+}
+
+State Code::atlog(double p, double lnp, Side side) const
+{
     for (const Branch &b : branches) {
         if (p < b.bottom || (p == b.bottom && side == Side::lighter))
             continue;
@@ -95,9 +100,21 @@ State Code::at(double p, Side side) const
         double c2 = ::c * ::c;
         if (b.held)
             return {b.density, b.density + b.density * energy(b.density) / c2, 0.0};
-        double dp;
-        double ro = invert(g, p, dp);
-        double e = ro + ro * energy(ro) / c2;
+        double ro, u, dp;
+        if (g.lone) {
+            // ln rho = (ln P - ln k) / gamma, within a few 1e-14 of itself
+            // from the rounding of ln P. Without ln P the power of P itself
+            // gives the density to its last bits. dP/dln rho = gamma P.
+            const Piece &q = pieces[g.active[0]];
+            double lnro = (lnp - g.lnk) / q.shape;
+            ro = std::isnan(lnp) ? std::pow(p / q.k, 1.0 / q.shape) : std::exp(lnro);
+            dp = q.shape * p;
+            u = energyalone(g, p, ro, std::isnan(lnp) ? std::log(ro) : lnro);
+        } else {
+            ro = invert(g, p, dp);
+            u = energy(ro);
+        }
+        double e = ro + ro * u / c2;
         // The first law for cold matter: d epsilon / d rho = (epsilon + P) / rho.
         return {ro, e, (e * c2 + p) / dp};
     }

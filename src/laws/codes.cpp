@@ -166,12 +166,18 @@ Code::Code(std::vector<Piece> pieces_, double centre_) : pieces(std::move(pieces
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     double base = 0.0;
     for (size_t i = 0; i + 1 < edges.size(); ++i) {
-        Segment g{edges[i], edges[i + 1], {}, {}, base, 0.0, 0.0};
+        Segment g{edges[i], edges[i + 1], {}, {}, base, 0.0, 0.0, false, 0.0, 0.0};
         for (size_t n = 0; n < pieces.size(); ++n)
             if (pieces[n].lo <= g.lo && pieces[n].hi >= g.hi) {
                 g.active.push_back(static_cast<int>(n));
                 g.scale.push_back(scaleof(pieces[n]));
             }
+        if (g.active.size() == 1 && !pieces[g.active[0]].fermi) {
+            const Piece &q = pieces[g.active[0]];
+            g.lone = true;
+            g.lnk = std::log(q.k);
+            g.lnlo = q.lo > 0.0 ? std::log(q.lo) : 0.0;
+        }
         // The pieces that end here add their whole energy to every denser segment.
         for (const Piece &q : pieces)
             if (q.hi == g.hi && std::isfinite(q.hi))
@@ -232,6 +238,21 @@ double Code::energy(double ro) const
     for (size_t n = 0; n < g.active.size(); ++n)
         u += integral(pieces[g.active[n]], ro, g.scale[n]);
     return u;
+}
+
+// With p = k ro^gamma the integral is (p/ro - k lo^(gamma-1)) / (gamma - 1),
+// no power needed. Where gamma is within a thousandth of 1 that difference
+// cancels to gamma - 1 of itself, and the piece's expm1 form takes over
+// with ln(ro/lo) from ln ro (every such power starts above zero density).
+double Code::energyalone(const Segment &g, double p, double ro, double lnro) const
+{
+    double gm1 = pieces[g.active[0]].shape - 1.0;
+    double scale = g.scale[0];
+    if (std::fabs(gm1) >= 1e-3)
+        return g.base + (p / ro - scale) / gm1;
+    double span = lnro - g.lnlo;
+    double w = gm1 * span;
+    return g.base + scale * (w == 0.0 ? span : std::expm1(w) / gm1);
 }
 
 Code lawof(const Condition &in)

@@ -46,6 +46,7 @@ public:
 
     double pressure(double ro) const override; // dyn/cm^2
     State at(double p, Side side) const override;
+    State atlog(double p, double lnp, Side side) const override;
     // Every pressure below the centre's where the star's matter changes
     // stretch: a density jump, both ends of a step up, a broken slope.
     std::vector<double> joints() const override;
@@ -68,6 +69,8 @@ private:
         std::vector<double> scale; // k lo^(gamma - 1) of each, for its energy
         double base;             // energy of the finished pieces below, erg/g
         double risefrom, riseto; // (risefrom, riseto] rises; empty if not below
+        bool lone;               // one power alone holds the pressure here
+        double lnk, lnlo;        // ln k and ln lo of that power
     };
     // One stretch of the star, from the pressure `top` down to `bottom`:
     // the rising part of a segment, or matter held at one density.
@@ -86,6 +89,8 @@ private:
     void evaluate(const Segment &g, double ro, double &p, double &dp) const;
     // The density at p on the rising part of segment g, and dP/dln rho there.
     double invert(const Segment &g, double p, double &dp) const;
+    // The energy per gram at ro where the segment's lone power holds p there.
+    double energyalone(const Segment &g, double p, double ro, double lnro) const;
     void rising(Segment &g) const;
     void walk();
 };

@@ -21,9 +21,8 @@ double alone(const Piece &q, double p)
 
 } // namespace
 
-// On one power the closed form rho = (P/k)^(1/gamma), exact but for the
-// rounding of 1/gamma, which ln(P/k) magnifies to a few 1e-15. Elsewhere (a Fermi
-// gas, or a gas or power under the screening) Newton's method on ln P
+// A lone power's density is its closed form in ln P (atlog). Where a Fermi
+// gas, or a gas or power under the screening, holds the pressure: Newton's method on ln P
 // against ln rho from the density of the piece that carries the pressure:
 // ln P is nearly straight in ln rho, so three to five steps reach the last
 // bits, and one more shows they are reached. A step that would leave the rising part, or the bounds the steps
@@ -39,10 +38,6 @@ double Code::invert(const Segment &g, double p, double &dp) const
     if (!carrier)
         return NAN;
     double ro = alone(*carrier, p);
-    if (g.active.size() == 1 && !carrier->fermi) {
-        dp = carrier->shape * p;
-        return ro;
-    }
     double lo = g.risefrom;
     double hi = g.riseto;
     if (!(ro > lo && ro < hi))

@@ -58,6 +58,10 @@ public:
     // The state at pressure p; exactly at a joint, the side `side` of it.
     // Below surface() it is the state at the surface.
     virtual State at(double p, Side side) const = 0;
+    // The same, given also lnp = ln p, which the solver carries: a law in
+    // closed form of ln P takes its density from it without a power. NaN
+    // where the caller has not got it.
+    virtual State atlog(double p, double /* lnp */, Side side) const { return at(p, side); }
 
     // The pressures where the density, the energy density or their slopes
     // break, from the highest down. The solver stops and restarts at each,
