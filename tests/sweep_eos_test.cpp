@@ -123,15 +123,35 @@ TEST(SweepEos, TheNamedLawsReachTheirPublishedMaxima)
 
 // The same law as the 50-rows-a-decade table and the CompOSE pair of
 // examples/eos/ (the pair on the crust fit): the same maximum and the
-// same 1.4-solar-mass radius within 5e-4.
+// same 1.4-solar-mass radius within 5e-4; and the same moments of inertia
+// and tidal deformabilities.
 TEST(SweepEos, TheSlyTablesGiveTheLawsStars)
 {
     std::string sweep = " --from 1e14 --to 3e15 --models 60";
     double mass = maximum("--eos sly" + sweep), radius = radius14("sly");
+    // The neutron stars of the law, from 1 solar mass to the heaviest,
+    // central density by central density: their moment of inertia within
+    // 5e-4 and their tidal deformability within 5e-3 by the tables.
+    std::string stars = " --from 5e14 --to 2e15 --models 16 --csv s.csv";
+    std::vector<std::map<std::string, std::string>> law =
+        readcsv(runargs("sweep --eos sly" + stars).file("s.csv"));
+    ASSERT_EQ(law.size(), 16u);
     for (const std::string &given :
          {source + "/examples/eos/sly.txt", source + "/examples/eos/sly-compose --crust sly"}) {
         EXPECT_NEAR(maximum("--eos " + given + sweep) / mass, 1.0, 5e-4) << given;
         EXPECT_NEAR(radius14(given) / radius, 1.0, 5e-4) << given;
+        std::vector<std::map<std::string, std::string>> table =
+            readcsv(runargs("sweep --eos " + given + stars).file("s.csv"));
+        ASSERT_EQ(table.size(), law.size()) << given;
+        for (std::size_t k = 0; k < law.size(); ++k) {
+            if (number(law[k], "converged_mass_msun") < 1.0)
+                continue;
+            for (const auto &[column, within] :
+                 {std::pair<const char *, double>{"converged_moment_g_cm2", 5e-4},
+                  {"converged_lambda", 5e-3}})
+                EXPECT_NEAR(number(table[k], column) / number(law[k], column), 1.0, within)
+                    << given << ": " << column << " of model " << k;
+        }
     }
 }
 
