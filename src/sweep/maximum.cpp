@@ -58,14 +58,7 @@ double logstep(double from, double to, int models)
 // are not smooth.
 std::vector<double> joints(const Options &o)
 {
-    ConvergedInput in;
-    in.code = o.code;
-    in.z = o.neutron ? 26 : o.z;
-    in.a = o.neutron ? 56.0 : o.a;
-    in.alpha = o.alpha;
-    in.quarks = o.quarks == 1;
-    in.neutronset = o.neutron;
-    laws::Code law = laws::lawof(in);
+    laws::Code law = laws::lawof(codemodel(o, o.from));
     std::vector<double> edges;
     for (const laws::Piece &q : law.pieces)
         for (double e : {q.lo, q.hi})

@@ -67,11 +67,8 @@ bool converged(const Options &o) { return o.solver != Solver::prescribed; }
 
 bool tov(const Options &o) { return o.law || relativisticcode(o.code); }
 
-ConvergedResult convergedmodel(const Options &o, double density_,
-                               std::vector<ProfilePoint> *profile)
+laws::Condition codemodel(const Options &o, double density_)
 {
-    if (o.law)
-        return solvelaw(*o.law, density_, Solve{}, profile);
     laws::Condition in;
     in.code = o.code;
     in.density = density_;
@@ -81,10 +78,18 @@ ConvergedResult convergedmodel(const Options &o, double density_,
     in.alpha = o.alpha;
     in.quarks = o.quarks == 1;
     in.neutronset = o.neutron;
+    return in;
+}
+
+ConvergedResult convergedmodel(const Options &o, double density_,
+                               std::vector<ProfilePoint> *profile)
+{
+    if (o.law)
+        return solvelaw(*o.law, density_, Solve{}, profile);
     // The gravity the program gives the code, as solveconverged takes it.
     Solve how;
     how.relativistic = relativisticcode(o.code);
-    return solvelaw(laws::lawof(in), density_, how, profile);
+    return solvelaw(laws::lawof(codemodel(o, density_)), density_, how, profile);
 }
 
 double centralpressure(const Options &o, double density_)

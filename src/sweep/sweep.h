@@ -112,6 +112,10 @@ struct Row {
 bool prescribed(const Options &o);
 bool converged(const Options &o);
 
+// The condition-code model at `density` with the options' chemistry,
+// D-quark mass and quark switch, as the converged solver takes it.
+laws::Condition codemodel(const Options &o, double density);
+
 // True when the converged solver integrates the options' stars by TOV: an
 // --eos law, or a code the program builds relativistically.
 bool tov(const Options &o);
