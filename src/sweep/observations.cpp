@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
-#include <stdexcept>
+
+#include "laws/words.h"
 
 // data/observations.txt, put into the program by the build (tolveri_embed).
 extern const char tolveri_observations[];
@@ -34,30 +34,24 @@ Piece trimmed(const std::string &text, std::size_t column)
     return {text.substr(first, last - first + 1), column + first};
 }
 
-// The pieces of `line` between `separator`s, or between blanks when it is 0.
+// The pieces of `line` between `separator`s.
 std::vector<Piece> split(const Piece &line, char separator)
 {
     std::vector<Piece> out;
     const std::string &s = line.text;
-    if (separator != 0) {
-        std::size_t start = 0;
-        for (std::size_t bar; (bar = s.find(separator, start)) != std::string::npos;
-             start = bar + 1)
-            out.push_back(trimmed(s.substr(start, bar - start), line.column + start));
-        out.push_back(trimmed(s.substr(start), line.column + start));
-        return out;
-    }
-    for (std::size_t k = 0; k < s.size();) {
-        if (std::isspace(static_cast<unsigned char>(s[k]))) {
-            ++k;
-            continue;
-        }
-        std::size_t end = k;
-        while (end < s.size() && !std::isspace(static_cast<unsigned char>(s[end])))
-            ++end;
-        out.push_back({s.substr(k, end - k), line.column + k});
-        k = end;
-    }
+    std::size_t start = 0;
+    for (std::size_t bar; (bar = s.find(separator, start)) != std::string::npos; start = bar + 1)
+        out.push_back(trimmed(s.substr(start, bar - start), line.column + start));
+    out.push_back(trimmed(s.substr(start), line.column + start));
+    return out;
+}
+
+// The words of `field` between blanks, each at its column of the line.
+std::vector<Piece> blankwords(const Piece &field)
+{
+    std::vector<Piece> out;
+    for (const laws::Word &w : laws::words(field.text, " \t"))
+        out.push_back({w.text, field.column + static_cast<std::size_t>(w.column) - 1});
     return out;
 }
 
@@ -67,8 +61,8 @@ public:
 
     [[noreturn]] void fail(std::size_t column, const std::string &expected) const
     {
-        throw std::runtime_error(file_ + ":" + std::to_string(line_) + ":" +
-                                 std::to_string(column) + ": expected " + expected);
+        throw laws::Unreadable(file_, static_cast<int>(line_), static_cast<int>(column),
+                               "expected " + expected);
     }
 
     // A number of the sign `sign` ('+': above 0, '-': below 0 or 0 and
@@ -136,7 +130,7 @@ Observation observation(const Piece &line, const Reader &at)
     if (o.name.empty())
         at.fail(f[2].column, "the name of the star or the event");
 
-    std::vector<Piece> n = split(f[3], 0);
+    std::vector<Piece> n = blankwords(f[3]);
     if (n.size() != kind->numbers)
         at.fail(f[3].column, kind->layout);
     o.mass = at.number(n[0], '0', "a mass in solar masses above 0");
@@ -164,14 +158,10 @@ Observation observation(const Piece &line, const Reader &at)
 std::vector<Observation> readobservations(const std::string &text, const std::string &file)
 {
     std::vector<Observation> out;
-    std::istringstream in(text);
-    std::string line;
-    for (std::size_t number = 1; std::getline(in, line); ++number) {
-        Piece whole = trimmed(line, 1);
-        if (whole.text.empty() || whole.text[0] == '#')
-            continue;
-        out.push_back(observation(whole, Reader(file, number)));
-    }
+    std::vector<std::string> all = laws::lines(text);
+    for (std::size_t k = 0; k < all.size(); ++k)
+        if (!laws::skipped(all[k]))
+            out.push_back(observation(trimmed(all[k], 1), Reader(file, k + 1)));
     return out;
 }
 
