@@ -34,14 +34,6 @@ std::map<std::FILE *, Whole> pending;
 // Streams open, with the names the program gives them.
 std::map<std::FILE *, std::string> streams;
 
-std::string directoryof(const std::string &path)
-{
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The permission bits fopen gives a new file: all that the umask leaves.
 mode_t newmode()
 {
@@ -73,7 +65,7 @@ bool locate(const char *name, Target &t)
         if (n < 0)
             return false;
         std::string to(link, static_cast<std::size_t>(n));
-        path = to[0] == '/' ? to : directoryof(path) + "/" + to;
+        path = to[0] == '/' ? to : pathdirectory(path) + "/" + to;
     }
     errno = ELOOP;
     return false;
@@ -218,7 +210,7 @@ int openinplace(const Target &t)
 // File systems that cannot sync a directory keep their names anyway.
 bool syncdirectory(const std::string &path)
 {
-    int fd = open(directoryof(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = open(pathdirectory(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
     bool synced = fsync(fd) == 0 || errno == EINVAL;
@@ -227,6 +219,20 @@ bool syncdirectory(const std::string &path)
 }
 
 } // namespace
+
+std::string pathbase(const std::string &path)
+{
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string pathdirectory(const std::string &path)
+{
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 void removetemporaries(const std::vector<std::string> &names)
 {

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "laws/load.h"
+#include "state/files.h"
 #include "sweep/sweep.h"
 
 namespace sweep {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "state/files.h"
 #include "sweep/sweep.h"
 
 namespace sweep {
@@ -88,18 +89,6 @@ struct Lock {
 };
 
 } // namespace
-
-std::string pathbase(const std::string &path)
-{
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string pathdirectory(const std::string &path)
-{
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
 
 std::string picturedata(const std::string &picture) { return picture + ".dat"; }
 std::string picturescript(const std::string &picture) { return picture + ".gp"; }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "state/files.h"
 #include "sweep/panels.h"
 #include "sweep/sweep.h"
 

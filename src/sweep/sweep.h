@@ -264,8 +264,6 @@ bool writewhole(const std::string &path, const std::string &text);
 std::string picturedata(const std::string &picture);
 std::string picturescript(const std::string &picture);
 std::string partialname(const Options &o);
-std::string pathbase(const std::string &path);
-std::string pathdirectory(const std::string &path);
 
 // A value as a message quotes it: its first 60 characters.
 std::string shortened(const std::string &value);
