@@ -224,13 +224,6 @@ double Code::pressure(double ro) const
     return p;
 }
 
-double Code::slope(double ro) const
-{
-    double p, dp;
-    evaluate(segmentof(ro), ro, p, dp);
-    return dp / ro;
-}
-
 double Code::energy(double ro) const
 {
     const Segment &g = segmentof(ro);

@@ -53,8 +53,6 @@ public:
     double surface() const override;
     Constants constants() const override { return programconstants(); }
 
-    // dP/drho at ro, cm^2/s^2.
-    double slope(double ro) const;
     // Integral of P(rho')/rho'^2 from 0 to rho: the energy per gram above the
     // rest mass of cold matter compressed to rho, erg/g.
     double energy(double ro) const;
