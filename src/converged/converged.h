@@ -65,6 +65,12 @@ bool relativisticcode(int code);
 ConvergedResult solvelaw(const laws::Law &law, double density, const Solve &how,
                          std::vector<ProfilePoint> *profile = nullptr);
 
+// One model of a condition code: its closed-form law at the model's density,
+// by the gravity the code is built with (how.relativistic is not read); a
+// failure for a code that does not exist.
+ConvergedResult solvecode(const laws::Condition &model, const Solve &how,
+                          std::vector<ProfilePoint> *profile = nullptr);
+
 // One model of a condition code: its closed-form law by the gravity the
 // program gives the code.
 ConvergedResult solveconverged(const ConvergedInput &in);

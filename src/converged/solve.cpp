@@ -8,6 +8,7 @@
 
 #include "converged/converged.h"
 #include "converged/equations.h"
+#include "conditioncodes.h"
 #include "constants.h"
 
 using namespace converged;
@@ -149,6 +150,20 @@ bool relativisticcode(int code)
     default:
         return false;
     }
+}
+
+ConvergedResult solvecode(const laws::Condition &model, const Solve &how,
+                          std::vector<ProfilePoint> *profile)
+{
+    Solve gravity = how;
+    gravity.relativistic = codes::relativistic(model.code);
+    if (!codes::exists(model.code)) {
+        ConvergedResult out;
+        out.relativistic = gravity.relativistic;
+        out.failure = "no law for this condition code";
+        return out;
+    }
+    return solvelaw(laws::lawof(model), model.density, gravity, profile);
 }
 
 ConvergedResult solveconverged(const ConvergedInput &in)

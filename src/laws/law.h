@@ -81,4 +81,15 @@ public:
     virtual Constants constants() const = 0;
 };
 
+// A joint as a star meets it: its pressure and the rest-mass densities of
+// the matter on either side, g/cm^3 (equal where only a slope breaks).
+struct Joint {
+    double pressure; // dyn/cm^2
+    double denser;   // the side toward the centre
+    double lighter;  // the side toward the surface
+};
+
+// The joints of `law`, from the highest pressure down.
+std::vector<Joint> jointsof(const Law &law);
+
 } // namespace laws

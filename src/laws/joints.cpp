@@ -1,0 +1,13 @@
+#include "laws/law.h"
+
+namespace laws {
+
+std::vector<Joint> jointsof(const Law &law)
+{
+    std::vector<Joint> out;
+    for (double p : law.joints())
+        out.push_back({p, law.at(p, Side::denser).density, law.at(p, Side::lighter).density});
+    return out;
+}
+
+} // namespace laws
