@@ -13,6 +13,11 @@ packages=(
   parallel                  # fanning out sweep parts
   groff-base                # rendering the manual page
   python3-scipy             # the benchmark's SciPy solver beside the converged one
+  nlohmann-json3-dev        # the summary file
+  pybind11-dev python3-pybind11 python3-dev   # the Python module
+  python3-numpy python3-pytest                # its arrays and its tests
+  python3-setuptools python3-venv python3-pip # pip install of the module
+  libopenmpi-dev openmpi-bin                  # many laws across machines
 )
 
 if ! command -v dpkg-query >/dev/null; then
