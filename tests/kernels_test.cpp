@@ -79,9 +79,14 @@ std::vector<double> edges(int power, double tolerance)
 void expectroots(const std::vector<double> &args)
 {
     int mismatches = 0;
-    for (double x : args)
-        if (bits(cuberoot(x)) != bits(literal::cuberoot(x)) && ++mismatches <= 5)
-            ADD_FAILURE() << "cube roots differ at " << x;
+    for (double x : args) {
+        bool same = bits(cuberoot(x)) == bits(literal::cuberoot(x)) &&
+                    bits(seventhroot(x)) == bits(literal::seventhroot(x)) &&
+                    bits(nthroot(x, 3)) == bits(literal::nthroot(x, 3)) &&
+                    bits(nthroot(x, 2)) == bits(literal::nthroot(x, 2));
+        if (!same && ++mismatches <= 5)
+            ADD_FAILURE() << "roots differ at " << x;
+    }
     EXPECT_EQ(mismatches, 0);
 }
 
@@ -123,6 +128,7 @@ TEST(Kernels, RootsMatchTheReferenceOverEveryRange)
 TEST(Kernels, RootsMatchTheReferenceAtTheEdges)
 {
     expectroots(edges(3, 1e-8));
+    expectroots(edges(7, 1e-8));
 }
 
 TEST(Kernels, InverseSinhMatchesTheReferenceOverEveryRange)

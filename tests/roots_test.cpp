@@ -13,7 +13,7 @@ struct ExactCase {
 };
 
 // The tolerance is absolute on the power: small arguments stop at the first
-// halving 0.5, 0.25, ... whose cube lies within 1e-8 of the argument.
+// halving 0.5, 0.25, ... whose power lies within 1e-8 of the argument.
 TEST(Roots, ResultsOfTheHalvingAreKept)
 {
     const ExactCase cases[] = {
@@ -21,6 +21,9 @@ TEST(Roots, ResultsOfTheHalvingAreKept)
         {"cuberoot(1e-12)", cuberoot(1e-12), std::ldexp(1.0, -9)},
         {"cuberoot(1e-9)", cuberoot(1e-9), std::ldexp(1.0, -9)},
         {"cuberoot(-1e-12)", cuberoot(-1e-12), -std::ldexp(1.0, -9)},
+        {"seventhroot(0)", seventhroot(0.0), std::ldexp(1.0, -4)},
+        {"seventhroot(1e-9)", seventhroot(1e-9), std::ldexp(1.0, -4)},
+        {"nthroot(0, 7)", nthroot(0.0, 7), std::ldexp(1.0, -4)},
         {"cuberoot(1e-6)", cuberoot(1e-6), 41.0 * std::ldexp(1.0, -12)},
         {"cuberoot(1)", cuberoot(1.0), 1.0 + std::ldexp(1.0, -29)},
         {"cuberoot(8)", cuberoot(8.0), 2.0000000000157723},
@@ -43,10 +46,12 @@ TEST(Roots, OrdinaryArgumentsGiveTheRoot)
     const NearCase cases[] = {
         {"cuberoot(-27)", cuberoot(-27.0), -3.0, 1e-8},
         {"cuberoot(0.5)", cuberoot(0.5), 0.7937005259840998, 1e-8},
+        {"seventhroot(128)", seventhroot(128.0), 2.0, 1e-9},
         // From about 1e8 up all 200 passes run and the bracket closes to
         // the last bits of the root.
         {"cuberoot(2e16)", cuberoot(2e16), 271441.76165949066, 1e-9},
         {"cuberoot(-2e16)", cuberoot(-2e16), -271441.76165949066, 1e-9},
+        {"seventhroot(1e14)", seventhroot(1e14), 100.0, 1e-12},
     };
     for (const NearCase &c : cases)
         EXPECT_NEAR(c.got, c.expected, c.tolerance) << c.what;

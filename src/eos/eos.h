@@ -1,8 +1,12 @@
 // Equations of state of the condition codes, their inverse, the thermal
-// energy density and the bisection cube root they rest on. CGS units.
+// energy density and the bisection roots they rest on. CGS units.
 #pragma once
 
+#include <cstdint>
+
+double nthroot(double xx, std::int16_t nn);
 double cuberoot(double v);
+double seventhroot(double v);
 
 double f2(double z);
 double invsinh(double q);

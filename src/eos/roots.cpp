@@ -6,13 +6,7 @@
 
 namespace {
 
-// The cube as the bisection forms it; it never decreases as m grows.
-inline double cube(double m)
-{
-    return 1.0 * m * m * m;
-}
-
-// Bisection for the cube root of xx; tests/reference/literal.cpp keeps it
+// Bisection for the nn-th root of xx; tests/reference/literal.cpp keeps it
 // without the early end, pass for pass as the method reads, as the
 // reference these kernels must match bit for bit.
 //
@@ -22,7 +16,7 @@ inline double cube(double m)
 // tolerance is never met. Such a search ends when a pass leaves the bracket
 // as it was: every later pass would repeat the same midpoint, so that
 // midpoint is what all 200 passes give.
-inline double bisectroot(double xx)
+inline double bisectroot(double xx, int nn)
 {
     const double epsilon = 1e-8;
     double sign = 1.0;
@@ -37,7 +31,10 @@ inline double bisectroot(double xx)
     double midpnt = 0.0;
     for (int passes = 0; passes < 200 && more; ++passes) {
         midpnt = (upper - lower) / 2.0 + lower;
-        double diff = cube(midpnt) - xu;
+        double testval = 1.0;
+        for (int k = 0; k < nn; ++k)
+            testval = testval * midpnt;
+        double diff = testval - xu;
         more = std::fabs(diff) > epsilon;
         if (diff < 0.0) {
             if (lower == midpnt)
@@ -52,6 +49,12 @@ inline double bisectroot(double xx)
         }
     }
     return sign * midpnt;
+}
+
+// The cube as the bisection forms it; it never decreases as m grows.
+inline double cube(double m)
+{
+    return 1.0 * m * m * m;
 }
 
 // The neighbouring doubles of a positive finite double.
@@ -191,6 +194,17 @@ inline bool searchedges(double xu, double &root)
     return true;
 }
 
+} // namespace
+
+double nthroot(double xx, std::int16_t nn)
+{
+    if (nn == 3)
+        return cuberoot(xx);
+    return bisectroot(xx, nn);
+}
+
+namespace {
+
 double searchcube(double v)
 {
     double root;
@@ -198,7 +212,7 @@ double searchcube(double v)
         return root;
     if (v < 0.0 && searchedges(-v, root))
         return -1.0 * root;
-    return bisectroot(v);
+    return bisectroot(v, 3);
 }
 
 // The same cube roots are asked for again and again: the screening of every
@@ -224,4 +238,9 @@ double cuberoot(double v)
     rememberedroot[slot] = root;
     remembered[slot] = true;
     return root;
+}
+
+double seventhroot(double v)
+{
+    return bisectroot(v, 7);
 }

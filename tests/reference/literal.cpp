@@ -7,10 +7,6 @@
 
 namespace literal {
 
-namespace {
-
-// The bisection for the nn-th root of xx, of which the program takes the
-// cube root.
 double nthroot(double xx, std::int16_t nn)
 {
     const double epsilon = 1e-8;
@@ -39,11 +35,14 @@ double nthroot(double xx, std::int16_t nn)
     return sign * midpnt;
 }
 
-} // namespace
-
 double cuberoot(double v)
 {
     return nthroot(v, 3);
+}
+
+double seventhroot(double v)
+{
+    return nthroot(v, 7);
 }
 
 double invsinh(double q)

@@ -3,9 +3,13 @@
 // must match bit for bit.
 #pragma once
 
+#include <cstdint>
+
 namespace literal {
 
+double nthroot(double xx, std::int16_t nn);
 double cuberoot(double v);
+double seventhroot(double v);
 double invsinh(double q);
 // The inverse search, evaluating the law of the current model at every pass.
 double inveos(double pr);

@@ -3,9 +3,19 @@
 #include "eos/eos.h"
 #include "literal.h"
 
+double nthroot(double xx, std::int16_t nn)
+{
+    return literal::nthroot(xx, nn);
+}
+
 double cuberoot(double v)
 {
     return literal::cuberoot(v);
+}
+
+double seventhroot(double v)
+{
+    return literal::seventhroot(v);
 }
 
 double invsinh(double q)
