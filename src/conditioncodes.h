@@ -35,7 +35,7 @@ constexpr Traits table[last + 1] = {
     {true, false, false, true},   // 13 nonrelativistic degenerate neutron gas
     {true, false, false, true},   // 14 the same under the quark-model limit
     {false, false, true, true},   // 15 D-quark gas, unscreened
-    {false, false, true, true},   // 16 D-quark gas, charge-screened
+    {false, false, true, true},   // 16 D-quark gas, charge-screened by a fixed factor
     {false, false, false, true},  // 17 relativistic neutron gas
 };
 

@@ -5,6 +5,7 @@
 // density by the first law, holds a phase transition as a joint, reads
 // every unit alike and stands on the crust fit.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -326,6 +327,15 @@ TEST(Laws, ACompOSEPairReadsAsItsQuantities)
             EXPECT_LT(relative(at.density, s.rho), 1e-12) << s.rho;
         }
     }
+    // Named from its own directory, the pair finds its eos.nb beside it.
+    char home[4096];
+    ASSERT_TRUE(getcwd(home, sizeof home));
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    laws::Loaded here = laws::loadlaw("eos.thermo", false);
+    EXPECT_EQ(chdir(home), 0);
+    ASSERT_TRUE(here.law) << here.error;
+    EXPECT_EQ(here.name, ".");
+    EXPECT_LT(relative(here.law->at(rows[0].p, laws::Side::lighter).density, rows[0].rho), 1e-12);
 }
 
 // Below the table's first row the crust fit holds, whose joints below it

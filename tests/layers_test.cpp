@@ -22,39 +22,82 @@ std::string joined(const std::vector<std::string> &lines)
     return text;
 }
 
-TEST(Layers, TheTreeIncludesAndLinksOnlyDownward)
+TEST(Layers, TheTreeKeepsToItsFloors)
 {
     std::map<std::string, int> floor = drawn();
     ASSERT_GE(floor.size(), 10u) << "no floors drawn in docs/architecture.md";
-    EXPECT_EQ(joined(upwardincludes(std::string(TOLVERI_SOURCE_DIR) + "/src", floor)), "");
-    EXPECT_EQ(joined(upwardlinks(readfile(std::string(TOLVERI_SOURCE_DIR) + "/CMakeLists.txt"),
-                                 floor)),
+    EXPECT_EQ(joined(forbiddenincludes(std::string(TOLVERI_SOURCE_DIR) + "/src", floor)), "");
+    EXPECT_EQ(joined(forbiddenlinks(readfile(std::string(TOLVERI_SOURCE_DIR) + "/CMakeLists.txt"),
+                                    floor)),
               "");
 }
 
-TEST(Layers, AnUpwardIncludeIsNamedByFileAndLine)
+// The laws and the converged solver stand apart from the program's shared
+// state and kernels by a rule of their own, not only by where they are drawn;
+// the rule holds only while it names folders that are drawn.
+TEST(Layers, TheFoldersThatStandApartAreDrawn)
 {
-    std::string src = freshdir() + "/src";
-    std::filesystem::create_directories(src + "/eos");
-    std::filesystem::create_directories(src + "/run");
-    std::filesystem::create_directories(src + "/stray");
-    writefile(src + "/run/run.h", "#pragma once\n");
-    writefile(src + "/eos/eos.cpp", "#include <cmath>\n\n#include \"constants.h\"\n#include \"run/run.h\"\n");
-    writefile(src + "/stray/x.cpp", "\n");
-    std::vector<std::string> found = upwardincludes(src, drawn());
-    ASSERT_EQ(found.size(), 2u) << joined(found);
-    EXPECT_NE(joined(found).find("src/eos/eos.cpp:4: run/run.h (floor 3) is above eos (floor 1)"),
-              std::string::npos)
-        << joined(found);
-    EXPECT_NE(joined(found).find("src/stray/x.cpp:1: folder stray stands on no floor"),
-              std::string::npos);
+    std::map<std::string, int> floor = drawn();
+    for (const std::vector<std::string> *list : {&apart, &shunned})
+        for (const std::string &folder : *list)
+            EXPECT_EQ(floor.count(folder), 1u) << folder;
 }
 
-TEST(Layers, AnUpwardLinkIsNamed)
+// A made-up tree under a fresh directory, `files` as path and text.
+std::vector<std::string> checked(const std::vector<std::pair<std::string, std::string>> &files)
+{
+    std::string src = freshdir() + "/src";
+    for (const auto &f : files) {
+        std::filesystem::create_directories(std::filesystem::path(src + "/" + f.first).parent_path());
+        writefile(src + "/" + f.first, f.second);
+    }
+    return forbiddenincludes(src, drawn());
+}
+
+TEST(Layers, AForbiddenIncludeIsNamedByFileAndLine)
+{
+    const struct {
+        const char *file;
+        const char *text;
+        const char *found; // the one complaint, file and line first
+    } cases[] = {
+        {"eos/eos.cpp", "#include <cmath>\n\n#include \"constants.h\"\n#include \"run/run.h\"\n",
+         "src/eos/eos.cpp:4: run/run.h (floor 4) is above eos (floor 2)"},
+        {"converged/solve.cpp", "#include \"laws/law.h\"\n#include \"eos/eos.h\"\n",
+         "src/converged/solve.cpp:2: eos/eos.h is of eos, which converged stands apart from"},
+        {"converged/solve.cpp", "#include \"state/modelset.h\"\n",
+         "src/converged/solve.cpp:1: state/modelset.h is of state, which converged stands apart "
+         "from"},
+        {"laws/codes.cpp", "\n#include \"structure/structure.h\"\n",
+         "src/laws/codes.cpp:2: structure/structure.h is of structure, which laws stands apart "
+         "from"},
+        {"sketch/menus.cpp", "#include \"eos/eos.h\"\n",
+         "src/sketch/menus.cpp:1: eos/eos.h is of eos, beside sketch on floor 2"},
+        {"stray/x.cpp", "\n", "src/stray/x.cpp:1: folder stray stands on no floor"},
+        {"run/x.cpp", "#include \"stray/x.h\"\n", "src/run/x.cpp:1: stray/x.h is in a folder of no floor"},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::string> found = checked({{c.file, c.text}});
+        EXPECT_EQ(joined(found), std::string(c.found) + "\n") << c.file;
+    }
+    // Includes within a folder, of the leaf headers and of lower floors pass.
+    EXPECT_EQ(joined(checked({{"converged/solve.cpp", "#include \"converged/converged.h\"\n"
+                                                      "#include \"laws/law.h\"\n"
+                                                      "#include \"conditioncodes.h\"\n"},
+                              {"eos/eos.cpp", "#include \"state/modelset.h\"\n"}})),
+              "");
+}
+
+TEST(Layers, AForbiddenLinkIsNamed)
 {
     std::string cmake = "target_link_libraries(tolverieos PUBLIC tolveristate tolverirun)\n"
+                        "target_link_libraries(tolverilaws PUBLIC tolveristate GSL::gsl)\n"
+                        "target_link_libraries(tolvericonverged PUBLIC tolverilaws tolverieos)\n"
                         "target_link_libraries(tolverisweep PUBLIC tolverirun fmt::fmt)\n";
-    EXPECT_EQ(joined(upwardlinks(cmake, drawn())), "tolverieos links tolverirun\n");
+    EXPECT_EQ(joined(forbiddenlinks(cmake, drawn())),
+              "tolverieos: tolverirun (floor 4) is above eos (floor 2)\n"
+              "tolverilaws: tolveristate is of state, which laws stands apart from\n"
+              "tolvericonverged: tolverieos is of eos, which converged stands apart from\n");
 }
 
 } // namespace

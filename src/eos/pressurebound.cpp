@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "conditioncodes.h"
 #include "constants.h"
 #include "eos/eos.h"
 #include "eos/gases.h"
@@ -150,12 +151,12 @@ BoundModel boundmodel()
     // The Harrison-Wheeler laws take no root at all.
     if (code == 9 || code == 10)
         return model;
-    if (code == 2 || code == 3 || code == 6 || code == 7 || code == 11) {
+    if (codes::screened(code)) {
         model.screening = screeningfactor();
         if (!std::isfinite(model.screening))
             return model;
     }
-    if (code == 15 || code == 16) {
+    if (codes::takesalpha(code)) {
         // The relativity parameter is divided by alpha.
         if (!(alpha > 0.0 && std::isfinite(alpha)))
             return model;
@@ -167,7 +168,7 @@ BoundModel boundmodel()
     case 1:
     case 2:
     case 3:
-        model.screened = code == 2 || code == 3;
+        model.screened = codes::screened(code);
         model.k = electronk;
         model.per = electronper;
         break;

@@ -15,6 +15,7 @@
 #include "laws/presets.h"
 #include "laws/table.h"
 #include "laws/words.h"
+#include "paths.h"
 
 namespace laws {
 
@@ -87,20 +88,6 @@ std::shared_ptr<const Law> form(const std::string &given, std::string &name)
     return std::make_shared<Piecewise>(piecewise({p["logp1"], p["gamma1"], p["gamma2"], p["gamma3"]}));
 }
 
-std::string basename(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string directory(const std::string &path)
-{
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
-}
-
 bool isdirectory(const std::string &path)
 {
     struct stat s;
@@ -121,20 +108,27 @@ std::string namedlist()
     return list;
 }
 
-// The rows of a file or a CompOSE directory, and the name of the table.
+// The last name of a directory's path, its trailing slashes aside.
+std::string directoryname(const std::string &dir)
+{
+    return pathbase(dir.substr(0, dir.find_last_not_of('/') + 1));
+}
+
+// The rows of a file or a CompOSE directory, and the name of the table: a
+// CompOSE pair is named after the directory that holds it.
 Rows tablerows(const std::string &given, std::string &name)
 {
     if (isdirectory(given)) {
         std::string dir = given.back() == '/' ? given : given + "/";
-        name = basename(given);
+        name = directoryname(given);
         return readcompose(dir + "eos.thermo", dir + "eos.nb");
     }
-    if (basename(given) == "eos.thermo") {
-        name = basename(directory(given) == "." ? "." : directory(given));
-        return readcompose(given, directory(given) + "eos.nb");
-    }
-    name = basename(given);
-    return readtable(given);
+    name = pathbase(given);
+    if (name != "eos.thermo")
+        return readtable(given);
+    std::string dir = pathdirectory(given);
+    name = directoryname(dir);
+    return readcompose(given, (dir == "/" ? "" : dir) + "/eos.nb");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "conditioncodes.h"
 #include "constants.h"
 #include "run/entryrules.h"
 #include "run/run.h"
@@ -128,7 +129,7 @@ void modelentry()
         if (novas == 0)
             enterchemistry();
         entercondition();
-        if (condition[j] == 15 || condition[j] == 16)
+        if (codes::takesalpha(condition[j]))
             enteralpha();
         std::printf("Enter 1 to make a big structure file, else 0 for tolveri.txt only: ");
         d = answer();

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "conditioncodes.h"
 #include "constants.h"
 #include "run/run.h"
 #include "state/modelset.h"
@@ -79,15 +80,13 @@ bool starcal()
 {
     radiusratio[m] = 1.0;
     massratio[m] = 1.0;
-    switch (condition[m]) {
-    case 0: case 2: case 4: case 6: case 9: case 15: case 16: case 17:
-        newtonian();
-        return true;
-    case 1: case 3: case 5: case 7: case 8: case 10: case 11: case 12: case 13: case 14:
-        genrel();
-        return true;
-    default:
-        // No integrator: the model is reported with radius and mass 1.
+    // No integrator for a code that does not exist: the model is reported
+    // with radius and mass 1.
+    if (!codes::exists(condition[m]))
         return false;
-    }
+    if (codes::of(condition[m]).relativistic)
+        genrel();
+    else
+        newtonian();
+    return true;
 }

@@ -1,6 +1,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "conditioncodes.h"
 #include "constants.h"
 #include "print/print.h"
 #include "run/run.h"
@@ -111,7 +112,7 @@ void results(int k)
     line("  A = %f\n", same, dwarfa[k]);
     line("rp =  %e solar radii", same, rp);
     line("  =  %e km\n", same, rp * rsolkm);
-    if (condition[k] == 15 || condition[k] == 16)
+    if (codes::takesalpha(condition[k]))
         line("D-quark alpha = %f\n", always, alphax[k]);
     if (pflagx[k] == 1)
         line("Pressure < epsilon on exit from integration.\n", none);

@@ -12,6 +12,7 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
+#include "conditioncodes.h"
 #include "print/print.h"
 #include "run/entryrules.h"
 #include "run/run.h"
@@ -342,7 +343,7 @@ void checkentries(bool exact)
         check(k, "rotation", rotation[k], rotationfault(rotation[k]));
         check(k, "Z", dwarfz[k], positivefault(dwarfz[k]));
         check(k, "A", dwarfa[k], positivefault(dwarfa[k]));
-        if (condition[k] == 15 || condition[k] == 16)
+        if (codes::takesalpha(condition[k]))
             check(k, "alpha", alphax[k], positivefault(alphax[k]));
     }
 }

@@ -220,20 +220,6 @@ bool syncdirectory(const std::string &path)
 
 } // namespace
 
-std::string pathbase(const std::string &path)
-{
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string pathdirectory(const std::string &path)
-{
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 void removetemporaries(const std::vector<std::string> &names)
 {
     DIR *dir = opendir(".");

@@ -13,10 +13,7 @@
 #include <string>
 #include <vector>
 
-// The last name of `path`, and the directory it lies in ("." for a name
-// without one).
-std::string pathbase(const std::string &path);
-std::string pathdirectory(const std::string &path);
+#include "paths.h" // pathbase and pathdirectory, which the file routines' callers use too
 
 // A file written whole: its text goes to a temporary file of a name no other
 // run can take, beside the file, which replaces the file only once it is

@@ -1,5 +1,6 @@
 #include "layers.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -65,10 +66,37 @@ int floorof(const std::map<std::string, int> &floor, const std::string &folder)
     return f == floor.end() ? -1 : f->second;
 }
 
+bool among(const std::vector<std::string> &folders, const std::string &folder)
+{
+    return std::find(folders.begin(), folders.end(), folder) != folders.end();
+}
+
+// Why folder `from` may not use folder `to`, or empty when it may; `what`
+// names the thing used (a header, a library).
+std::string forbidden(const std::map<std::string, int> &floor, const std::string &from,
+                      const std::string &to, const std::string &what)
+{
+    int own = floorof(floor, from);
+    int theirs = floorof(floor, to);
+    if (theirs < 0)
+        return what + " is in a folder of no floor";
+    if (among(apart, from) && among(shunned, to))
+        return what + " is of " + to + ", which " + from + " stands apart from";
+    if (theirs > own)
+        return what + " (floor " + std::to_string(theirs) + ") is above " + from + " (floor " +
+               std::to_string(own) + ")";
+    if (theirs == own && to != from)
+        return what + " is of " + to + ", beside " + from + " on floor " + std::to_string(own);
+    return "";
+}
+
 } // namespace
 
-std::vector<std::string> upwardincludes(const std::string &src,
-                                        const std::map<std::string, int> &floor)
+const std::vector<std::string> apart = {"laws", "converged"};
+const std::vector<std::string> shunned = {"eos", "structure", "run", "state", "sweep"};
+
+std::vector<std::string> forbiddenincludes(const std::string &src,
+                                           const std::map<std::string, int> &floor)
 {
     std::vector<std::string> found;
     for (const auto &entry : fs::recursive_directory_iterator(src)) {
@@ -79,9 +107,8 @@ std::vector<std::string> upwardincludes(const std::string &src,
             continue;
         fs::path relative = fs::relative(entry.path(), src);
         std::string folder = folderof(relative);
-        int own = floorof(floor, folder);
         std::string name = (fs::path("src") / relative).string();
-        if (own < 0) {
+        if (floorof(floor, folder) < 0) {
             found.push_back(name + ":1: folder " + folder + " stands on no floor");
             continue;
         }
@@ -91,22 +118,16 @@ std::vector<std::string> upwardincludes(const std::string &src,
             std::string header = included(line);
             if (header.empty())
                 continue;
-            std::string target = folderof(fs::path(header));
-            int theirs = floorof(floor, target);
-            if (theirs < 0)
-                found.push_back(name + ":" + std::to_string(n) + ": " + header +
-                                " is in a folder of no floor");
-            else if (theirs > own)
-                found.push_back(name + ":" + std::to_string(n) + ": " + header + " (floor " +
-                                std::to_string(theirs) + ") is above " + folder + " (floor " +
-                                std::to_string(own) + ")");
+            std::string why = forbidden(floor, folder, folderof(fs::path(header)), header);
+            if (!why.empty())
+                found.push_back(name + ":" + std::to_string(n) + ": " + why);
         }
     }
     return found;
 }
 
-std::vector<std::string> upwardlinks(const std::string &cmakelists,
-                                     const std::map<std::string, int> &floor)
+std::vector<std::string> forbiddenlinks(const std::string &cmakelists,
+                                        const std::map<std::string, int> &floor)
 {
     auto folderoflibrary = [](const std::string &library) {
         std::string folder = library.substr(std::string("tolveri").size());
@@ -120,15 +141,15 @@ std::vector<std::string> upwardlinks(const std::string &cmakelists,
         std::istringstream words(cmakelists.substr(at + call.size(), close - at - call.size()));
         std::string library, other;
         words >> library;
-        int own = library.rfind("tolveri", 0) == 0 ? floorof(floor, folderoflibrary(library)) : -1;
-        if (own < 0)
+        std::string folder = folderoflibrary(library);
+        if (library.rfind("tolveri", 0) != 0 || floorof(floor, folder) < 0)
             continue; // the program, the bundle of every library, the tests
         while (words >> other) {
             if (other.rfind("tolveri", 0) != 0)
                 continue;
-            int theirs = floorof(floor, folderoflibrary(other));
-            if (theirs > own)
-                found.push_back(library + " links " + other);
+            std::string why = forbidden(floor, folder, folderoflibrary(other), other);
+            if (!why.empty())
+                found.push_back(library + ": " + why);
         }
     }
     return found;
