@@ -189,7 +189,7 @@ TEST(Readers, AMessageQuotesAtMost60EscapedCharactersOfEachPiece)
         {"no\nsuch.txt", "no\\nsuch.txt: no such file or directory"},
         {"polytrope:K=100,gamma=2\n", "polytrope:K=100,gamma=2\\n: expected a finite number for "
                                       "gamma, not '2\\n'"},
-        {"sl\x1b[1my", "sl\\x1b[1my: no law named sl\\x1b[1my (the named laws are"},
+        {"sl\x1b[1my", "sl\\x1b[1my: no law of that name (the named laws are"},
     };
     for (const auto &c : cases) {
         std::string error = refusal(c.given);

@@ -161,8 +161,8 @@ Loaded loadlaw(const std::string &given, bool crust)
             return out;
         if (!isfile(given)) {
             if (given.find_first_of("/.") == std::string::npos)
-                throw std::invalid_argument("no law named " + excerpt(given) + " (the named laws are " +
-                                            namedlist() + ") and no such file");
+                throw std::invalid_argument("no law of that name (the named laws are " + namedlist() +
+                                            ") and no such file");
             throw Unreadable(given, 0, 0, "no such file or directory");
         }
         Rows rows = tablerows(given, out.name, out.warnings);
