@@ -34,7 +34,7 @@ const std::string eos = "--eos t.txt --from 1e11";
 
 const Bad bad[] = {
     {"--eos missing.txt --from 1e11", {}, "--eos missing.txt: no such file or directory"},
-    {"--eos slyy --from 1e15", {}, "--eos slyy: no law named slyy (the named laws are sly, apr4"},
+    {"--eos slyy --from 1e15", {}, "--eos slyy: no law of that name (the named laws are sly, apr4"},
     {"--eos t.txt --from 1e11", {{"t.txt", "rho[kg/m3] e[g/cm3] p[dyn/cm2]\n"}},
      "--eos t.txt:1:5: expected the unit of rho in g/cm3, not 'kg/m3'"},
     {"--eos t.txt --from 1e11", {{"t.txt", "rho[g/cm3] e p[dyn/cm2]\n"}},

@@ -204,7 +204,7 @@ TEST(SweepEos, TheWarningsOfATable)
         {"1e3 1e3 1\n1e4 1e4 2\n1e15 1.2e15 3e13\n1e16 1.3e16 3e16\n", "",
          "t.txt:6: the sound speed exceeds c from the row before to this one"},
         {"1e14 1.01e14 1e11\n2e14 2.1e14 1e12\n1e15 1.1e15 1e13\n1e16 1.3e16 1e14\n", "",
-         "t.txt: the lowest pressure is 8.98755e+31 dyn/cm^2, where its stars end; --crust sly "
+         "t.txt: the lowest pressure is 8.987552e+31 dyn/cm^2, where its stars end; --crust sly "
          "gives them a crust"},
         {"1e14 1.01e14 1e11\n2e14 2.1e14 1e12\n1e15 1.1e15 1e13\n1e16 1.3e16 1e14\n", " --crust sly", ""},
     };

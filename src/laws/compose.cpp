@@ -10,20 +10,24 @@ namespace {
 
 const char *const separators = " \t";
 
+// The indices of CompOSE's files are Fortran integers: from 0 to 2^31 - 1.
+const long highest = 2147483647;
+
 // The lines of a file that hold something, with their numbers.
 struct Line {
     int n;
     std::vector<Word> words;
 };
 
-std::vector<Line> content(const std::string &path, int &end)
+std::vector<Line> held(const std::string &path, int &end)
 {
     std::vector<Line> out;
     int n = 0;
     for (const std::string &line : lines(slurp(path))) {
         ++n;
-        if (!skipped(line))
-            out.push_back({n, words(line, separators)});
+        std::vector<Word> w = words(content(line, path, n), separators);
+        if (!w.empty())
+            out.push_back({n, w});
     }
     end = n;
     return out;
@@ -38,12 +42,12 @@ struct Grid {
 Grid readnb(const std::string &path)
 {
     int end = 0;
-    std::vector<Line> in = content(path, end);
+    std::vector<Line> in = held(path, end);
     if (in.size() < 2)
         throw Unreadable(path, end, 0, "expected the index of the first point and the number of points");
     Grid out;
-    out.first = integer(in[0].words[0], path, in[0].n);
-    long count = integer(in[1].words[0], path, in[1].n);
+    out.first = integer(in[0].words[0], path, in[0].n, 0, highest);
+    long count = integer(in[1].words[0], path, in[1].n, 0, highest);
     if (count < 1 || static_cast<std::size_t>(count) != in.size() - 2)
         throw Unreadable(path, in[1].n, in[1].words[0].column,
                          "expected the number of densities that follow, " +
@@ -66,14 +70,14 @@ Rows readcompose(const std::string &thermo, const std::string &nbpath)
     Rows t;
     t.file = thermo;
     t.density = true;
-    std::vector<Line> in = content(thermo, t.end);
+    std::vector<Line> in = held(thermo, t.end);
     if (in.empty() || in[0].words.size() < 3)
         throw Unreadable(thermo, in.empty() ? t.end : in[0].n, 0,
                          "expected the neutron and proton masses in MeV and the lepton switch");
     double mn = number(in[0].words[0], thermo, in[0].n);
     double c2 = todaysconstants().c * todaysconstants().c;
     double mevfm3 = mev / fm3;
-    const Word *temperature = nullptr, *charge = nullptr;
+    long temperature = -1, charge = -1; // the indices of the first point
     for (std::size_t k = 1; k < in.size(); ++k) {
         const Line &l = in[k];
         const std::vector<Word> &w = l.words;
@@ -81,26 +85,27 @@ Rows readcompose(const std::string &thermo, const std::string &nbpath)
             throw Unreadable(thermo, l.n, 0,
                              "expected i_T, i_nb, i_Yq, Q1 to Q7 and the count of further "
                              "quantities, found " + std::to_string(w.size()) + " numbers");
-        long more = integer(w[10], thermo, l.n);
-        if (more < 0 || static_cast<std::size_t>(more) != w.size() - 11)
+        long more = integer(w[10], thermo, l.n, 0, highest);
+        if (static_cast<std::size_t>(more) != w.size() - 11)
             throw Unreadable(thermo, l.n, w[10].column,
                              "expected the count of the further quantities on the line, " +
                                  std::to_string(w.size() - 11));
         // One temperature and one charge fraction: the indices of the first
         // point hold for every point.
         for (auto [index, seen] : {std::pair{&w[0], &temperature}, std::pair{&w[2], &charge}}) {
-            integer(*index, thermo, l.n);
-            if (!*seen)
-                *seen = index;
-            else if (index->text != (*seen)->text)
+            long value = integer(*index, thermo, l.n, 0, highest);
+            if (*seen < 0)
+                *seen = value;
+            else if (value != *seen)
                 throw Unreadable(thermo, l.n, index->column,
                                  "only cold one-parameter tables are read: one i_T and one "
-                                 "i_Yq, not '" + index->text + "' after '" + (*seen)->text + "'");
+                                 "i_Yq, not '" + std::to_string(value) + "' after '" +
+                                     std::to_string(*seen) + "'");
         }
-        long i = integer(w[1], thermo, l.n);
+        long i = integer(w[1], thermo, l.n, 0, highest);
         if (i < grid.first || i >= grid.first + static_cast<long>(grid.nb.size()))
             throw Unreadable(thermo, l.n, w[1].column,
-                             "expected an index i_nb of " + nbpath + ", " +
+                             "expected an index i_nb of " + excerpt(nbpath) + ", " +
                                  std::to_string(grid.first) + " to " +
                                  std::to_string(grid.first + static_cast<long>(grid.nb.size()) - 1));
         double nb = grid.nb[static_cast<std::size_t>(i - grid.first)];

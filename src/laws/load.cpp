@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -39,12 +38,12 @@ std::map<std::string, double> parameters(const std::string &list,
             known = known || n == name;
         if (eq == std::string::npos || !known || out.count(name))
             throw std::invalid_argument("expected the parameters as " + example + ", not '" +
-                                        w.text + "'");
+                                        excerpt(w.text) + "'");
         std::string text = w.text.substr(eq + 1);
-        char *end = nullptr;
-        double v = std::strtod(text.c_str(), &end);
-        if (text.empty() || *end != '\0' || !std::isfinite(v))
-            throw std::invalid_argument("expected a finite number for " + name + ", not '" + text + "'");
+        double v = 0;
+        if (!spelt(text, v) || !std::isfinite(v))
+            throw std::invalid_argument("expected a finite number for " + name + ", not '" +
+                                        excerpt(text) + "'");
         out[name] = v;
     }
     for (const std::string &n : names)
@@ -114,9 +113,10 @@ std::string directoryname(const std::string &dir)
     return pathbase(dir.substr(0, dir.find_last_not_of('/') + 1));
 }
 
-// The rows of a file or a CompOSE directory, and the name of the table: a
-// CompOSE pair is named after the directory that holds it.
-Rows tablerows(const std::string &given, std::string &name)
+// The rows of a file or a CompOSE directory, the name of the table, and
+// the reader's notes: a CompOSE pair is named after the directory that
+// holds it.
+Rows tablerows(const std::string &given, std::string &name, std::vector<std::string> &notes)
 {
     if (isdirectory(given)) {
         std::string dir = given.back() == '/' ? given : given + "/";
@@ -124,8 +124,11 @@ Rows tablerows(const std::string &given, std::string &name)
         return readcompose(dir + "eos.thermo", dir + "eos.nb");
     }
     name = pathbase(given);
+    if (name == "eos.nb")
+        throw Unreadable(given, 0, 0,
+                         "is the density grid of a CompOSE table; give its directory instead");
     if (name != "eos.thermo")
-        return readtable(given);
+        return readtable(given, notes);
     std::string dir = pathdirectory(given);
     name = directoryname(dir);
     return readcompose(given, (dir == "/" ? "" : dir) + "/eos.nb");
@@ -146,21 +149,21 @@ Loaded loadlaw(const std::string &given, bool crust)
         if (!out.law && !table)
             out.law = form(given, out.name);
         if (crust && !table)
-            throw std::invalid_argument("--crust sly goes under a table, not under " + given +
+            throw std::invalid_argument("--crust sly goes under a table, not under " + excerpt(given) +
                                         ", which has its own");
         if (!table)
             return out;
         if (!isfile(given)) {
             if (given.find_first_of("/.") == std::string::npos)
-                throw std::invalid_argument("no law named " + given + " (the named laws are " +
-                                            namedlist() + ") and no such file");
+                throw std::invalid_argument("no law of that name (the named laws are " + namedlist() +
+                                            ") and no such file");
             throw Unreadable(given, 0, 0, "no such file or directory");
         }
-        Rows rows = tablerows(given, out.name);
+        Rows rows = tablerows(given, out.name, out.warnings);
         checkrows(rows);
         auto tabulated = std::make_shared<Tabulated>(rows);
         if (int line = acausal(rows))
-            out.warnings.push_back(rows.file + ":" + std::to_string(line) +
+            out.warnings.push_back(place(rows.file, line, 0) +
                                    ": the sound speed exceeds c from the row before to this one; "
                                    "stars whose centre lies above it are not causal");
         if (crust) {
@@ -169,13 +172,13 @@ Loaded loadlaw(const std::string &given, bool crust)
         } else {
             out.law = tabulated;
             if (tabulated->surface() > crustless)
-                out.warnings.push_back(rows.file + ": the lowest pressure is " +
-                                       number(tabulated->surface()) +
+                out.warnings.push_back(place(rows.file, 0, 0) + ": the lowest pressure is " +
+                                       shown(tabulated->surface()) +
                                        " dyn/cm^2, where its stars end; --crust sly gives them a crust");
         }
     } catch (const std::exception &e) {
         out.law.reset();
-        out.error = (dynamic_cast<const Unreadable *>(&e) ? "" : given + ": ") + e.what();
+        out.error = (dynamic_cast<const Unreadable *>(&e) ? "" : excerpt(given) + ": ") + e.what();
     }
     return out;
 }

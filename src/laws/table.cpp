@@ -22,6 +22,15 @@ struct Quantity {
     std::vector<Unit> units;
 };
 
+// The names of columns, as one piece of input a message quotes.
+std::string listed(const std::vector<std::string> &names)
+{
+    std::string list;
+    for (const std::string &name : names)
+        list += (list.empty() ? "" : " ") + name;
+    return excerpt(list);
+}
+
 std::vector<Quantity> quantities()
 {
     double c2 = todaysconstants().c * todaysconstants().c;
@@ -51,11 +60,10 @@ struct Layout {
     std::size_t width = 0;            // columns in every row
 };
 
-Layout header(const std::string &file, int n, const std::string &line)
+Layout header(const std::string &file, int n, const std::vector<Word> &w)
 {
     Layout out;
     std::vector<Quantity> known = quantities();
-    std::vector<Word> w = words(line, separators);
     out.width = w.size();
     for (std::size_t k = 0; k < w.size(); ++k) {
         const std::string &text = w[k].text;
@@ -63,7 +71,7 @@ Layout header(const std::string &file, int n, const std::string &line)
         if (open == std::string::npos || open == 0 || text.back() != ']')
             throw Unreadable(file, n, w[k].column,
                              "expected a column name with its unit in brackets, as p[MeV/fm3], "
-                             "not '" + text + "'");
+                             "not '" + excerpt(text) + "'");
         std::string name = text.substr(0, open), unit = text.substr(open + 1, text.size() - open - 2);
         int q = 0;
         while (q < 4 && name != known[static_cast<std::size_t>(q)].name)
@@ -81,19 +89,15 @@ Layout header(const std::string &file, int n, const std::string &line)
         if (out.factor[q] == 0.0)
             throw Unreadable(file, n, w[k].column + static_cast<int>(open) + 1,
                              "expected the unit of " + name + " in " + unitsof(quantity) +
-                                 ", not '" + unit + "'");
+                                 ", not '" + excerpt(unit) + "'");
         out.at[q] = static_cast<int>(k);
     }
     for (int q : {3, 2})
         if (out.at[q] < 0) {
             std::string what = std::string("expected a column ") + known[static_cast<std::size_t>(q)].name +
                                "[" + unitsof(known[static_cast<std::size_t>(q)]) + "]";
-            if (!out.ignored.empty()) {
-                what += "; the columns";
-                for (const std::string &name : out.ignored)
-                    what += " " + name;
-                what += " are not read";
-            }
+            if (!out.ignored.empty())
+                what += "; the columns " + listed(out.ignored) + " are not read";
             throw Unreadable(file, n, 0, what);
         }
     return out;
@@ -101,28 +105,28 @@ Layout header(const std::string &file, int n, const std::string &line)
 
 } // namespace
 
-Rows readtable(const std::string &path)
+Rows readtable(const std::string &path, std::vector<std::string> &notes)
 {
     Rows t;
     t.file = path;
     std::string text = slurp(path);
     Layout layout;
-    bool named = false;
+    int named = 0; // the line of the names
     int n = 0;
     for (const std::string &line : lines(text)) {
         ++n;
-        if (skipped(line))
+        std::vector<Word> w = words(content(line, path, n), separators);
+        if (w.empty())
             continue;
         if (!named) {
-            layout = header(path, n, line);
-            named = true;
+            layout = header(path, n, w);
+            named = n;
             continue;
         }
-        std::vector<Word> w = words(line, separators);
         if (w.size() != layout.width)
             throw Unreadable(path, n, 0,
                              "expected " + std::to_string(layout.width) + " columns as the names "
-                             "give, found " + std::to_string(w.size()));
+                             "give, found " + std::to_string(w.size()) + "; comments start with '#'");
         auto field = [&](int q) {
             const Word &word = w[static_cast<std::size_t>(layout.at[q])];
             return Field{number(word, path, n) * layout.factor[q], word.column};
@@ -140,6 +144,9 @@ Rows readtable(const std::string &path)
     if (!named)
         throw Unreadable(path, n, 0, "expected a line naming the columns, as nb[1/fm3] e[MeV/fm3] p[MeV/fm3]");
     t.density = layout.at[0] >= 0 || layout.at[1] >= 0;
+    if (!layout.ignored.empty())
+        notes.push_back(place(path, named, 0) + ": the columns " + listed(layout.ignored) +
+                        " are not read; the reader takes rho, nb, e and p");
     return t;
 }
 
