@@ -16,7 +16,9 @@ packages=(
   nlohmann-json3-dev        # the summary file
   pybind11-dev python3-pybind11 python3-dev   # the Python module
   python3-numpy python3-pytest                # its arrays and its tests
-  python3-setuptools python3-venv python3-pip # pip install of the module
+  python3-setuptools python3-wheel            # pip install of the module
+  python3-venv python3-pip                    # ... into a virtual environment
+  python3-matplotlib                          # the Python example's picture
   libopenmpi-dev openmpi-bin                  # many laws across machines
 )
 
