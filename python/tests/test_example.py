@@ -2,16 +2,20 @@
 # user runs them, and give SLy's published heaviest star, 2.05 Msun, and
 # its 1.4 Msun star's radius, 11.7 km (Read et al. 2009, the fit's table).
 import os
+import pathlib
 import re
 import subprocess
 import sys
 
+import tolveri
 from conftest import SOURCE
 
 
 def python(*args, cwd):
+    """Python run on `args` in `cwd`, finding the module of these tests."""
+    found = str(pathlib.Path(tolveri.__file__).parent)
     done = subprocess.run([sys.executable, *args], cwd=cwd, capture_output=True, text=True,
-                          env={**os.environ, "MPLBACKEND": "Agg"})
+                          env={**os.environ, "MPLBACKEND": "Agg", "PYTHONPATH": found})
     assert done.returncode == 0, done.stderr
     return done.stdout
 
