@@ -1,5 +1,6 @@
 #include "stars.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <exception>
@@ -47,21 +48,24 @@ std::vector<std::vector<Star>> solvecurves(const std::vector<const Source *> &so
     // Every star is a task of its own, taken in turn by the next free
     // thread: a law whose stars are slow holds up no other.
     std::atomic<std::size_t> next{0};
-    std::vector<std::exception_ptr> failed(static_cast<std::size_t>(jobs));
+    std::size_t threads = std::min(static_cast<std::size_t>(std::max(jobs, 1)), std::max<std::size_t>(total, 1));
+    std::vector<std::exception_ptr> failed(threads);
     auto work = [&](std::size_t thread) {
         try {
-            for (std::size_t k; (k = next++) < total;)
-                out[k / grid.size()][k % grid.size()] = solve(*sources[k / grid.size()], grid[k % grid.size()]);
+            for (std::size_t k; (k = next++) < total;) {
+                std::size_t law = k / grid.size(), star = k % grid.size();
+                out[law][star] = solve(*sources[law], grid[star]);
+            }
         } catch (...) {
             failed[thread] = std::current_exception();
             next = total;
         }
     };
-    std::vector<std::thread> threads;
-    for (std::size_t t = 1; t < failed.size() && t < total; ++t)
-        threads.emplace_back(work, t);
+    std::vector<std::thread> others;
+    for (std::size_t t = 1; t < threads; ++t)
+        others.emplace_back(work, t);
     work(0);
-    for (std::thread &t : threads)
+    for (std::thread &t : others)
         t.join();
     for (const std::exception_ptr &e : failed)
         if (e)
