@@ -53,7 +53,7 @@ def starcost(build):
           f"law.curve); at most 10 us: {'met' if extra <= 10e-6 else 'NOT MET'}")
 
 
-def specs(count):
+def piecewise(count):
     """`count` piecewise laws over the span of the published fits."""
     draw = random.Random(33)
     return ["piecewise:logp1=%.3f,gamma1=%.3f,gamma2=%.3f,gamma3=%.3f"
@@ -68,7 +68,7 @@ def wall(words):
 
 
 def manylaws(build, jobs):
-    given = specs(1000)
+    given = piecewise(1000)
     laws = [tolveri.Law(s) for s in given]
     one = best(lambda: tolveri.curves(laws[:100], 1e14, 3e15, models=50, jobs=1), 3) * 10
     many = best(lambda: tolveri.curves(laws, 1e14, 3e15, models=50, jobs=jobs), 3)
@@ -91,7 +91,7 @@ def manylaws(build, jobs):
     print(f"  1 thread (from 100 laws)       {one:8.3f} s wall")
     print(f"  {jobs} threads                    {many:8.3f} s wall, {one / many:.1f} times faster, "
           f"{50000 / many:.0f} stars/s")
-    print(f"  {jobs} threads, from the specs     {loaded:8.3f} s wall")
+    print(f"  {jobs} threads, from their names  {loaded:8.3f} s wall")
     print(f"  the command: {what}  {theirs:.3f} s wall")
     print(f"  within 1.2 times the command: {many / theirs:.2f}: {'met' if many <= 1.2 * theirs else 'NOT MET'}")
 

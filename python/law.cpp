@@ -220,7 +220,7 @@ py::dict profile(const Source &s, double rho)
 py::list curves(const py::sequence &given, double from, double to, int models,
                 std::optional<int> jobs)
 {
-    // The laws named by their specs are loaded here, with the interpreter
+    // The laws given by name are loaded here, with the interpreter
     // lock held; the Law objects stay alive in `held` while it is released.
     std::vector<std::shared_ptr<const Source>> held;
     for (const py::handle &item : given) {
@@ -229,7 +229,7 @@ py::list curves(const py::sequence &given, double from, double to, int models,
         else if (py::isinstance<Source>(item))
             held.push_back(item.cast<std::shared_ptr<Source>>());
         else
-            throw py::type_error("laws accepts Law objects and specs, not " +
+            throw py::type_error("laws accepts Law objects and the strings Law takes, not " +
                                  std::string(py::str(py::type::of(item).attr("__name__"))));
     }
     std::vector<const Source *> sources;

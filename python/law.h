@@ -1,4 +1,4 @@
-// The Law of the Python module as Python makes and asks it: from a spec,
+// The Law of the Python module as Python makes and asks it: from a name,
 // from arrays or from a condition code; its star, curve and profile; and
 // the curves of many laws on threads. Bad input raises ValueError (a
 // missing file FileNotFoundError) with the command's own one-line message;
@@ -18,7 +18,7 @@ namespace tolveripy {
 
 using Array = pybind11::array_t<double, pybind11::array::c_style | pybind11::array::forcecast>;
 
-// Any --eos spec, with crust "sly" or none.
+// Any law --eos takes, with crust "sly" or none.
 Source fromspec(const std::string &spec, const std::optional<std::string> &crust);
 
 // A table's columns as arrays, in the units named in order (the density's,

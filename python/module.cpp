@@ -51,7 +51,7 @@ Law(spec, crust=None)
     Stars of a law are solved with today's constants (CODATA 2018 G, the
     exact c, the nominal solar mass parameter).
 
-Raises ValueError with the command's one-line message for a spec it
+Raises ValueError with the command's one-line message for a law it
 refuses, FileNotFoundError for a missing file. A table's warnings (the
 sound speed above c, no crust) are issued as UserWarning and kept in
 `warnings`.)";
@@ -109,7 +109,7 @@ anew for each star.
     alpha: D-quark mass in neutron masses, codes 15 and 16 (default 0.3333);
     quarks: the quark-model pressure limit above 1.44e16 g/cm^3.)";
 
-const std::string curvesdoc = R"(The curve of every law of `laws` (Law objects, or specs loaded as
+const std::string curvesdoc = R"(The curve of every law of `laws` (Law objects, or strings loaded as
 Law(spec)) from central density from_ to `to`, g/cm^3, `models` stars each
 on the grid of Law.curve, solved on `jobs` threads (by default one a
 processor) with the interpreter lock released. The result is a list of
@@ -125,7 +125,7 @@ PYBIND11_MODULE(tolveri, m)
 
     py::class_<Source, std::shared_ptr<Source>>(m, "Law", lawdoc)
         .def(py::init(&fromspec), py::arg("spec"), py::arg("crust") = py::none(),
-             "The law a spec names, with crust 'sly' or None: see help(tolveri.Law).")
+             "The law `spec` names, with crust 'sly' or None: see help(tolveri.Law).")
         .def_static("from_arrays", &fromarrays, py::kw_only(), py::arg("nb") = py::none(),
                     py::arg("rho") = py::none(), py::arg("e"), py::arg("p"),
                     py::arg("units") = py::none(), py::arg("crust") = py::none(), fromarraysdoc)

@@ -13,7 +13,7 @@
 
 namespace tolveripy {
 
-// A law of a spec or of arrays, loaded once; or a condition code, whose
+// A law as --eos names it or of arrays, loaded once; or a condition code, whose
 // closed-form law depends on the star's centre and is built for each star.
 struct Source {
     std::shared_ptr<const laws::Law> law; // none for a condition code

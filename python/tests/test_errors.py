@@ -14,8 +14,8 @@ GOOD = ("rho[g/cm3] e[g/cm3] p[dyn/cm2]\n1e10 1.00001e10 1e28\n1e11 1.0001e11 1e
         "1e12 1.001e12 1e30\n1e13 1.01e13 1e31\n")
 NB = "1\n4\n0.1\n0.2\n0.3\n0.4\n"
 
-# A spec, the files it reads, the crust, and what Python raises.
-SPECS = [
+# A law as --eos names it, the files it reads, the crust, and what Python raises.
+REFUSED = [
     ("missing.txt", {}, None, FileNotFoundError),
     ("slyy", {}, None, ValueError),
     ("t.txt", {"t.txt": "rho[kg/m3] e[g/cm3] p[dyn/cm2]\n"}, None, ValueError),
@@ -32,7 +32,7 @@ SPECS = [
 ]
 
 
-@pytest.mark.parametrize("spec, files, crust, raised", SPECS)
+@pytest.mark.parametrize("spec, files, crust, raised", REFUSED)
 def test_a_refused_law_raises_the_commands_message(command, tmp_path, monkeypatch, spec, files,
                                                    crust, raised):
     for name, text in files.items():
@@ -109,7 +109,7 @@ ARGUMENTS = [
      "alpha accepts a D-quark mass in neutron masses above 0, not 0"),
     (lambda: tolveri.curves([SLY], 1e14, 1e15, jobs=0), ValueError,
      "jobs accepts a number of threads of 1 or more, not 0"),
-    (lambda: tolveri.curves([SLY, 1], 1e14, 1e15), TypeError, "laws accepts Law objects and specs, not int"),
+    (lambda: tolveri.curves([SLY, 1], 1e14, 1e15), TypeError, "laws accepts Law objects and the strings Law takes, not int"),
     (lambda: tolveri.curves(["sly", "slyy"], 1e14, 1e15), ValueError, "slyy: no law named slyy"),
     (lambda: tolveri.Law.from_arrays(nb=[1, 2, 3, 4], **ROWS), ValueError,
      "from_arrays takes one density, nb or rho, not both"),

@@ -12,7 +12,7 @@ from conftest import SLY_TABLE
 
 
 def piecewise():
-    """Specs of piecewise laws over the span of the published fits."""
+    """Piecewise laws, as --eos names them, over the span of the published fits."""
     grid = itertools.product([34.2, 34.4, 34.6], [2.6, 3.0, 3.4], [2.4, 3.0], [2.0, 2.8])
     return ["piecewise:logp1=%g,gamma1=%g,gamma2=%g,gamma3=%g" % g for g in grid]
 
