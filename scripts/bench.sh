@@ -175,3 +175,14 @@ awk -v one="$one" -v all="$all" -v n="$jobs" 'BEGIN {
   printf "  --jobs 1   %8.3f s wall\n  --jobs %-3d %8.3f s wall\n", one, n, all
   printf "  %.2f times faster with %d processors (at least 10): %s\n", one / all, n, (one / all >= 10 ? "met" : "NOT MET")
 }'
+
+# == The Python module =======================================================
+# law.star's time beyond the solver's own, and tolveri.curves of 1,000
+# piecewise laws x 50 stars on one thread a processor beside the command on
+# as many workers (bench/python.py).
+if cmake --build build -j "$jobs" --target tolveri_python >/dev/null 2>&1 && [ -d build/python ]; then
+  echo
+  PYTHONPATH=build/python /usr/bin/python3 bench/python.py build "$jobs"
+else
+  echo "  (the Python module is not built: Debian packages pybind11-dev python3-dev)"
+fi

@@ -27,8 +27,10 @@ packages=(
   "python3-numpy       the Python module's arrays"
   "python3-pytest      the Python module's tests"
   "python3-setuptools  pip install of the Python module"
+  "python3-wheel       pip install of the Python module"
   "python3-venv        pip install of the Python module"
   "python3-pip         pip install of the Python module"
+  "python3-matplotlib  the Python example's picture"
   "libopenmpi-dev      many laws across machines (MPI)"
   "openmpi-bin         many laws across machines (MPI)"
 )

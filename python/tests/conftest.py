@@ -1,0 +1,39 @@
+# What the module's tests share: the built command, the source tree's
+# example tables, and a sweep's CSV file read back as rows.
+import csv
+import os
+import pathlib
+import subprocess
+
+import pytest
+
+SOURCE = pathlib.Path(__file__).resolve().parents[2]
+SLY_TABLE = SOURCE / "examples" / "eos" / "sly.txt"
+
+
+@pytest.fixture
+def command():
+    """The built tolveri, as CTest names it to the tests."""
+    exe = os.environ.get("TOLVERI_EXE")
+    if not exe:
+        pytest.skip("TOLVERI_EXE names no built tolveri")
+    return exe
+
+
+def run(command, args, cwd):
+    """tolveri ARGS in `cwd`: its exit status and its stderr."""
+    done = subprocess.run([command, *args], cwd=cwd, capture_output=True, text=True)
+    return done.returncode, done.stderr
+
+
+@pytest.fixture
+def sweep(command, tmp_path):
+    """tolveri sweep ARGS --csv in a fresh directory: the CSV rows as dicts."""
+
+    def swept(*args):
+        status, err = run(command, ["sweep", *args, "--csv", "c.csv", "--jobs", "4"], tmp_path)
+        assert status == 0, err
+        with open(tmp_path / "c.csv", newline="") as f:
+            return list(csv.DictReader(f))
+
+    return swept
