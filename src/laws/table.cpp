@@ -1,7 +1,6 @@
 #include "laws/table.h"
 
-#include "laws/law.h"
-#include "laws/units.h"
+#include "laws/tableunits.h"
 #include "laws/words.h"
 
 namespace laws {
@@ -10,18 +9,6 @@ namespace {
 
 const char *const separators = " \t,";
 
-// A column the reader takes: its name, and each unit it knows with the
-// factor to CGS (g/cm^3 for rho and e, dyn/cm^2 for p).
-struct Unit {
-    const char *name;
-    double factor;
-};
-
-struct Quantity {
-    const char *name;
-    std::vector<Unit> units;
-};
-
 // The names of columns, as one piece of input a message quotes.
 std::string listed(const std::vector<std::string> &names)
 {
@@ -29,26 +16,6 @@ std::string listed(const std::vector<std::string> &names)
     for (const std::string &name : names)
         list += (list.empty() ? "" : " ") + name;
     return excerpt(list);
-}
-
-std::vector<Quantity> quantities()
-{
-    double c2 = todaysconstants().c * todaysconstants().c;
-    double mevfm3 = mev / fm3; // erg/cm^3 in an MeV/fm^3
-    return {
-        {"rho", {{"g/cm3", 1.0}}},
-        {"nb", {{"1/fm3", neutronmass() / fm3}, {"1/cm3", neutronmass()}}},
-        {"e", {{"g/cm3", 1.0}, {"erg/cm3", 1.0 / c2}, {"MeV/fm3", mevfm3 / c2}}},
-        {"p", {{"dyn/cm2", 1.0}, {"MeV/fm3", mevfm3}, {"g/cm3", c2}}},
-    };
-}
-
-std::string unitsof(const Quantity &q)
-{
-    std::string list;
-    for (std::size_t k = 0; k < q.units.size(); ++k)
-        list += (k == 0 ? "" : k + 1 == q.units.size() ? " or " : ", ") + std::string(q.units[k].name);
-    return list;
 }
 
 // Where each quantity stands in a row, and its factor; -1 where the table
@@ -63,7 +30,7 @@ struct Layout {
 Layout header(const std::string &file, int n, const std::vector<Word> &w)
 {
     Layout out;
-    std::vector<Quantity> known = quantities();
+    std::vector<Quantity> known = tablequantities();
     out.width = w.size();
     for (std::size_t k = 0; k < w.size(); ++k) {
         const std::string &text = w[k].text;
