@@ -51,7 +51,6 @@ int main(int argc, char **argv)
     if (law.rfind("code:", 0) == 0) {
         code.code = std::atoi(law.c_str() + 5);
         code.neutronset = code.code >= 8;
-        how.relativistic = relativisticcode(code.code);
     } else {
         laws::Loaded loaded = laws::loadlaw(law, false);
         if (!loaded.law) {
@@ -71,7 +70,7 @@ int main(int argc, char **argv)
             r = solvelaw(*eos, density, how);
         } else {
             code.density = density;
-            r = solvelaw(laws::lawof(code), density, how);
+            r = solvecode(code, how);
         }
         out[static_cast<std::size_t>(k)] = {r.mass, r.radius};
     }

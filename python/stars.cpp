@@ -1,5 +1,7 @@
 #include "stars.h"
 
+#include "conditioncodes.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -8,7 +10,7 @@
 
 namespace tolveripy {
 
-bool relativistic(const Source &s) { return s.law || relativisticcode(s.code.code); }
+bool relativistic(const Source &s) { return s.law || codes::relativistic(s.code.code); }
 
 laws::Densities densities(const Source &s)
 {

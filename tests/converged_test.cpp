@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "conditioncodes.h"
 #include "converged/converged.h"
 #include "laws/codes.h"
 #include "eosstate.h"
@@ -21,17 +22,17 @@ const double sun = msolar;
 const double xi15 = 3.65375374, mass15 = 2.71405512; // n = 3/2
 const double mass3 = 2.01823598;                     // n = 3
 
-ConvergedInput model(int code, double ro)
+laws::Condition model(int code, double ro)
 {
-    ConvergedInput in;
+    laws::Condition in;
     in.code = code;
     in.density = ro;
     return in;
 }
 
-ConvergedInput carbon(int code, double ro)
+laws::Condition carbon(int code, double ro)
 {
-    ConvergedInput in = model(code, ro);
+    laws::Condition in = model(code, ro);
     in.z = 6.0;
     in.a = 12.0;
     return in;
@@ -126,7 +127,7 @@ TEST_F(ConvergedLaws, ClosedFormsAreTheProgramsLaws)
     };
     for (const Case &k : cases) {
         quarks = k.quarks ? 1 : 0;
-        ConvergedInput in = model(k.code, k.ro);
+        laws::Condition in = model(k.code, k.ro);
         in.quarks = k.quarks;
         laws::Code l = laws::lawof(in);
         double program = law(k.code, k.ro);
@@ -141,7 +142,7 @@ TEST_F(ConvergedLaws, ChemistryAndTheNeutronSet)
     dwarfa[m] = 12.0;
     laws::Code l = laws::lawof(carbon(2, 1e5));
     EXPECT_NEAR(l.pressure(1e5), law(2, 1e5), lawerror(l, law(2, 1e5)));
-    ConvergedInput set = carbon(3, 1e5);
+    laws::Condition set = carbon(3, 1e5);
     set.neutronset = true;
     novas = 1;
     laws::Code iron = laws::lawof(set);
@@ -271,13 +272,85 @@ TEST(ConvergedEnergy, FirstLaw)
     }
 }
 
-TEST(ConvergedSolver, CarbonWhiteDwarfAt1e8)
+// Chandrasekhar's white dwarf (An Introduction to the Study of Stellar
+// Structure, 1939, ch. XI) of the program's electron gas, P = A f(x) with
+// A = 3.14159 k, k = 1.9107636e22 dyn/cm^2, x = rho^(1/3) / 125.24955 and
+// rho = B x^3, B = 125.24955^3. Since dP/dx = 8 A x^4 / sqrt(1 + x^2),
+// (1/rho) dP/dr = (8 A / B) dz/dr with z = sqrt(1 + x^2), and hydrostatic
+// equilibrium becomes, with z = z0 phi and r = a eta,
+//   (1/eta^2) (eta^2 phi')' = -(phi^2 - 1/z0^2)^(3/2),
+//   a^2 = 2 A / (pi G B^2 z0^2), phi(0) = 1, phi'(0) = 0,
+// the surface at phi(eta1) = 1/z0, R = a eta1 and, from G M / R^2 =
+// -(1/rho) dP/dr there, M = -(8 A / (G B)) z0 a eta1^2 phi'(eta1). By
+// fixed-step fourth-order Runge-Kutta in eta from phi = 1 - q eta^2 / 6,
+// q = (1 - 1/z0^2)^(3/2), to the last step inside the star, and a
+// second-order step to the surface. The geometry's pi is the true one.
+struct WhiteDwarf {
+    double mass, radius; // solar masses, km
+};
+
+WhiteDwarf whitedwarf(double ro, double h)
 {
-    ConvergedResult r = solveconverged(carbon(0, 1e8));
+    const double b = 125.24955 * 125.24955 * 125.24955;
+    const double a = 3.14159 * 1.9107636e22;
+    double x0 = std::cbrt(ro / b);
+    double z0 = std::sqrt(1.0 + x0 * x0);
+    double edge = 1.0 / z0;
+    auto rates = [edge](double eta, const double v[2], double d[2]) {
+        double u = v[0] * v[0] - edge * edge;
+        d[0] = v[1];
+        d[1] = -(u > 0.0 ? u * std::sqrt(u) : 0.0) - 2.0 * v[1] / eta;
+    };
+    double q = std::pow(1.0 - edge * edge, 1.5);
+    double eta = h;
+    double v[2] = {1.0 - q * eta * eta / 6.0, -q * eta / 3.0};
+    for (;;) {
+        double k[4][2], t[2], next[2];
+        rates(eta, v, k[0]);
+        for (int i = 0; i < 2; ++i) t[i] = v[i] + 0.5 * h * k[0][i];
+        rates(eta + 0.5 * h, t, k[1]);
+        for (int i = 0; i < 2; ++i) t[i] = v[i] + 0.5 * h * k[1][i];
+        rates(eta + 0.5 * h, t, k[2]);
+        for (int i = 0; i < 2; ++i) t[i] = v[i] + h * k[2][i];
+        rates(eta + h, t, k[3]);
+        for (int i = 0; i < 2; ++i)
+            next[i] = v[i] + h / 6.0 * (k[0][i] + 2.0 * k[1][i] + 2.0 * k[2][i] + k[3][i]);
+        if (!(next[0] > edge))
+            break;
+        v[0] = next[0];
+        v[1] = next[1];
+        eta += h;
+    }
+    // phi - 1/z0 + phi' g + phi'' g^2 / 2 = 0 for the gap g to the surface.
+    double d[2];
+    rates(eta, v, d);
+    double gap = -(v[0] - edge) / v[1];
+    gap = -(v[0] - edge + 0.5 * d[1] * gap * gap) / v[1];
+    double slope = v[1] + d[1] * gap;
+    eta += gap;
+    double scale = std::sqrt(2.0 * a / (M_PI * gravity * b * b * z0 * z0));
+    double mass = -8.0 * a / (gravity * b) * z0 * scale * eta * eta * slope;
+    return {mass / sun, scale * eta / 1e5};
+}
+
+// The carbon white dwarf at 1e8 g/cm^3 (the electron gas takes no Z or A):
+// 1.15997 solar masses and 4300.3 km, the numbers the sweep's tests quote,
+// by Chandrasekhar's equation at two steps, and the solver within 1e-8 of
+// them.
+TEST(ConvergedSolver, CarbonWhiteDwarfAt1e8IsChandrasekharsStar)
+{
+    WhiteDwarf fine = whitedwarf(1e8, 1e-4);
+    WhiteDwarf coarse = whitedwarf(1e8, 2e-4);
+    EXPECT_LT(relative(fine.mass, coarse.mass), 1e-9);
+    EXPECT_LT(relative(fine.radius, coarse.radius), 1e-9);
+    EXPECT_NEAR(fine.mass, 1.15997, 5e-6);
+    EXPECT_NEAR(fine.radius, 4300.3, 0.05);
+
+    ConvergedResult r = solvecode(carbon(0, 1e8), Solve());
     ASSERT_TRUE(r.surface) << r.failure;
     EXPECT_FALSE(r.relativistic);
-    EXPECT_NEAR(r.mass, 1.15997, 5e-6);
-    EXPECT_NEAR(r.radius, 4300.3, 0.05);
+    EXPECT_LT(relative(r.mass, fine.mass), 1e-8);
+    EXPECT_LT(relative(r.radius, fine.radius), 1e-8);
 }
 
 // Far above the density at which the electrons turn relativistic the mass
@@ -294,8 +367,8 @@ TEST(ConvergedSolver, LimitingMasses)
     for (const Case &k : cases) {
         double limit = chandrasekhar(electronk + k.screening);
         EXPECT_NEAR(limit, k.expected, 5e-5);
-        ConvergedResult dense = solveconverged(model(k.code, 1e22));
-        ConvergedResult denser = solveconverged(model(k.code, 1e24));
+        ConvergedResult dense = solvecode(model(k.code, 1e22), Solve());
+        ConvergedResult denser = solvecode(model(k.code, 1e24), Solve());
         ASSERT_TRUE(dense.surface && denser.surface);
         EXPECT_LT(relative(denser.mass, dense.mass), 1e-8) << "code " << k.code;
         EXPECT_LT(relative(denser.mass, limit), 1e-6) << "code " << k.code;
@@ -311,7 +384,7 @@ TEST(ConvergedSolver, DiluteWhiteDwarfIsTheNewtonianPolytrope)
     double x = std::cbrt(ro) / 125.24955;
     double k = 1.9107636e22 * 3.14159 * 1.6 / std::pow(125.24955, 5.0);
     Polytrope expected = polytrope15(k, ro);
-    ConvergedResult r = solveconverged(model(0, ro));
+    ConvergedResult r = solvecode(model(0, ro), Solve());
     ASSERT_TRUE(r.surface) << r.failure;
     EXPECT_LT(relative(r.mass, expected.mass), x * x);
     EXPECT_LT(relative(r.radius, expected.radius), x * x);
@@ -324,7 +397,7 @@ TEST(ConvergedSolver, DiluteWhiteDwarfIsTheNewtonianPolytrope)
 TEST(ConvergedSolver, TovTendsToNewton)
 {
     for (double ro : {1e9, 1e10, 1e11}) {
-        ConvergedResult r = solveconverged(model(13, ro));
+        ConvergedResult r = solvecode(model(13, ro), Solve());
         ASSERT_TRUE(r.surface) << r.failure;
         ASSERT_TRUE(r.relativistic);
         Polytrope expected = polytrope15(5.4e9, ro);
@@ -335,8 +408,8 @@ TEST(ConvergedSolver, TovTendsToNewton)
         EXPECT_GT(r.baryonmass, r.mass) << ro;
     }
     for (double ro : {1e4, 1e6}) {
-        ConvergedResult tov = solveconverged(model(1, ro));
-        ConvergedResult newton = solveconverged(model(0, ro));
+        ConvergedResult tov = solvecode(model(1, ro), Solve());
+        ConvergedResult newton = solvecode(model(0, ro), Solve());
         ASSERT_TRUE(tov.surface && newton.surface);
         double compactness = gravity * tov.mass * sun / (tov.radius * 1e5 * light * light);
         EXPECT_LT(relative(tov.mass, newton.mass), 10.0 * compactness) << ro;
@@ -359,10 +432,11 @@ TEST(ConvergedSolver, HalvingTheToleranceMovesLessThanTheClaim)
         {8, 1e15}, {15, 1e15},
     };
     for (const Case &k : cases) {
-        ConvergedInput in = model(k.code, k.ro);
-        ConvergedResult coarse = solveconverged(in);
-        in.tolerance /= 2.0;
-        ConvergedResult fine = solveconverged(in);
+        laws::Condition in = model(k.code, k.ro);
+        Solve how;
+        ConvergedResult coarse = solvecode(in, how);
+        how.tolerance /= 2.0;
+        ConvergedResult fine = solvecode(in, how);
         ASSERT_TRUE(coarse.surface && fine.surface) << "code " << k.code;
         EXPECT_LT(relative(coarse.mass, fine.mass), 1e-8) << "code " << k.code;
         EXPECT_LT(relative(coarse.radius, fine.radius), 1e-8) << "code " << k.code;
@@ -379,9 +453,9 @@ TEST(ConvergedSolver, EveryCodeSolves)
 {
     for (int code = 0; code <= 17; ++code) {
         double ro = code <= 7 ? 1e8 : 1e15;
-        ConvergedResult r = solveconverged(model(code, ro));
+        ConvergedResult r = solvecode(model(code, ro), Solve());
         ASSERT_TRUE(r.surface) << "code " << code << ": " << r.failure;
-        EXPECT_EQ(r.relativistic, relativisticcode(code));
+        EXPECT_EQ(r.relativistic, codes::relativistic(code));
         EXPECT_GT(r.mass, 0.0) << code;
         EXPECT_GT(r.radius, 0.0) << code;
         if (r.relativistic) {
@@ -390,18 +464,18 @@ TEST(ConvergedSolver, EveryCodeSolves)
             EXPECT_NEAR(r.redshift, 1.0 / std::sqrt(1.0 - compactness) - 1.0, 1e-12) << code;
         }
     }
-    ConvergedInput quark = model(0, 1e17);
+    laws::Condition quark = model(0, 1e17);
     quark.quarks = true;
-    EXPECT_TRUE(solveconverged(quark).surface);
+    EXPECT_TRUE(solvecode(quark, Solve()).surface);
 }
 
 TEST(ConvergedSolver, NoSurfaceIsFlagged)
 {
-    ConvergedInput belowzero = model(2, 10.0); // iron screening outweighs the electrons
-    ConvergedInput noquark = model(15, 1e15);
+    laws::Condition belowzero = model(2, 10.0); // iron screening outweighs the electrons
+    laws::Condition noquark = model(15, 1e15);
     noquark.alpha = 0.0;
-    for (const ConvergedInput &in : {belowzero, noquark, model(18, 1e8)}) {
-        ConvergedResult r = solveconverged(in);
+    for (const laws::Condition &in : {belowzero, noquark, model(18, 1e8), model(-1, 1e8)}) {
+        ConvergedResult r = solvecode(in, Solve());
         EXPECT_FALSE(r.surface) << "code " << in.code;
         EXPECT_NE(r.failure, nullptr) << "code " << in.code;
     }

@@ -185,10 +185,10 @@ TEST(Observables, NewtonianCodeIsTheThreeHalvesPolytrope)
     EXPECT_NEAR(one.k2, (15.0 - M_PI * M_PI) / (2.0 * M_PI * M_PI), 1e-6);
     EXPECT_NEAR(one.inertia, 2.0 / 3.0 - 4.0 / (M_PI * M_PI), 1e-6);
 
-    ConvergedInput in;
+    laws::Condition in;
     in.code = 0;
     in.density = 1e-2;
-    ConvergedResult r = solveconverged(in);
+    ConvergedResult r = solvecode(in, Solve());
     ASSERT_TRUE(r.surface) << r.failure;
     EXPECT_FALSE(r.relativistic);
     EXPECT_NEAR(r.k2, fine.k2, 1e-4);
@@ -272,12 +272,13 @@ TEST(Observables, NewtonianJumpsOfTwoIncompressibleLayers)
 TEST(Observables, EveryCodeTenModelHoldsItsAccuracy)
 {
     for (int i = 0; i < 200; ++i) {
-        ConvergedInput in;
+        laws::Condition in;
         in.code = 10;
         in.density = 1e14 * std::pow(100.0, i / 199.0);
-        ConvergedResult r = solveconverged(in);
-        in.tolerance = 1e-14;
-        ConvergedResult exact = solveconverged(in);
+        Solve how;
+        ConvergedResult r = solvecode(in, how);
+        how.tolerance = 1e-14;
+        ConvergedResult exact = solvecode(in, how);
         ASSERT_TRUE(r.surface && exact.surface) << in.density;
         EXPECT_LT(relative(r.mass, exact.mass), 1e-8) << in.density;
         EXPECT_LT(relative(r.radius, exact.radius), 1e-8) << in.density;

@@ -25,6 +25,11 @@ double number(const std::map<std::string, std::string> &row, const std::string &
 
 // Code 0 at 1e8 g/cm^3, and the plateau of codes 0 and 2 (iron) at the
 // densest the sweep takes, where the mass is within 1e-8 of its limit.
+// The white dwarf at 1e8, 1.15997 solar masses and 4300.3 km, is the star
+// of Chandrasekhar's equation for the program's electron gas; the limits
+// are Chandrasekhar's mass 4 pi 2.01824 (K / (pi G))^(3/2) of the gas's
+// extreme-relativistic K, 1.4322, and of K lessened by iron's screening,
+// 1.3797 (tests/converged_test.cpp works out all four).
 TEST(SweepSolver, ConvergedRowsReproduceTheReferenceWhiteDwarfs)
 {
     struct Case {
@@ -67,13 +72,13 @@ TEST(SweepSolver, TheConvergedRowTakesTheSetsChemistry)
     for (const Case &c : cases) {
         Outcome r = runargs(std::string("sweep --solver converged --csv c.csv ") + c.args);
         ASSERT_EQ(r.status, 0) << r.err;
-        ConvergedInput in;
+        laws::Condition in;
         in.code = c.code;
         in.density = c.rho;
         in.z = c.z;
         in.a = c.a;
         EXPECT_EQ(number(readcsv(r.file("c.csv")).at(0), "converged_mass_msun"),
-                  solveconverged(in).mass)
+                  solvecode(in, Solve()).mass)
             << c.args;
     }
 }
@@ -125,11 +130,11 @@ TEST(SweepSolver, ConvergedMaximumIsAMaximumOfTov)
         std::size_t den = r.out.find("central density of ", at);
         double rho = std::strtod(r.out.c_str() + den + 19, nullptr);
         for (double factor : {0.99, 1.01}) {
-            ConvergedInput in;
+            laws::Condition in;
             in.code = code;
             in.density = rho * factor;
             in.neutronset = true;
-            ConvergedResult near = solveconverged(in);
+            ConvergedResult near = solvecode(in, Solve());
             ASSERT_TRUE(near.surface);
             EXPECT_LE(near.mass, mass * (1 + 1e-6)) << code << " at " << in.density;
         }

@@ -1,21 +1,17 @@
-// The converged solver: the pressure laws of the condition codes in closed
-// form, integrated by an adaptive high-order method to a stated relative
-// tolerance, Newtonian hydrostatic equilibrium for the Newtonian codes and
-// the Tolman-Oppenheimer-Volkoff equations for the relativistic ones. It
-// stands beside the program's fixed-step integrators and shares none of
-// their kernels, so the two can be held against each other.
+// The converged solver: any law behind the seam of laws/law.h (the
+// condition codes' closed forms, tables, parametrised and piecewise laws)
+// integrated from the centre to the surface by an adaptive high-order
+// method to a stated relative tolerance, under Newtonian hydrostatic
+// equilibrium or the Tolman-Oppenheimer-Volkoff equations, with the tidal
+// and frame-dragging equations beside them. It stands beside the program's
+// fixed-step integrators and shares none of their kernels, so the two can
+// be held against each other. It keeps no state of its own: any number of
+// threads may solve stars of one law at once.
 #pragma once
 
 #include <vector>
 
 #include "laws/codes.h"
-
-// One model of a condition code, and the accuracy asked of it.
-struct ConvergedInput : laws::Condition {
-    double tolerance = 1e-10; // relative error allowed on every step: at 1e-10
-                              // masses and radii hold to 1e-8 of themselves
-    bool observables = true;  // the tidal and frame-dragging equations too
-};
 
 struct ConvergedResult {
     bool surface = false;          // the pressure fell to zero: the numbers below hold
@@ -41,24 +37,23 @@ struct ConvergedResult {
 
 // A star at one accepted step of the solver, for the model's profile.
 struct ProfilePoint {
-    double radius;        // km
-    double mass;          // enclosed gravitational mass, solar masses
-    double pressure;      // dyn/cm^2
-    double energydensity; // erg/cm^3
-    double density;       // rest-mass density, g/cm^3
-    double nu;            // metric potential, g_tt = -exp(nu), matched at the surface
-    double omegabar;      // frame dragging: omega-bar over the star's angular velocity
+    double radius;         // km
+    double mass;           // enclosed gravitational mass, solar masses
+    double pressure;       // dyn/cm^2
+    double energydensity;  // erg/cm^3
+    double density;        // rest-mass density, g/cm^3
+    double nu = 0.0;       // metric potential, g_tt = -exp(nu), matched at the surface
+    double omegabar = 1.0; // frame dragging: omega-bar over the star's angular velocity
+                           // (1 in Newtonian gravity, which drags no frames)
 };
 
 // How one model is solved.
 struct Solve {
     bool relativistic = true; // TOV, else Newtonian gravity
-    double tolerance = 1e-10; // relative error allowed on every step
+    double tolerance = 1e-10; // relative error allowed on every step: at 1e-10
+                              // masses and radii hold to 1e-8 of themselves
     bool observables = true;  // the tidal and frame-dragging equations beside the structure
 };
-
-// True for the codes the program builds with its relativistic integrator.
-bool relativisticcode(int code);
 
 // One model of `law` at central rest-mass density `density`, g/cm^3, from its
 // centre to its surface; with `profile`, the star at every accepted step.
@@ -70,7 +65,3 @@ ConvergedResult solvelaw(const laws::Law &law, double density, const Solve &how,
 // failure for a code that does not exist.
 ConvergedResult solvecode(const laws::Condition &model, const Solve &how,
                           std::vector<ProfilePoint> *profile = nullptr);
-
-// One model of a condition code: its closed-form law by the gravity the
-// program gives the code.
-ConvergedResult solveconverged(const ConvergedInput &in);

@@ -6,6 +6,7 @@
 // its densities and pressures are G e/c^2 and G P/c^4, in cm^-2.
 #include <cmath>
 
+#include "constants.h"
 #include "converged/equations.h"
 
 namespace converged {
@@ -89,5 +90,59 @@ Structure centresphere(const Centre &c, double s, bool relativistic)
     double m = sphere / 3.0 * roc * r2 * r + sphere / 5.0 * ro2 * r2 * r2 * r;
     return {r, m, m, 2.0 * c.p / (roc * c.c2) * s2};
 }
+
+void structurecentre(const Start &s, double v[])
+{
+    v[0] = s.sphere.r;
+    v[1] = s.sphere.m;
+}
+
+void structurerate(const Here &h, const double[], double dvdt[])
+{
+    dvdt[0] = h.d.r;
+    dvdt[1] = h.d.m;
+}
+
+// The compactness GM/(R c^2), and under TOV the redshift of light from the
+// surface, 1/sqrt(1 - 2GM/(R c^2)) - 1.
+void structuresurface(const End &e, const double v[], ConvergedResult &out)
+{
+    double radius = v[0], mass = v[1];
+    out.radius = radius / ::cmperkm;
+    out.mass = mass / e.k.msolar;
+    out.compactness = e.k.g * mass / (radius * e.x.c2);
+    if (e.relativistic)
+        out.redshift = 1.0 / std::sqrt(1.0 - 2.0 * out.compactness) - 1.0;
+}
+
+void baryoncentre(const Start &s, double v[]) { v[0] = s.sphere.mb; }
+
+void baryonrate(const Here &h, const double[], double dvdt[]) { dvdt[0] = h.d.mb; }
+
+// The binding energy is the rest mass the star lost in forming, (mb - m) c^2.
+void baryonsurface(const End &e, const double v[], ConvergedResult &out)
+{
+    out.baryonmass = v[0] / e.k.msolar;
+    out.bindingenergy = (v[0] - e.x.m) * e.x.c2;
+}
+
+void potentialcentre(const Start &s, double v[]) { v[0] = s.sphere.nu; }
+
+void potentialrate(const Here &h, const double[], double dvdt[]) { dvdt[0] = h.d.nu; }
+
+// nu is integrated from 0 at the centre; outside the star it is
+// ln(1 - 2GM/(r c^2)) under TOV and -2GM/(r c^2) under Newton, so the
+// profile's nu moves by the difference at the surface.
+void potentialsurface(const End &e, const double v[], ConvergedResult &out)
+{
+    if (!e.profile)
+        return;
+    double exterior = e.relativistic ? std::log(1.0 - 2.0 * out.compactness) : -2.0 * out.compactness;
+    double shift = exterior - v[0];
+    for (ProfilePoint &q : *e.profile)
+        q.nu += shift;
+}
+
+void potentialprofile(const double v[], ProfilePoint &q) { q.nu = v[0]; }
 
 } // namespace converged

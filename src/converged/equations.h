@@ -6,9 +6,13 @@
 // s = sqrt(ln(Pc/P)), in which every quantity is a regular series about
 // the centre, and d/ds = -2s d/dt. Each file also gives its quantities on
 // the small sphere about the centre where the integration starts, from the
-// series of its own equations.
+// series of its own equations, and what they make of the star at its
+// surface. The list of what is integrated is components.h.
 #pragma once
 
+#include <vector>
+
+#include "converged/converged.h"
 #include "laws/law.h"
 
 namespace converged {
@@ -46,33 +50,78 @@ Structure hydrostatic(const Point &x);
 // On the sphere where ln(Pc/P) = s^2.
 Structure centresphere(const Centre &c, double s, bool relativistic);
 
-// d/dt of y = r H'/H, the static quadrupolar tidal perturbation, given
-// dr/dt; its value on the central sphere of radius r; its jump where the
-// energy density steps from `denser` to `lighter` matter at x; and the Love
-// number k2 from the compactness and y at the surface.
-double tidal(const Point &x, double y, double drdt, bool relativistic);
-double tidalcentre(const Centre &c, double r, bool relativistic);
-double tidaljump(const Point &x, const laws::State &denser, const laws::State &lighter,
-                 bool relativistic);
-double lovenumber(double compactness, double y, bool relativistic);
+// What a component's equations are given. On the central sphere: the
+// centre and the structure there.
+struct Start {
+    const Centre &centre;
+    const Structure &sphere;
+    bool relativistic;
+};
 
-// The frame-dragging angular velocity omega-bar, scaled to 1 at the centre,
-// and phi = r^4 e^(-lambda/2) d omega-bar/dr (cm^3): d/dt given dnu/dt and
-// dr/dt, and on the central sphere.
-struct Dragging {
-    double omegabar, phi;
+// At a point inside: the star there and d/dt of its structure.
+struct Here {
+    const Point &x;
+    const Structure &d;
+    bool relativistic;
 };
-Dragging framedragging(const Point &x, double dnudt, const Dragging &w, double drdt);
-Dragging draggingcentre(const Centre &c, double r);
-// The moment of inertia, g cm^2, from omega-bar and phi at the surface x;
-// and the star's angular velocity in the scale of that omega-bar.
-struct Rotation {
-    double moment, omega;
+
+// At a joint of the law, where the matter steps from `denser` to `lighter`;
+// x holds the denser side.
+struct Across {
+    const Point &x;
+    const laws::State &denser, &lighter;
+    bool relativistic;
 };
-Rotation rotation(const Point &x, const Dragging &w);
-// Newtonian: d/dt of (8 pi / 3) integral rho r^4 dr, g cm^2, and its value
-// on the central sphere.
-double newtonianmoment(const Point &x, double drdt);
-double newtonianmomentcentre(const Centre &c, double r);
+
+// At the surface, x holding the matter just inside it. The structure's own
+// numbers (radius, mass, compactness) are in the result before any other
+// component reads it; a component that matches the star's profile to the
+// exterior does so in `profile` where there is one.
+struct End {
+    const Point &x;
+    const laws::Constants &k;
+    bool relativistic;
+    std::vector<ProfilePoint> *profile;
+};
+
+// Each component's part, in the order of components.h: its numbers on the
+// central sphere, their d/dt, their change across a joint, what they give
+// the result at the surface, and what they show at a point of the profile.
+
+// The structure (equations.cpp): r and m, in cm and g.
+void structurecentre(const Start &s, double v[]);
+void structurerate(const Here &h, const double v[], double dvdt[]);
+void structuresurface(const End &e, const double v[], ConvergedResult &out);
+
+// The baryon mass, g (TOV).
+void baryoncentre(const Start &s, double v[]);
+void baryonrate(const Here &h, const double v[], double dvdt[]);
+void baryonsurface(const End &e, const double v[], ConvergedResult &out);
+
+// The metric potential nu, matched to the exterior at the surface.
+void potentialcentre(const Start &s, double v[]);
+void potentialrate(const Here &h, const double v[], double dvdt[]);
+void potentialsurface(const End &e, const double v[], ConvergedResult &out);
+void potentialprofile(const double v[], ProfilePoint &q);
+
+// The tidal y = r H'/H (tidal.cpp), which jumps where the energy density
+// steps; the Love number k2 and the deformability at the surface.
+void tidalcentre(const Start &s, double v[]);
+void tidalrate(const Here &h, const double v[], double dvdt[]);
+void tidaljump(const Across &a, double v[]);
+void tidalsurface(const End &e, const double v[], ConvergedResult &out);
+
+// Frame dragging (framedragging.cpp): omega-bar scaled to 1 at the centre
+// and phi = r^4 e^(-lambda/2) d omega-bar/dr (cm^3), TOV; the moment of
+// inertia at the surface.
+void draggingcentre(const Start &s, double v[]);
+void draggingrate(const Here &h, const double v[], double dvdt[]);
+void draggingsurface(const End &e, const double v[], ConvergedResult &out);
+void draggingprofile(const double v[], ProfilePoint &q);
+
+// The Newtonian moment of inertia (8 pi / 3) int rho r^4 dr, g cm^2.
+void inertiacentre(const Start &s, double v[]);
+void inertiarate(const Here &h, const double v[], double dvdt[]);
+void inertiasurface(const End &e, const double v[], ConvergedResult &out);
 
 } // namespace converged

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "converged/components.h"
 #include "converged/converged.h"
 #include "converged/equations.h"
 #include "conditioncodes.h"
@@ -27,32 +28,9 @@ const double surfacedrop = 1e-30;
 
 const long maxsteps = 100000;
 
-// Where each quantity sits in the integrated vector; -1 where it is not
-// integrated.
-struct Layout {
-    int r = 0, m = 1, mb = -1, nu = -1, y = -1, omegabar = -1, phi = -1, moment = -1;
-    size_t dim = 2;
-};
-
-Layout layout(bool relativistic, bool observables)
-{
-    Layout l;
-    int n = 2;
-    if (relativistic)
-        l.mb = n++;
-    if (observables) {
-        l.nu = n++;
-        l.y = n++;
-        if (relativistic) {
-            l.omegabar = n++;
-            l.phi = n++;
-        } else {
-            l.moment = n++;
-        }
-    }
-    l.dim = static_cast<size_t>(n);
-    return l;
-}
+// The components of each kind of star: layouts[relativistic][observables].
+constexpr Layout layouts[2][2] = {{layout(false, false), layout(false, true)},
+                                  {layout(true, false), layout(true, true)}};
 
 // One integration from the centre out, as the right-hand side sees it.
 struct Pass {
@@ -61,7 +39,7 @@ struct Pass {
     double lncentre;      // its logarithm, from which ln P = lncentre - s^2
     laws::Constants k;
     bool relativistic;
-    Layout at;
+    const Layout *layout; // what is integrated, and where
     double top, bottom;   // the stretch of the law between two joints, dyn/cm^2
     double stiffest;      // the least d epsilon/dP met inside the star
 };
@@ -86,7 +64,7 @@ laws::State matterat(const Pass &pass, double s, double &p)
 
 Point pointof(const Pass &pass, double p, const laws::State &matter, const double y[])
 {
-    double r = y[pass.at.r], m = y[pass.at.m], c2 = pass.k.c * pass.k.c;
+    double r = y[radius], m = y[mass], c2 = pass.k.c * pass.k.c;
     double metric = pass.relativistic ? 1.0 - 2.0 * pass.k.g * m / (r * c2) : 1.0;
     return {p, matter, r, m, pass.k.g, c2, metric, std::sqrt(metric)};
 }
@@ -95,33 +73,22 @@ Point pointof(const Pass &pass, double p, const laws::State &matter, const doubl
 int star(double s, const double y[], double dyds[], void *params)
 {
     Pass &pass = *static_cast<Pass *>(params);
-    const Layout &l = pass.at;
     double p;
     laws::State matter = matterat(pass, s, p);
-    if (!std::isfinite(matter.energy) || !(y[l.r] > 0.0) || !(y[l.m] > 0.0))
+    if (!std::isfinite(matter.energy) || !(y[radius] > 0.0) || !(y[mass] > 0.0))
         return GSL_EBADFUNC;
     pass.stiffest = std::fmin(pass.stiffest, matter.dedp);
     Point x = pointof(pass, p, matter, y);
     Structure d = pass.relativistic ? tolmanoppenheimervolkoff(x) : hydrostatic(x);
+    Here here{x, d, pass.relativistic};
+    for (const Slot &slot : *pass.layout)
+        slot.component->rate(here, y + slot.at, dyds + slot.at);
     double dtds = -2.0 * s;
-    dyds[l.r] = d.r * dtds;
-    dyds[l.m] = d.m * dtds;
-    if (l.mb >= 0)
-        dyds[l.mb] = d.mb * dtds;
-    if (l.nu >= 0)
-        dyds[l.nu] = d.nu * dtds;
-    if (l.y >= 0)
-        dyds[l.y] = tidal(x, y[l.y], d.r, pass.relativistic) * dtds;
-    if (l.omegabar >= 0) {
-        Dragging w = framedragging(x, d.nu, {y[l.omegabar], y[l.phi]}, d.r);
-        dyds[l.omegabar] = w.omegabar * dtds;
-        dyds[l.phi] = w.phi * dtds;
-    }
-    if (l.moment >= 0)
-        dyds[l.moment] = newtonianmoment(x, d.r) * dtds;
-    for (size_t i = 0; i < l.dim; ++i)
+    for (std::size_t i = 0; i < pass.layout->dimension; ++i) {
+        dyds[i] *= dtds;
         if (!std::isfinite(dyds[i]))
             return GSL_EBADFUNC;
+    }
     return GSL_SUCCESS;
 }
 
@@ -135,116 +102,80 @@ struct Gsl {
 // matched to the exterior once the surface is known.
 ProfilePoint profilepoint(const Pass &pass, double p, const laws::State &matter, const double y[])
 {
-    const Layout &l = pass.at;
-    return {y[l.r] / ::cmperkm, y[l.m] / pass.k.msolar, p, matter.energy * pass.k.c * pass.k.c,
-            matter.density, l.nu >= 0 ? y[l.nu] : 0.0, l.omegabar >= 0 ? y[l.omegabar] : 1.0};
+    ProfilePoint q{y[radius] / ::cmperkm, y[mass] / pass.k.msolar, p,
+                   matter.energy * pass.k.c * pass.k.c, matter.density};
+    for (const Slot &slot : *pass.layout)
+        if (slot.component->profile)
+            slot.component->profile(y + slot.at, q);
+    return q;
+}
+
+ConvergedResult failed(bool relativistic, const char *why)
+{
+    ConvergedResult out;
+    out.relativistic = relativistic;
+    out.failure = why;
+    return out;
 }
 
 } // namespace
-
-bool relativisticcode(int code)
-{
-    switch (code) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 11: case 12: case 13: case 14:
-        return true;
-    default:
-        return false;
-    }
-}
 
 ConvergedResult solvecode(const laws::Condition &model, const Solve &how,
                           std::vector<ProfilePoint> *profile)
 {
     Solve gravity = how;
     gravity.relativistic = codes::relativistic(model.code);
-    if (!codes::exists(model.code)) {
-        ConvergedResult out;
-        out.relativistic = gravity.relativistic;
-        out.failure = "no law for this condition code";
-        return out;
-    }
+    if (!codes::exists(model.code))
+        return failed(gravity.relativistic, "no law for this condition code");
     return solvelaw(laws::lawof(model), model.density, gravity, profile);
 }
 
-ConvergedResult solveconverged(const ConvergedInput &in)
-{
-    if (in.code < 0 || in.code > 17) {
-        ConvergedResult out;
-        out.relativistic = relativisticcode(in.code);
-        out.failure = "no law for this condition code";
-        return out;
-    }
-    Solve how;
-    how.relativistic = relativisticcode(in.code);
-    how.tolerance = in.tolerance;
-    how.observables = in.observables;
-    return solvelaw(laws::lawof(in), in.density, how);
-}
-
 // Dormand-Prince 8(7) steps under GSL's control of the relative error of
-// every component (and of the absolute error of nu and y, which are of
-// order 1), from the centre out, stopping and starting again at every
-// joint of the law so that no step straddles a break.
+// every component (and of the absolute error of those of order 1), from
+// the centre out, stopping and starting again at every joint of the law so
+// that no step straddles a break. GSL's error handler is never called: the
+// system's failures come back from the stepper as its status, and the
+// arguments GSL checks are checked first here.
 ConvergedResult solvelaw(const laws::Law &law, double ro0, const Solve &how,
                          std::vector<ProfilePoint> *profile)
 {
-    ConvergedResult out;
-    out.relativistic = how.relativistic;
+    if (!(how.tolerance > 0.0) || !std::isfinite(how.tolerance))
+        return failed(how.relativistic, "no positive tolerance");
     laws::Constants k = law.constants();
     double c2 = k.c * k.c;
     double p0 = law.pressure(ro0);
-    if (!(p0 > 0.0) || !std::isfinite(p0)) {
-        out.failure = "no positive central pressure";
-        return out;
-    }
+    if (!(p0 > 0.0) || !std::isfinite(p0))
+        return failed(how.relativistic, "no positive central pressure");
     Centre centre{p0, law.at(p0, laws::Side::denser), k.g, c2};
     double pend = law.surface() > 0.0 ? law.surface() : p0 * surfacedrop;
-    if (!(pend < p0) || !std::isfinite(centre.matter.energy)) {
-        out.failure = "no positive central pressure";
-        return out;
-    }
+    if (!(pend < p0) || !std::isfinite(centre.matter.energy))
+        return failed(how.relativistic, "no positive central pressure");
 
     bool observables = how.observables || profile;
-    Pass pass{&law, p0, std::log(p0), k, how.relativistic, layout(how.relativistic, observables), p0, pend,
-              centre.matter.dedp};
-    const Layout &l = pass.at;
+    const Layout &l = layouts[how.relativistic][observables];
+    Pass pass{&law, p0, std::log(p0), k, how.relativistic, &l, p0, pend, centre.matter.dedp};
     double s = std::sqrt(-std::log1p(-centredrop));
-    double y[8];
     Structure sphere = centresphere(centre, s, how.relativistic);
-    y[l.r] = sphere.r;
-    y[l.m] = sphere.m;
-    if (l.mb >= 0)
-        y[l.mb] = sphere.mb;
-    if (l.nu >= 0)
-        y[l.nu] = sphere.nu;
-    if (l.y >= 0)
-        y[l.y] = tidalcentre(centre, sphere.r, how.relativistic);
-    if (l.omegabar >= 0) {
-        Dragging w = draggingcentre(centre, sphere.r);
-        y[l.omegabar] = w.omegabar;
-        y[l.phi] = w.phi;
+    Start start{centre, sphere, how.relativistic};
+    Vector y{};
+    Vector absolute{};
+    for (const Slot &slot : l) {
+        slot.component->centre(start, y.data() + slot.at);
+        for (std::size_t i = 0; i < slot.component->width; ++i)
+            absolute[slot.at + i] = slot.component->absolute;
     }
-    if (l.moment >= 0)
-        y[l.moment] = newtonianmomentcentre(centre, sphere.r);
 
-    // nu and y in absolute terms too: both are of order 1, and y may pass 0.
-    double absolute[8] = {0.0};
-    if (l.nu >= 0)
-        absolute[l.nu] = 1.0;
-    if (l.y >= 0)
-        absolute[l.y] = 1.0;
-    gsl_set_error_handler_off();
-    gsl_odeiv2_system sys = {star, nullptr, l.dim, &pass};
-    Gsl gsl = {{gsl_odeiv2_step_alloc(gsl_odeiv2_step_rk8pd, l.dim), gsl_odeiv2_step_free},
-               {gsl_odeiv2_control_scaled_new(how.tolerance, how.tolerance, 1.0, 0.0, absolute,
-                                              l.dim),
+    gsl_odeiv2_system sys = {star, nullptr, l.dimension, &pass};
+    Gsl gsl = {{gsl_odeiv2_step_alloc(gsl_odeiv2_step_rk8pd, l.dimension), gsl_odeiv2_step_free},
+               {gsl_odeiv2_control_scaled_new(how.tolerance, how.tolerance, 1.0, 0.0,
+                                              absolute.data(), l.dimension),
                 gsl_odeiv2_control_free},
-               {gsl_odeiv2_evolve_alloc(l.dim), gsl_odeiv2_evolve_free}};
+               {gsl_odeiv2_evolve_alloc(l.dimension), gsl_odeiv2_evolve_free}};
 
     double p = pass.centre * std::exp(-s * s);
     if (profile) {
         profile->clear();
-        profile->push_back(profilepoint(pass, p, law.at(p, laws::Side::lighter), y));
+        profile->push_back(profilepoint(pass, p, law.at(p, laws::Side::lighter), y.data()));
     }
     // The joints inside the star, from the centre out, and then its surface.
     std::vector<double> stops;
@@ -262,19 +193,15 @@ ConvergedResult solvelaw(const laws::Law &law, double ro0, const Solve &how,
         pass.bottom = stops[n];
         double end = std::sqrt(std::log(p0 / stops[n]));
         while (s < end) {
-            if (++steps > maxsteps) {
-                out.failure = "no surface within 100000 steps";
-                return out;
-            }
+            if (++steps > maxsteps)
+                return failed(how.relativistic, "no surface within 100000 steps");
             int status = gsl_odeiv2_evolve_apply(gsl.evolve.get(), gsl.control.get(),
-                                                 gsl.step.get(), &sys, &s, end, &h, y);
-            if (status != GSL_SUCCESS) {
-                out.failure = "the integration failed before the surface";
-                return out;
-            }
+                                                 gsl.step.get(), &sys, &s, end, &h, y.data());
+            if (status != GSL_SUCCESS)
+                return failed(how.relativistic, "the integration failed before the surface");
             if (profile) {
                 laws::State matter = matterat(pass, s, p);
-                profile->push_back(profilepoint(pass, p, matter, y));
+                profile->push_back(profilepoint(pass, p, matter, y.data()));
             }
         }
         if (n + 1 == stops.size())
@@ -283,55 +210,28 @@ ConvergedResult solvelaw(const laws::Law &law, double ro0, const Solve &how,
         laws::State denser = law.at(stops[n], laws::Side::denser);
         laws::State lighter = law.at(stops[n], laws::Side::lighter);
         pass.stiffest = std::fmin(pass.stiffest, std::fmin(denser.dedp, lighter.dedp));
-        if (l.y >= 0)
-            y[l.y] += tidaljump(pointof(pass, stops[n], denser, y), denser, lighter,
-                                how.relativistic);
+        Point joint = pointof(pass, stops[n], denser, y.data());
+        Across across{joint, denser, lighter, how.relativistic};
+        for (const Slot &slot : l)
+            if (slot.component->jump)
+                slot.component->jump(across, y.data() + slot.at);
         gsl_odeiv2_evolve_reset(gsl.evolve.get());
         pass.top = stops[n];
         if (profile)
-            profile->push_back(profilepoint(pass, stops[n], lighter, y));
+            profile->push_back(profilepoint(pass, stops[n], lighter, y.data()));
     }
 
+    ConvergedResult out;
     out.surface = true;
-    double radius = y[l.r];
-    double mass = y[l.m];
-    out.radius = radius / ::cmperkm;
-    out.mass = mass / k.msolar;
-    out.compactness = k.g * mass / (radius * c2);
-    if (out.relativistic) {
-        out.baryonmass = y[l.mb] / k.msolar;
-        out.redshift = 1.0 / std::sqrt(1.0 - 2.0 * out.compactness) - 1.0;
-        out.bindingenergy = (y[l.mb] - mass) * c2;
-    }
+    out.relativistic = how.relativistic;
     out.centralpressure = p0;
     out.centralenergydensity = centre.matter.energy * c2;
     out.centralsoundspeed = 1.0 / std::sqrt(centre.matter.dedp);
     out.causal = pass.stiffest >= 1.0;
-    if (!observables)
-        return out;
-
     // The surface: the matter just inside it may not reach zero density.
-    laws::State last = law.at(pend, laws::Side::denser);
-    Point surface = pointof(pass, pend, last, y);
-    laws::State outside{0.0, 0.0, 0.0};
-    double yr = y[l.y] + tidaljump(surface, last, outside, how.relativistic);
-    out.k2 = lovenumber(out.compactness, yr, how.relativistic);
-    out.lambda = 2.0 / 3.0 * out.k2 / std::pow(out.compactness, 5.0);
-    double omega = 1.0;
-    double nushift;
-    if (out.relativistic) {
-        Rotation spin = rotation(surface, {y[l.omegabar], y[l.phi]});
-        out.moment = spin.moment;
-        omega = spin.omega;
-        nushift = std::log(1.0 - 2.0 * out.compactness) - y[l.nu];
-    } else {
-        out.moment = y[l.moment];
-        nushift = -2.0 * out.compactness - y[l.nu];
-    }
-    if (profile)
-        for (ProfilePoint &q : *profile) {
-            q.nu += nushift;
-            q.omegabar /= omega;
-        }
+    Point surface = pointof(pass, pend, law.at(pend, laws::Side::denser), y.data());
+    End last{surface, k, how.relativistic, profile};
+    for (const Slot &slot : l)
+        slot.component->surface(last, y.data() + slot.at, out);
     return out;
 }

@@ -22,55 +22,10 @@ const double sphere = 4.0 * M_PI;
 // its denominator cancels to order C^5.
 const double seriesbelow = 0.1;
 
-} // namespace
-
-// r dy/dr + y^2 + y e^lambda (1 + 4 pi r^2 (P - e)) + r^2 Q = 0,
-// Q = 4 pi e^lambda (5e + 9P + (e + P) de/dP) - 6 e^lambda / r^2 - nu'^2,
-// e^lambda = 1/(1 - 2m/r), nu' = 2 e^lambda (m + 4 pi r^3 P) / r^2.
-// Newtonian: r dy/dr + y^2 + y - 6 + 4 pi G r^2 rho drho/dP = 0.
-double tidal(const Point &x, double y, double drdt, bool relativistic)
-{
-    double r = x.r;
-    double dydr;
-    if (relativistic) {
-        double toc = x.g / x.c2;
-        double e = toc * x.matter.energy;
-        double p = toc * x.p / x.c2;
-        double m = toc * x.m;
-        double lambda = 1.0 / x.metric;
-        double rnu = 2.0 * lambda * (m + sphere * r * r * r * p) / r;
-        double r2q = sphere * r * r * lambda * (5.0 * e + 9.0 * p + (e + p) * x.matter.dedp)
-                     - 6.0 * lambda - rnu * rnu;
-        dydr = -(y * y + y * lambda * (1.0 + sphere * r * r * (p - e)) + r2q) / r;
-    } else {
-        double ro = x.matter.density;
-        double drodp = x.matter.dedp * ro / (x.matter.energy * x.c2 + x.p);
-        dydr = -(y * y + y - 6.0 + sphere * x.g * r * r * ro * drodp) / r;
-    }
-    return dydr * drdt;
-}
-
-// y = 2 + y2 r^2 with, for G = c = 1, y2 = -(4 pi / 7)(ec/3 + 11 Pc + (ec + Pc) d),
-// d = de/dP at the centre; Newtonian y2 = -(4 pi / 7) G rho_c drho/dP.
-double tidalcentre(const Centre &c, double r, bool relativistic)
-{
-    double y2;
-    if (relativistic) {
-        double toc = c.g / c.c2;
-        double e = toc * c.matter.energy;
-        double p = toc * c.p / c.c2;
-        y2 = -sphere / 7.0 * (e / 3.0 + 11.0 * p + (e + p) * c.matter.dedp);
-    } else {
-        double ro = c.matter.density;
-        y2 = -sphere / 7.0 * c.g * ro * c.matter.dedp * ro / (c.matter.energy * c.c2 + c.p);
-    }
-    return 2.0 + y2 * r * r;
-}
-
 // Across a step of the energy density by de outward, y gains
 // -4 pi r^3 de / (m + 4 pi r^3 P) (G = c = 1); Newtonian -4 pi r^3 drho / m.
-double tidaljump(const Point &x, const laws::State &denser, const laws::State &lighter,
-                 bool relativistic)
+double step(const Point &x, const laws::State &denser, const laws::State &lighter,
+            bool relativistic)
 {
     double r3 = x.r * x.r * x.r;
     if (relativistic)
@@ -116,6 +71,68 @@ double lovenumber(double c, double y, bool relativistic)
         power *= c;
     }
     return top / sum;
+}
+
+} // namespace
+
+// y = 2 + y2 r^2 with, for G = c = 1, y2 = -(4 pi / 7)(ec/3 + 11 Pc + (ec + Pc) d),
+// d = de/dP at the centre; Newtonian y2 = -(4 pi / 7) G rho_c drho/dP.
+void tidalcentre(const Start &s, double v[])
+{
+    const Centre &c = s.centre;
+    double r = s.sphere.r;
+    double y2;
+    if (s.relativistic) {
+        double toc = c.g / c.c2;
+        double e = toc * c.matter.energy;
+        double p = toc * c.p / c.c2;
+        y2 = -sphere / 7.0 * (e / 3.0 + 11.0 * p + (e + p) * c.matter.dedp);
+    } else {
+        double ro = c.matter.density;
+        y2 = -sphere / 7.0 * c.g * ro * c.matter.dedp * ro / (c.matter.energy * c.c2 + c.p);
+    }
+    v[0] = 2.0 + y2 * r * r;
+}
+
+// r dy/dr + y^2 + y e^lambda (1 + 4 pi r^2 (P - e)) + r^2 Q = 0,
+// Q = 4 pi e^lambda (5e + 9P + (e + P) de/dP) - 6 e^lambda / r^2 - nu'^2,
+// e^lambda = 1/(1 - 2m/r), nu' = 2 e^lambda (m + 4 pi r^3 P) / r^2.
+// Newtonian: r dy/dr + y^2 + y - 6 + 4 pi G r^2 rho drho/dP = 0.
+void tidalrate(const Here &h, const double v[], double dvdt[])
+{
+    const Point &x = h.x;
+    double y = v[0];
+    double r = x.r;
+    double dydr;
+    if (h.relativistic) {
+        double toc = x.g / x.c2;
+        double e = toc * x.matter.energy;
+        double p = toc * x.p / x.c2;
+        double m = toc * x.m;
+        double lambda = 1.0 / x.metric;
+        double rnu = 2.0 * lambda * (m + sphere * r * r * r * p) / r;
+        double r2q = sphere * r * r * lambda * (5.0 * e + 9.0 * p + (e + p) * x.matter.dedp)
+                     - 6.0 * lambda - rnu * rnu;
+        dydr = -(y * y + y * lambda * (1.0 + sphere * r * r * (p - e)) + r2q) / r;
+    } else {
+        double ro = x.matter.density;
+        double drodp = x.matter.dedp * ro / (x.matter.energy * x.c2 + x.p);
+        dydr = -(y * y + y - 6.0 + sphere * x.g * r * r * ro * drodp) / r;
+    }
+    dvdt[0] = dydr * h.d.r;
+}
+
+void tidaljump(const Across &a, double v[]) { v[0] += step(a.x, a.denser, a.lighter, a.relativistic); }
+
+// Outside, the energy density is 0: y takes its last step at the surface
+// (where the matter just inside may have any density), then gives k2 and
+// the deformability (2/3) k2 / C^5.
+void tidalsurface(const End &e, const double v[], ConvergedResult &out)
+{
+    laws::State outside{0.0, 0.0, 0.0};
+    double y = v[0] + step(e.x, e.x.matter, outside, e.relativistic);
+    out.k2 = lovenumber(out.compactness, y, e.relativistic);
+    out.lambda = 2.0 / 3.0 * out.k2 / std::pow(out.compactness, 5.0);
 }
 
 } // namespace converged

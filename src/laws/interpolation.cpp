@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "laws/words.h"
 
@@ -32,16 +33,36 @@ double firstlaw(double lnp, void *data)
     return e * dlne / (e + std::exp(lnp) / f.c2);
 }
 
+// GSL refuses a curve whose abscissae do not strictly rise (and calls its
+// error handler, which ends the process): rows whose pressures or
+// densities differ by less than their logarithms resolve are refused here,
+// at the row, instead.
+void resolved(const Rows &t, const Row &r, const Field &f, const std::vector<double> &x,
+              const char *name)
+{
+    std::size_t k = x.size() - 1;
+    if (k > 0 && !(x[k] > x[k - 1]))
+        throw Unreadable(t.file, r.line, f.column,
+                         std::string("the ") + name + " rises from the row before by less than "
+                                                      "its logarithm can tell");
+}
+
 } // namespace
 
+// Outside the rows the curve's ends hold; NaN stays NaN without GSL's
+// range check, which would call its error handler.
 double Tabulated::Curve::eval(double at) const
 {
+    if (std::isnan(at))
+        return NAN;
     at = std::clamp(at, x.front(), x.back());
     return gsl_interp_eval(interp.get(), x.data(), y.data(), at, nullptr);
 }
 
 double Tabulated::Curve::slope(double at) const
 {
+    if (std::isnan(at))
+        return NAN;
     at = std::clamp(at, x.front(), x.back());
     return gsl_interp_eval_deriv(interp.get(), x.data(), y.data(), at, nullptr);
 }
@@ -80,13 +101,15 @@ Tabulated::Tabulated(const Rows &t)
                              "phase transition");
 
     double c2 = todaysconstants().c * todaysconstants().c;
-    gsl_integration_glfixed_table *table = gsl_integration_glfixed_table_alloc(legendre);
+    std::unique_ptr<gsl_integration_glfixed_table, void (*)(gsl_integration_glfixed_table *)>
+        table(gsl_integration_glfixed_table_alloc(legendre), gsl_integration_glfixed_table_free);
     double lnn = std::log(t.rows.front().e.value); // epsilon = rho c^2 at the first row
     for (const auto &phase : phases) {
         Segment s;
         for (const Row *r : phase) {
             s.lnp.push_back(std::log(r->p.value));
             s.lne.push_back(std::log(r->e.value));
+            resolved(t, *r, r->p, s.lnp, "pressure");
         }
         s.energy = curve(s.lnp, s.lne);
         if (!segments_.empty()) {
@@ -99,8 +122,10 @@ Tabulated::Tabulated(const Rows &t)
         gsl_function integrand{firstlaw, &f};
         for (std::size_t k = 0; k < phase.size(); ++k) {
             if (k > 0)
-                lnn += gsl_integration_glfixed(&integrand, s.lnp[k - 1], s.lnp[k], table);
+                lnn += gsl_integration_glfixed(&integrand, s.lnp[k - 1], s.lnp[k], table.get());
             s.lnrho.push_back(t.density ? std::log(phase[k]->density.value) : lnn);
+            resolved(t, *phase[k], t.density ? phase[k]->density : phase[k]->e, s.lnrho,
+                     t.density ? "density" : "first law's density");
         }
         s.density = curve(s.lnp, s.lnrho);
         s.pressure = curve(s.lnrho, s.lnp);
@@ -112,7 +137,6 @@ Tabulated::Tabulated(const Rows &t)
             s.lightest = t.rows.front().e.value;
         segments_.push_back(s);
     }
-    gsl_integration_glfixed_table_free(table);
 }
 
 State Tabulated::within(const Segment &s, double p) const

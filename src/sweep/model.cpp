@@ -1,3 +1,4 @@
+#include "conditioncodes.h"
 #include "eos/eos.h"
 #include "run/run.h"
 #include "state/modelset.h"
@@ -65,7 +66,7 @@ bool prescribed(const Options &o) { return o.solver != Solver::converged; }
 
 bool converged(const Options &o) { return o.solver != Solver::prescribed; }
 
-bool tov(const Options &o) { return o.law || relativisticcode(o.code); }
+bool tov(const Options &o) { return o.law || codes::relativistic(o.code); }
 
 laws::Condition codemodel(const Options &o, double density_)
 {
@@ -86,9 +87,9 @@ ConvergedResult convergedmodel(const Options &o, double density_,
 {
     if (o.law)
         return solvelaw(*o.law, density_, Solve{}, profile);
-    // The gravity the program gives the code, as solveconverged takes it.
+    // The gravity the program gives the code.
     Solve how;
-    how.relativistic = relativisticcode(o.code);
+    how.relativistic = codes::relativistic(o.code);
     return solvelaw(laws::lawof(codemodel(o, density_)), density_, how, profile);
 }
 
