@@ -34,8 +34,8 @@ TEST(DialogueWarnings, AWordThatIsNoNumberIsTakenAsItsNumberAndSaidSo)
     } cases[] = {
         {"a rotation", "1\n0\n0\n1e6 abc 18 0 0\n", "1\n0\n0\n1e6 0 18 0 0\n",
          taken("abc", notnumber, "0")},
-        {"the decimal prefix of a word", "1\n0\n0\n1e6 2.5rev 18 0 0\n", "1\n0\n0\n1e6 2.5 18 0 0\n",
-         taken("2.5rev", notnumber, "2.5")},
+        {"the decimal prefix of a word", "1\n0\n0\n1e6 2.5rev 18 0 0\n",
+         "1\n0\n0\n1e6 2.5 18 0 0\n", taken("2.5rev", notnumber, "2.5")},
         {"an exponent without digits", "1\n0\n0\n1e6 1e 18 0 0\n", "1\n0\n0\n1e6 1 18 0 0\n",
          taken("1e", notnumber, "1")},
         {"a parallax", "4\n1 x 0 7\n", "4\n1 0 0 7\n", taken("x", notnumber, "0")},
@@ -146,7 +146,8 @@ TEST(DialogueWarnings, StepLimitNotAboveZeroStopsEveryModelAtIt)
         Outcome r = runtolveri(answers);
         std::string said = limit == std::string("abc") ? "0" : limit;
         std::string err = limit == std::string("abc") ? taken("abc", "is not a number", "0") : "";
-        err += "tolveri: step limit " + said + " is not above 0: taken as typed; no model takes a step\n";
+        err += "tolveri: step limit " + said +
+               " is not above 0: taken as typed; no model takes a step\n";
         for (const char *model : {"0 (central density 1.000000e+15 g/cm^3, code 10)",
                                   "1 (central density 1.000000e+08 g/cm^3, code 1)"})
             err += std::string("tolveri: model ") + model + " stopped at the step limit of " +

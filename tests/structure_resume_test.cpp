@@ -48,7 +48,8 @@ std::size_t blockof(const std::string &file, int k, int code)
 {
     std::string number = code == 0 ? "Stellar Model Number = " : "List element = ";
     std::size_t at = file.find(number + std::to_string(k) + "\n");
-    std::string head = code == 0 ? "\n\nNewtonian structure." : "\n\nGeneral relativistic structure.";
+    std::string head =
+        code == 0 ? "\n\nNewtonian structure." : "\n\nGeneral relativistic structure.";
     return file.rfind(head, at);
 }
 

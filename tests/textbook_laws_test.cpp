@@ -1,8 +1,9 @@
-// The textbook gases of --eos in today's constants, held against their
-// closed forms worked out here: the ideal degenerate electron gas of any
-// mu_e with and without Salpeter's correction, and the ideal degenerate
-// neutron gas; and the stars the converged solver builds of them against
-// the Lane-Emden limits and the Oppenheimer-Volkoff maximum.
+// The textbook gases of --eos in today's constants, held against the Fermi
+// integrals that define them, worked out here: the ideal degenerate
+// electron gas of any mu_e with and without Salpeter's correction, and the
+// ideal degenerate neutron gas; and the stars the converged solver builds
+// of them against the Lane-Emden limits, Chandrasekhar's mass and the
+// Oppenheimer-Volkoff maximum.
 #include <gtest/gtest.h>
 
 #include <gsl/gsl_integration.h>
@@ -18,15 +19,15 @@
 namespace {
 
 // CODATA 2018, the exact h and c, and the nominal solar mass parameter.
-const double h = 6.62607015e-27;        // erg s
-const double hbar = h / (2.0 * M_PI);   // erg s
-const double light = 2.99792458e10;     // cm/s
-const double gravity = 6.67430e-8;      // cm^3 g^-1 s^-2
+const double h = 6.62607015e-27;           // erg s
+const double hbar = h / (2.0 * M_PI);      // erg s
+const double light = 2.99792458e10;        // cm/s
+const double gravity = 6.67430e-8;         // cm^3 g^-1 s^-2
 const double sun = 1.3271244e26 / gravity; // g
-const double u = 1.66053906660e-24;     // g
-const double me = 9.1093837015e-28;     // g
+const double u = 1.66053906660e-24;        // g
+const double me = 9.1093837015e-28;        // g
 const double mn = 939.56542 * 1.602176634e-6 / (light * light); // g
-const double alpha = 7.2973525693e-3;
+const double alpha = 7.2973525693e-3;      // the fine-structure constant
 
 // Lane-Emden constants: first zero xi1 and -xi1^2 theta'(xi1).
 const double xi15 = 3.65375374, mass15 = 2.71405512; // n = 3/2
@@ -127,7 +128,8 @@ TEST(TextbookLaws, SalpeterCorrectionEndsTheStarAtADensity)
     // Far below x = 1, f = 8x^5/5, so the zero is near x = 5a/8.
     double x0 = iron.relativity(iron.densities().lo);
     EXPECT_NEAR(x0, 0.625 * a, 0.1 * 0.625 * a);
-    EXPECT_LT(std::fabs(fermiintegrals(me, 2.15 * u, x0, a).p) / fermiintegrals(me, 2.15 * u, x0).p, 1e-12);
+    double corrected = fermiintegrals(me, 2.15 * u, x0, a).p;
+    EXPECT_LT(std::fabs(corrected) / fermiintegrals(me, 2.15 * u, x0).p, 1e-12);
     laws::State surface = iron.at(0.0, laws::Side::lighter);
     EXPECT_LT(relative(surface.density, iron.densities().lo), 1e-15);
 }
@@ -241,7 +243,8 @@ TEST(TextbookLaws, SpecsNameTheGases)
         {"neutron", "neutron gas"},
         {"electron:mu_e=2", "electron gas mu_e = 2"},
         {"electron:mu_e=2.15", "electron gas mu_e = 2.15"},
-        {"electron:mu_e=2,coulomb=salpeter,z=6", "electron gas mu_e = 2, Salpeter's correction for Z = 6"},
+        {"electron:mu_e=2,coulomb=salpeter,z=6",
+         "electron gas mu_e = 2, Salpeter's correction for Z = 6"},
         {"electron:z=26,coulomb=salpeter,mu_e=2.15",
          "electron gas mu_e = 2.15, Salpeter's correction for Z = 26"},
     };

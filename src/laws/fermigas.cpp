@@ -14,9 +14,12 @@ namespace {
 // from them, and their series below x = 0.5 with it.
 constexpr double roundedpi = 3.14159;
 
-// The density where one Fermi gas alone holds the pressure f K: from the
-// limits f = 8x^5/5 well below x = 1 and f = 2x^4 well above.
-double alone(double f) { return f < 1.0 ? std::pow(0.625 * f, 0.2) : std::sqrt(std::sqrt(0.5 * f)); }
+// The relativity parameter at which the gas alone holds the pressure f K:
+// from the limits f = 8x^5/5 well below x = 1 and f = 2x^4 well above.
+double alone(double f)
+{
+    return f < 1.0 ? std::pow(0.625 * f, 0.2) : std::sqrt(std::sqrt(0.5 * f));
+}
 
 } // namespace
 

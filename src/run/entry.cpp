@@ -31,7 +31,8 @@ void enterdensity()
         if (!densityfault(den)) {
             density[j] = den;
             if (!(den > 0))
-                saytaken("central density", den, " g/cm^3", "is not above 0", "the model is no star");
+                saytaken("central density", den, " g/cm^3", "is not above 0",
+                         "the model is no star");
             return;
         }
         std::printf("\nError: enter a density < 1.1e20 \n");

@@ -55,7 +55,8 @@ void warnmodel()
             nan += std::string(count++ == 0 ? "" : ", ") + r.name;
     if (count == 0)
         return;
-    std::string why = std::isfinite(eos(density[m])) ? "" : "its law has no finite pressure at the centre; ";
+    std::string why =
+        std::isfinite(eos(density[m])) ? "" : "its law has no finite pressure at the centre; ";
     saymodel("is no star: " + why + "its " + nan + (count == 1 ? " is" : " are") +
              " not a number in the report");
 }

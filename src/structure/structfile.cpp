@@ -22,7 +22,10 @@ const char *const structname = "rororiri.txt";
 int cutfrom = -1;
 
 // Whether `line` starts with `head`.
-bool begins(const char *line, const char *head) { return std::strncmp(line, head, std::strlen(head)) == 0; }
+bool begins(const char *line, const char *head)
+{
+    return std::strncmp(line, head, std::strlen(head)) == 0;
+}
 
 // The model number of a block header's line that carries it: the third
 // line of a Newtonian header, the second of a relativistic one; -1 when
@@ -30,19 +33,21 @@ bool begins(const char *line, const char *head) { return std::strncmp(line, head
 int headernumber(const char *line, bool newtonian)
 {
     int number = -1, code = 0, end = 0;
-    int read = newtonian ? std::sscanf(line, "Stellar Model Number = %d%n", &number, &end)
-                         : std::sscanf(line, "Cond.code = %d  List element = %d%n", &code, &number, &end);
+    int read = newtonian
+                   ? std::sscanf(line, "Stellar Model Number = %d%n", &number, &end)
+                   : std::sscanf(line, "Cond.code = %d  List element = %d%n", &code, &number, &end);
     return read == (newtonian ? 1 : 2) && line[end] == '\n' && line[end + 1] == '\0' ? number : -1;
 }
 
 // The length of the file's text up to the end of its last block of a
 // model before `first`, read from the blocks' own headers. A block is its
 // header (its model number, a blank line, the column names and a blank
-// line end it) and the whole lines that follow it up to a blank line; what the integrators write after it begins with the blank
-// lines of the next header, or those of the close. Reading stops at the
-// first header of a model from `first` on, at a header cut short, and at a
-// line without its line end: all of that belongs to the models the resumed
-// set integrates again.
+// line end it) and the whole lines that follow it up to a blank line; what
+// the integrators write after it begins with the blank lines of the next
+// header, or those of the close. Reading stops at the first header of a
+// model from `first` on, at a header cut short, and at a line without its
+// line end: all of that belongs to the models the resumed set integrates
+// again.
 long keptlength(std::FILE *f, int first)
 {
     long kept = 0, at = 0;
@@ -68,7 +73,8 @@ long keptlength(std::FILE *f, int first)
                     break;
             } else if (headerline > numberline) {
                 // A blank line, the column names and a blank line end the header.
-                if (blank != (headerline != numberline + 2))
+                bool columns = headerline == numberline + 2;
+                if (blank == columns)
                     break;
                 if (headerline == numberline + 3) {
                     kept = at;
