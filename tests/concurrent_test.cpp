@@ -12,6 +12,7 @@
 
 #include "harness.h"
 #include "shell.h"
+#include "warning_texts.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST(Concurrent, RunThatHoldsTheLockRemovesOnlyTheTemporariesKilledRunsLeft)
     leave(dir, open);
     Outcome r = runtolveri(set, dir);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, nocode(0));
     for (const auto &c : cases)
         EXPECT_EQ(exists(dir + "/" + c.name), !c.removed) << c.name;
     EXPECT_EQ(readfile(dir + "/target"), "kept\n");

@@ -13,6 +13,7 @@
 #include "report_texts.h"
 #include "run/run.h"
 #include "state/modelset.h"
+#include "warning_texts.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST(Process, SetOfThreeShowsEveryModelAfterItsCheckpoint)
     want += report::screentrailer() + report::written + report::closing + "Series End\n";
     EXPECT_TRUE(endswith(r.out, want)) << r.out.substr(r.out.size() > want.size() ? r.out.size() - want.size() : 0);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, nocodes(0, 3));
     // Code 18 runs no integrator, so nothing opens the structure file.
     EXPECT_FALSE(r.has("rororiri.txt"));
 

@@ -12,6 +12,7 @@
 #include "report_texts.h"
 #include "run/run.h"
 #include "state/modelset.h"
+#include "warning_texts.h"
 
 namespace {
 
@@ -215,7 +216,8 @@ TEST(Report, FileThatCannotBeWrittenLeavesTheScreenAndTheOldFile)
         std::string what = std::string(c.file) + (c.readonly ? " read-only" : " a directory");
         EXPECT_EQ(r.status, 1) << what;
         EXPECT_EQ(r.out, clean.out) << what;
-        EXPECT_EQ(count(r.err, "\n"), 2) << what << ": " << r.err;
+        EXPECT_EQ(count(r.err, "\n"), 4) << what << ": " << r.err;
+        EXPECT_EQ(count(r.err, nocode(0)) + count(r.err, nocode(1)), 2) << what << ": " << r.err;
         EXPECT_EQ(count(r.err, c.file), 2) << what << ": " << r.err;
         EXPECT_NE(r.err.find(std::string(c.file) + " was not written: 3 failed attempts\n"),
                   std::string::npos)

@@ -18,6 +18,7 @@
 #include "harness.h"
 #include "interrupt.h"
 #include "report_texts.h"
+#include "warning_texts.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST(Restart, EveryValueComesBackAsSaved)
     std::string dir = withcheckpoint(v);
     Outcome r = runtolveri("2\n", dir);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, nocode(99));
     char echo[1024];
     std::snprintf(echo, sizeof echo,
                   "RESTORING MACHINE STATE FROM FILE RESTART.TXT...\n"
@@ -294,23 +295,25 @@ TEST(Restart, RefusesAFileThatIsNoCheckpoint)
 
 TEST(Restart, AcceptsTheEdgesOfItsRanges)
 {
+    // The models of code 18 it runs are said to run no integrator.
     const struct {
         const char *what;
         int line;
         const char *text;
+        int first; // the first model run
     } cases[] = {
-        {"model index at the set size", cp::model, "2"},
-        {"step divisor 1", cp::divisor, "1"},
-        {"signed integer", cp::looplim, "+7"},
-        {"blanks around a value", cp::at(0, cp::density), "  1.000000e+06 "},
-        {"step limit 0", cp::looplim, "0"},
-        {"set kind 200", cp::novas, "200"},
+        {"model index at the set size", cp::model, "2", 2},
+        {"step divisor 1", cp::divisor, "1", 0},
+        {"signed integer", cp::looplim, "+7", 0},
+        {"blanks around a value", cp::at(0, cp::density), "  1.000000e+06 ", 0},
+        {"step limit 0", cp::looplim, "0", 0},
+        {"set kind 200", cp::novas, "200", 0},
         {"a density typed below 1.1e20, shown to seven digits", cp::at(1, cp::density),
-         "1.100000e+20"},
+         "1.100000e+20", 0},
         {"a density above 1.1e20 in a slot beyond the set", cp::at(2, cp::density),
-         "5.000000e+20"},
-        {"the smallest double", cp::at(0, cp::rotation), "4.940656e-324"},
-        {"a plain decimal that underflows", cp::at(0, cp::moment), "1e-400"},
+         "5.000000e+20", 0},
+        {"the smallest double", cp::at(0, cp::rotation), "4.940656e-324", 0},
+        {"a plain decimal that underflows", cp::at(0, cp::moment), "1e-400", 0},
     };
     for (const auto &c : cases) {
         std::vector<std::string> v = cp::fresh(2);
@@ -318,7 +321,7 @@ TEST(Restart, AcceptsTheEdgesOfItsRanges)
         v[c.line] = c.text;
         Outcome r = runtolveri("2\n", withcheckpoint(v));
         EXPECT_EQ(r.status, 0) << c.what << ": " << r.err;
-        EXPECT_EQ(r.err, "") << c.what;
+        EXPECT_EQ(r.err, nocodes(c.first, 2)) << c.what;
     }
 }
 
@@ -338,7 +341,7 @@ TEST(Restart, LineEndsOfCarriageReturnAndLineFeed)
     Outcome plain = runtolveri("2\n", withcheckpoint(v));
     ASSERT_EQ(plain.status, 0);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, nocodes(0, 2));
     EXPECT_NE(r.out.find("densities = 1.000000e+06,  2.000000e+06,  "), std::string::npos);
     EXPECT_EQ(r.out, plain.out);
     EXPECT_EQ(r.file("tolveri.txt"), plain.file("tolveri.txt"));

@@ -1,6 +1,6 @@
 // A model set killed at many moments of its run: every kill leaves a whole
 // checkpoint and a whole report, and a restart completes the set with the
-// very report of the uninterrupted run.
+// very report and structure file of the uninterrupted run.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -117,6 +117,8 @@ std::pair<std::string, std::string> resume(const std::string &dir, const std::st
     EXPECT_TRUE(r.err.size() <= all.size() && all.compare(all.size() - r.err.size(), r.err.size(), r.err) == 0)
         << at << ": " << r.err;
     EXPECT_EQ(r.file("tolveri.txt"), whole().file("tolveri.txt"))
+        << at << ": saved at model " << saved[cp::model] << ", model0 " << saved[cp::model0];
+    EXPECT_EQ(r.file("rororiri.txt"), whole().file("rororiri.txt"))
         << at << ": saved at model " << saved[cp::model] << ", model0 " << saved[cp::model0];
     return {saved[cp::model], saved[cp::model0]};
 }

@@ -17,9 +17,16 @@ const std::string chemistrypause = "Enter 1 to continue: ";
 const std::string basicerror = "Entry Error. Defaulting to 6 = on to polytrope modeling.\n";
 
 struct Road {
-    const char *answers; // from the main menu on
-    std::string screen;  // everything after the main menu
+    const char *answers;  // from the main menu on
+    std::string screen;   // everything after the main menu
+    std::string err = ""; // what is said of a menu answer that is no number
 };
+
+// The line of a menu answer that is no number; a pause says nothing of its word.
+std::string noanswer(const std::string &word)
+{
+    return "tolveri: the answer \"" + word + "\" is not a number: taken as 0\n";
+}
 
 void expectroads(const Road *roads, int n)
 {
@@ -27,7 +34,7 @@ void expectroads(const Road *roads, int n)
         Outcome r = runtolveri(roads[k].answers);
         EXPECT_EQ(dialogue(r), roads[k].screen) << "answers \"" << roads[k].answers << "\"";
         EXPECT_EQ(r.status, 0) << "answers \"" << roads[k].answers << "\"";
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.err, roads[k].err) << "answers \"" << roads[k].answers << "\"";
         EXPECT_TRUE(wrotenofile(r)) << "answers \"" << roads[k].answers << "\"";
     }
 }
@@ -43,7 +50,7 @@ TEST(Menus, StarListRepeatsUntilZeroEndsTheProgram)
         {"3\n-7 9.5 0\n", list + list + list + exitline},
         // Truncation toward zero and text both choose 0.
         {"3\n-0.5\n", list + exitline},
-        {"3\nnone\n", list + exitline},
+        {"3\nnone\n", list + exitline, noanswer("none")},
         // Answer 1 runs the DUDI VAROZU; leaving its polytrope section shows the list again.
         {"3\n1\n6\n5\n0\n", list + basicmenu + chemistrymenu + list + exitline},
     };
@@ -58,7 +65,8 @@ TEST(Menus, BasicMenuChoicesAndItsDefault)
         // 0 and text list the stars, pause, and show the menu again.
         {"4\n0\n1\nabc\nx\n7\n",
          basicmenu + startable + basicpause + basicmenu + startable + basicpause + basicmenu +
-             exitline},
+             exitline,
+         noanswer("abc")},
         // Out of range goes on to the polytrope section, as 6 does.
         {"4\n8\n7\n", basicmenu + basicerror + chemistrymenu + exitline},
         {"4\n-1\n7\n", basicmenu + basicerror + chemistrymenu + exitline},
@@ -76,7 +84,8 @@ TEST(Menus, ChemistrySixListsTheStarsAsZeroDoes)
     const Road roads[] = {
         {"4\n6\n0\nx\n6\n0\n7\n",
          basicmenu + chemistrymenu + list + chemistrymenu + list + chemistrymenu + exitline},
-        {"4\n6\nmu\n1\n7\n", basicmenu + chemistrymenu + list + chemistrymenu + exitline},
+        {"4\n6\nmu\n1\n7\n", basicmenu + chemistrymenu + list + chemistrymenu + exitline,
+         noanswer("mu")},
     };
     expectroads(roads, sizeof roads / sizeof roads[0]);
 }

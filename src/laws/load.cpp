@@ -9,6 +9,7 @@
 
 #include "laws/compose.h"
 #include "laws/crust.h"
+#include "laws/fermigas.h"
 #include "laws/interpolation.h"
 #include "laws/polytrope.h"
 #include "laws/presets.h"
@@ -66,10 +67,40 @@ std::string number(double v)
     return text;
 }
 
+// The electron gas's parameters: mu_e, and Salpeter's correction with its Z.
+std::shared_ptr<const Law> electron(const std::string &list, std::string &name)
+{
+    std::string numbers;
+    bool salpeter = false;
+    for (const Word &w : words(list, ",")) {
+        if (w.text == "coulomb=salpeter" && !salpeter)
+            salpeter = true;
+        else
+            numbers += (numbers.empty() ? "" : ",") + w.text;
+    }
+    std::vector<std::string> names = {"mu_e"};
+    if (salpeter)
+        names.push_back("z");
+    auto p = parameters(numbers, names, "electron:mu_e=2 or electron:mu_e=2,coulomb=salpeter,z=6");
+    if (!(p["mu_e"] > 0.0))
+        throw std::invalid_argument("expected mu_e above 0");
+    if (salpeter && !(p["z"] >= 1.0 && p["z"] <= 118.0))
+        throw std::invalid_argument("expected z from 1 to 118");
+    name = "electron gas mu_e = " + number(p["mu_e"]) +
+           (salpeter ? ", Salpeter's correction for Z = " + number(p["z"]) : "");
+    return std::make_shared<FermiGas>(electrongas(p["mu_e"], salpeter ? p["z"] : 0.0));
+}
+
 std::shared_ptr<const Law> form(const std::string &given, std::string &name)
 {
+    if (given == "neutron") {
+        name = "neutron gas";
+        return std::make_shared<FermiGas>(neutrongas());
+    }
     std::size_t colon = given.find(':');
     std::string kind = given.substr(0, colon), list = given.substr(colon + 1);
+    if (kind == "electron")
+        return electron(list, name);
     if (kind == "polytrope") {
         auto p = parameters(list, {"K", "gamma"}, "polytrope:K=100,gamma=2");
         if (!(p["K"] > 0.0))
@@ -145,7 +176,9 @@ Loaded loadlaw(const std::string &given, bool crust)
                 out.law = std::make_shared<Piecewise>(piecewise(n.core));
                 out.name = n.name;
             }
-        bool table = !out.law && given.rfind("polytrope:", 0) != 0 && given.rfind("piecewise:", 0) != 0;
+        bool table = !out.law && given != "neutron";
+        for (const char *kind : {"polytrope:", "piecewise:", "electron:"})
+            table = table && given.rfind(kind, 0) != 0;
         if (!out.law && !table)
             out.law = form(given, out.name);
         if (crust && !table)

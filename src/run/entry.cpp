@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 
 #include "conditioncodes.h"
@@ -10,6 +11,17 @@
 
 namespace {
 
+// Entry takes these values as it always has, and says on stderr what
+// becomes of them.
+void saytaken(const char *what, double v, const char *unit, const char *why, const char *then)
+{
+    std::fprintf(stderr, "tolveri: model %d: %s %g%s %s: taken as typed; %s\n", j, what, v, unit,
+                 why, then);
+}
+
+const char *const unresumable = "no nucleus has it, and a resume of this set from restart.txt "
+                                "refuses it";
+
 // Central density, refused from 1.1e20 g/cm^3 up and asked again.
 void enterdensity()
 {
@@ -19,6 +31,9 @@ void enterdensity()
         std::printf("entered %e.\n", den);
         if (!densityfault(den)) {
             density[j] = den;
+            if (!(den > 0))
+                saytaken("central density", den, " g/cm^3", "is not above 0",
+                         "the model is no star");
             return;
         }
         std::printf("\nError: enter a density < 1.1e20 \n");
@@ -32,6 +47,11 @@ void enterrotation()
     rotation[j] = d * twopi;
     std::printf("entered %e rev/sec\n", d);
     std::printf("        %e rad/sec\n", rotation[j]);
+    if (!std::isfinite(rotation[j]))
+        saytaken("rotation", d, " rev/sec", "is infinite in rad/sec",
+                 rotationfault(rotation[j]) ? "the model is no star, and a resume of this set "
+                                              "from restart.txt refuses it"
+                                            : "the model is no star");
 }
 
 void enterchemistry()
@@ -41,11 +61,15 @@ void enterchemistry()
     d = answer();
     dwarfz[j] = toint(d);
     std::printf("       entered Z = %d for Wigner-Seitz corr.\n", dwarfz[j]);
+    if (const char *why = positivefault(dwarfz[j]))
+        saytaken("Z", dwarfz[j], "", why, unresumable);
     std::printf("Chemistry, atomic number A[C,Mg,Si,S,Fe] = 12.0,24.0,26.0,30.0,56.0\n");
     std::printf("Enter floating-point nuclear A for white dwarf model:  ");
     d = answer();
     dwarfa[j] = d;
     std::printf("       entered A = %lf \n", dwarfa[j]);
+    if (const char *why = positivefault(dwarfa[j]))
+        saytaken("A", dwarfa[j], "", why, unresumable);
 }
 
 void entercondition()

@@ -47,6 +47,7 @@ void setdef()
 
 void changedefaults()
 {
+    guardentry();
     static const char *const steptable[] = {
         "   For          ro < 10**9,  dr = 10.0 km/(step divisor).\n",
         "   For 10**9  < ro < 10**10, dr =  5.0 km/(step divisor).\n",
@@ -73,6 +74,9 @@ void changedefaults()
         d = answer();
         cutwarning("step limit", d);
         looplim = toint(d);
+        if (looplim <= 0)
+            std::fprintf(stderr, "tolveri: step limit %d is not above 0: taken as typed; no model "
+                                 "takes a step\n", looplim);
         // The radial step is divided by the divisor, so it must be 1 or more.
         for (;;) {
             std::printf("\nEnter radial step integer divisor, 1,2,3,4,5,... ");

@@ -52,16 +52,8 @@ void processlist()
 
 void process()
 {
-    // The screen block looks the same either way; only the pressure line of
-    // the report tells a model cut short, so it is said at once. A code
-    // that runs no integrator has no step limit to reach.
-    bool integrated = starcal();
-    if (integrated && steps[m] == looplim && pflagx[m] == 0)
-        std::fprintf(stderr,
-                     "tolveri: model %d (central density %e g/cm^3, code %d) stopped at the step "
-                     "limit of %d before its surface; a larger step limit or a smaller step divisor "
-                     "lets it reach it\n",
-                     m, density[m], condition[m], looplim);
+    starcal();
+    warnmodel();
     model0 = 0;
     // During the checkpoint j counts the finished models, which the report
     // lists, while the restart file carries the whole set from jsave.

@@ -362,10 +362,12 @@ void save()
 {
     std::printf("BUILDING RESTART SAVE FILE at model %d of %d.\n", m, jsave);
     std::printf("DO NOT INTERRUPT UNTIL RESTART FILE CONSTRUCTED.\n");
+    structflush();
     std::FILE *f = openwhole(restartname);
     if (f)
         std::fputs(checkpointtext().c_str(), f);
-    closewhole(f, restartname);
+    if (closewhole(f, restartname))
+        entrysaved();
     std::printf("RESTART FILE CONSTRUCTED for model %d of %d.\n", m, j);
 }
 
@@ -391,11 +393,11 @@ void restore()
     j = jsave;
     echo();
     std::printf("MACHINE STATE RESTORED.  RESTARTING:\n\n");
-    structresume();
     // A file saved after a model names that finished model; one saved at
     // the end of entry names the first model to run.
     if (model0 == 0)
         ++m;
+    structresume(m);
     processlist();
     file_list();
     std::printf("Series End.  ");

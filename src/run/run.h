@@ -18,6 +18,11 @@ void processlist();
 // Integrates model m and checkpoints: the report of the finished models
 // without echo, then the restart file.
 void process();
+// What the screen block of model m cannot show, said on stderr once it is
+// integrated, one line each: a condition code that does not exist, a model
+// cut short by the step limit (the report's pressure line alone tells
+// it), results that are not numbers.
+void warnmodel();
 // Stores radius and mass 1 for model m and calls the integrator its
 // condition code selects; codes outside 0 to 17 run none. True when an
 // integrator ran.
@@ -25,8 +30,16 @@ bool starcal();
 // Rewrites tolveri.txt whole for models 0 to j-1 and the inputs of the set,
 // echoing it on the screen when video is 1.
 void file_list();
-// Rewrites restart.txt whole from the run state and the set.
+// Rewrites restart.txt whole from the run state and the set; the first
+// time it succeeds, the set being typed is saved.
 void save();
+// A new set lives only in memory until save() puts it into restart.txt: an
+// interruption (SIGINT, SIGTERM, SIGHUP) before that ends the run as it
+// always has, after one line on stderr saying that the set was lost and
+// what answer 2 would resume instead. guardentry() begins that, at the
+// start of the option dialogue; entrysaved() ends it.
+void guardentry();
+void entrysaved();
 // Main-menu answer 2: reads restart.txt, resumes the set and ends the
 // program; refuses a file that is no checkpoint with status 1.
 [[noreturn]] void restore();

@@ -55,6 +55,6 @@ void bcprobe(double bc, std::int16_t i)
     if (bc > 0) {
         std::printf("Error at probe[%d], bc > 0.0.", i);
         std::printf("Enter 1 to proceed :");
-        d = answer();
+        d = anyanswer();
     }
 }

@@ -15,6 +15,10 @@ void distancecal()
         std::printf(" Alpha Centauri -> 0.753 seconds of arc.\n");
         std::printf("\nEnter the floating-point parallax in seconds of arc: ");
         double parallax = answer();
+        if (parallax < 0)
+            std::fprintf(stderr, "tolveri: parallax %g seconds of arc is below 0: taken as typed, "
+                                 "so the distances below are too\n",
+                         parallax);
         if (parallax == 0) {
             std::printf("\nNo distance: a parallax of 0 seconds of arc.\n\n");
         } else {

@@ -79,6 +79,10 @@ void standardmodel(std::int16_t chemsw)
         yhelium = answer();
         std::printf("Entered %f\n", yhelium);
         zheavy = 1 - xhydro - yhelium;
+        if (zheavy < 0)
+            std::fprintf(stderr, "tolveri: X %g and Y %g add up to more than 1: taken as typed, "
+                                 "and mu is computed with Z = 1 - X - Y = %g\n",
+                         xhydro, yhelium, zheavy);
         std::printf("\nAssume heavy element abundance 1 - X - Y = %f\n\n", zheavy);
         muinv = 2.0 * xhydro + 0.75 * yhelium + 0.5 * zheavy;
         if (muinv < 0)

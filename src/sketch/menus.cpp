@@ -101,7 +101,7 @@ void polytrope()
             sublist();
             // A pause: whatever is typed, the menu comes back.
             std::printf("Enter 1 continue: ");
-            d = answer();
+            d = anyanswer();
         }
         if (basicsw == 1)
             distancecal();
@@ -141,7 +141,7 @@ void polytrope()
         if (chemsw == 0 || chemsw == 6) {
             sublist();
             std::printf("Enter 1 to continue: ");
-            d = answer();
+            d = anyanswer();
         }
         if (chemsw == 5)
             pselect = 0;

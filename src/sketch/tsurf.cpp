@@ -35,5 +35,5 @@ void tsurf()
     showlines(lines);
     // A pause: whatever is typed, the menu comes back.
     std::printf("ENTER 1 to continue: ");
-    d = answer();
+    d = anyanswer();
 }

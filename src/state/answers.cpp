@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,6 +16,46 @@ namespace {
 constexpr long long bound = 1000000000000LL;
 
 long long bounded(long long v) { return v > bound ? bound : (v < -bound ? -bound : v); }
+
+// The word as a message quotes it: at most 40 characters, a control
+// character or a byte beyond ASCII as \xNN, so that the terminal shows it
+// and runs none of it.
+std::string quoted(const char *word, bool cut)
+{
+    std::string text = "\"";
+    int shown = 0;
+    for (const char *at = word; *at && shown < 40; ++at, ++shown) {
+        unsigned char ch = static_cast<unsigned char>(*at);
+        if (ch < 0x20 || ch >= 0x7f) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02x", ch);
+            text += code;
+        } else {
+            text += static_cast<char>(ch);
+        }
+    }
+    if (cut || word[shown] != '\0')
+        text += "...";
+    return text + "\"";
+}
+
+// Says on stderr when the number an answer gives is not the word typed:
+// a word that is not wholly a number, or a number beyond the range of
+// doubles either way. `nearest` is the number's nearest double, `v` what
+// the answer gives.
+void saytaken(const Decimal &number, bool whole, bool cut, double nearest, double v)
+{
+    const char *why = nullptr;
+    if (!whole || !number.complete())
+        why = "is not a number";
+    else if (std::isinf(nearest))
+        why = "is beyond the range of numbers";
+    else if (nearest == 0 && number.count > 0)
+        why = "is below the smallest number above 0";
+    if (why)
+        std::fprintf(stderr, "tolveri: the answer %s %s: taken as %g\n",
+                     quoted(value, cut).c_str(), why, v);
+}
 
 double clamped(double v)
 {
@@ -114,7 +155,11 @@ double wordvalue(const std::string &word)
     return clamped(number.nearest());
 }
 
-double answer()
+namespace {
+
+// The next word, as answer() reads it; `remark` says when its number is not
+// the word typed.
+double nextanswer(bool remark)
 {
     std::fflush(stdout);
     int ch = std::getchar();
@@ -127,17 +172,30 @@ double answer()
     }
     Decimal number;
     bool innumber = true;
+    bool cut = false;
     std::size_t typed = 0;
     while (ch != EOF && !std::isspace(ch)) {
         if (typed < sizeof value - 1)
             value[typed++] = static_cast<char>(ch);
+        else
+            cut = true;
         if (innumber)
             innumber = number.take(static_cast<char>(ch));
         ch = std::getchar();
     }
     value[typed] = '\0';
-    return clamped(number.nearest());
+    double nearest = number.nearest();
+    double v = clamped(nearest);
+    if (remark)
+        saytaken(number, innumber, cut, nearest, v);
+    return v;
 }
+
+} // namespace
+
+double answer() { return nextanswer(true); }
+
+double anyanswer() { return nextanswer(false); }
 
 std::int16_t toint(double v)
 {

@@ -36,9 +36,13 @@ struct Decimal {
 };
 
 // Flushes stdout, reads the next word into `value` and returns its number.
-// A word of any length is consumed whole in bounded memory. Ends the
+// A word of any length is consumed whole in bounded memory. A word that is
+// not wholly a number, or a number beyond the range of doubles, is taken
+// all the same, and one line on stderr says what it was taken as. Ends the
 // process with status 1 when stdin ends before a word arrives.
 double answer();
+// The same for a pause, where any word goes on: nothing is said of it.
+double anyanswer();
 
 // The number a word stands for: its longest decimal prefix, 0 without one,
 // finite always (a decimal number beyond the double range gives +-DBL_MAX).
