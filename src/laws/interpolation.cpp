@@ -140,11 +140,15 @@ double Tabulated::pressure(double rho) const
     while (k > 0 && lnrho < segments_[k].lnrho.front())
         --k;
     const Segment &s = segments_[k];
-    // Between the two phases' densities the matter is mixed, at the
-    // transition's pressure.
-    if (lnrho > s.lnrho.back() && k + 1 < segments_.size())
-        return s.highest;
-    return std::exp(s.pressure.eval(lnrho));
+    double p = std::exp(s.pressure.eval(lnrho));
+    // A phase below a transition ends just under the transition's
+    // pressure, where at() gives that phase: its own densities, and the
+    // mixed ones above them, which no star holds at its centre, name stars
+    // of that phase, the mixed ones its last.
+    if (k + 1 < segments_.size())
+        p = lnrho >= s.lnrho.back() ? std::nextafter(s.highest, 0.0)
+                                    : std::min(p, std::nextafter(s.highest, 0.0));
+    return p;
 }
 
 std::vector<double> Tabulated::joints() const
@@ -152,6 +156,16 @@ std::vector<double> Tabulated::joints() const
     std::vector<double> out;
     for (std::size_t k = segments_.size(); k-- > 1;)
         out.push_back(segments_[k].lowest);
+    return out;
+}
+
+std::vector<Tabulated::Node> Tabulated::lightest() const
+{
+    const Segment &s = segments_.front();
+    std::vector<Node> out;
+    for (std::size_t k = 0; k < s.lnp.size(); ++k)
+        out.push_back({std::exp(s.lnp[k]), std::exp(s.lnrho[k])});
+    out.front().p = s.lowest;
     return out;
 }
 

@@ -164,15 +164,16 @@ Loaded loadlaw(const std::string &given, bool crust)
         }
         Rows rows = tablerows(given, out.name);
         checkrows(rows);
-        auto tabulated = std::make_shared<Tabulated>(rows);
-        if (int line = acausal(rows))
-            out.warnings.push_back(rows.file + ":" + std::to_string(line) +
-                                   ": the sound speed exceeds c from the row before to this one; "
-                                   "stars whose centre lies above it are not causal");
+        out.warnings = doubts(rows);
+        out.coarse = coarse(rows);
         if (crust) {
-            out.law = std::make_shared<Crusted>(tabulated);
+            auto crusted = std::make_shared<Crusted>(rows);
+            out.join = crusted->join();
+            out.warnings.push_back(joinnote(crusted->join(), rows));
+            out.law = crusted;
             out.name += " on the SLy crust fit";
         } else {
+            auto tabulated = std::make_shared<Tabulated>(rows);
             out.law = tabulated;
             if (tabulated->surface() > crustless)
                 out.warnings.push_back(rows.file + ": the lowest pressure is " +
