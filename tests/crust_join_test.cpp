@@ -70,40 +70,52 @@ laws::Loaded crusted(const std::string &file)
 
 // The SLy core from 2e14 g/cm^3, above the law's own join, continued by
 // its index 3.005 meets the crust fit where SLy's core does: the stars of
-// the whole law, central density by central density, within 1e-4 in mass
-// and radius; the density never rises outward across the join (nor
-// anywhere but at the crust fit's own divisions, whose published pressures
-// meet to 1e-4).
+// the whole law, central density by central density, within 1e-4 in mass,
+// baryon mass and radius; the density never rises outward across the join
+// (nor anywhere but at the crust fit's own divisions, whose published
+// pressures meet to 1e-4). Without its densities the core meets the fit
+// in P(e) at the same place, where SLy's energy density is continuous,
+// and takes the fit's density there.
 TEST(CrustJoin, TheSlyCoreOnTheCrustFitGivesTheWholeLawsStars)
 {
     laws::Piecewise sly = laws::piecewise(laws::presets().laws.front().core);
-    std::string file = cgs(samples(sly, 2e14, 3e15, 50), "core.txt");
-    laws::Loaded l = crusted(file);
-    ASSERT_TRUE(l.law && l.join);
+    std::vector<Sample> rows = samples(sly, 2e14, 3e15, 50);
     double rho = meeting(slyk, slygamma);
-    EXPECT_EQ(l.join->how, laws::Join::continued);
-    EXPECT_LT(relative(l.join->index, slygamma), 1e-9);
-    EXPECT_LT(relative(l.join->denser, rho), 1e-9);
-    EXPECT_LT(relative(l.join->lighter, l.join->denser), 1e-12);
-    EXPECT_LT(relative(l.join->pressure, slyk * std::pow(rho, slygamma)), 1e-9);
-    ASSERT_EQ(l.warnings.size(), 2u); // the sound speed passes c at the top, and the join
-    EXPECT_EQ(l.warnings[1].rfind(file + ":3: the table and the SLy crust fit cross nowhere within the "
-                                         "table; its lowest rows, continued below this one by their "
-                                         "own index 3.005, cross it at ", 0),
-              0u)
-        << l.warnings[1];
+    for (bool density : {true, false}) {
+        std::string file = density ? cgs(rows, "core.txt")
+                                   : tablefile("core.txt", "e[g/cm3] p[dyn/cm2]", rows, [](const Sample &s) {
+                                         return exact(s.e) + " " + exact(s.p) + "\n";
+                                     });
+        laws::Loaded l = crusted(file);
+        ASSERT_TRUE(l.law && l.join);
+        // The first law's densities hold to 1e-8 of themselves.
+        double within = density ? 1e-9 : 1e-7;
+        EXPECT_EQ(l.join->how, laws::Join::continued);
+        EXPECT_LT(relative(l.join->index, slygamma), within);
+        EXPECT_LT(relative(l.join->denser, rho), within);
+        EXPECT_LT(relative(l.join->lighter, l.join->denser), 1e-12);
+        EXPECT_LT(relative(l.join->pressure, slyk * std::pow(rho, slygamma)), within);
+        ASSERT_EQ(l.warnings.size(), 2u); // the sound speed passes c at the top, and the join
+        EXPECT_EQ(l.warnings[1].rfind(file + ":3: the table and the SLy crust fit cross nowhere within "
+                                             "the table; its lowest rows, continued below this one by "
+                                             "their own index 3.005, cross it at ", 0),
+                  0u)
+            << l.warnings[1];
 
-    Solve how;
-    for (double centre : {5e14, 8e14, 1e15, 2e15}) {
-        std::vector<ProfilePoint> profile;
-        ConvergedResult table = solvelaw(*l.law, centre, how, &profile), law = solvelaw(sly, centre, how);
-        ASSERT_TRUE(table.surface && law.surface) << centre;
-        EXPECT_LT(relative(table.radius, law.radius), 1e-4) << centre;
-        EXPECT_LT(relative(table.mass, law.mass), 1e-4) << centre;
-        for (std::size_t k = 1; k < profile.size(); ++k) {
-            double inner = profile[k - 1].density, outer = profile[k].density;
-            EXPECT_LE(outer, inner > 1e13 ? inner : inner * (1 + 1e-4))
-                << centre << " at " << profile[k].radius << " km";
+        Solve how;
+        for (double centre : {5e14, 8e14, 1e15, 2e15}) {
+            std::vector<ProfilePoint> profile;
+            ConvergedResult table = solvelaw(*l.law, centre, how, &profile);
+            ConvergedResult law = solvelaw(sly, centre, how);
+            ASSERT_TRUE(table.surface && law.surface) << centre;
+            EXPECT_LT(relative(table.radius, law.radius), 1e-4) << centre;
+            EXPECT_LT(relative(table.mass, law.mass), 1e-4) << centre;
+            EXPECT_LT(relative(table.baryonmass, law.baryonmass), 1e-4) << centre;
+            for (std::size_t k = 1; k < profile.size(); ++k) {
+                double inner = profile[k - 1].density, outer = profile[k].density;
+                EXPECT_LE(outer, inner > 1e13 ? inner : inner * (1 + 1e-4))
+                    << centre << " at " << profile[k].radius << " km";
+            }
         }
     }
 }
@@ -142,7 +154,8 @@ TEST(CrustJoin, APolytropeJoinsWhereItCrossesTheCrustFitWithinTheTableOrBelowIt)
 // A table lighter than the crust fit at its first pressure that crosses it
 // nowhere, continued or not, meets it there with the density rising, as at
 // a phase transition: a central density in the gap names the crust's last
-// star, its centre just under the join.
+// star, its centre just under the join. A table without densities takes
+// them from the jump by the first law.
 TEST(CrustJoin, ATableLighterThanTheCrustFitMeetsItWithADensityJump)
 {
     double p1 = 0.5 * crustk * std::pow(1e14, crustgamma);
@@ -169,8 +182,19 @@ TEST(CrustJoin, ATableLighterThanTheCrustFitMeetsItWithADensityJump)
     ASSERT_TRUE(star.surface);
     EXPECT_LT(star.centralpressure, p1);
     EXPECT_LT(relative(star.centralpressure, p1), 1e-15);
-    double crust = laws::crustfit().at(p1, laws::Side::lighter).energy * light2;
-    EXPECT_LT(relative(star.centralenergydensity, crust), 1e-12);
+    laws::State crust = laws::crustfit().at(p1, laws::Side::lighter);
+    EXPECT_LT(relative(star.centralenergydensity, crust.energy * light2), 1e-12);
+
+    // Without its densities the table takes the first law's across the
+    // jump, d ln n = de / (e + P/c^2) at one pressure.
+    std::vector<Sample> rows = power(p1 / 1e28, 2.0, 1e14, 10, 0.02);
+    laws::Loaded bare = crusted(tablefile("e.txt", "e[g/cm3] p[dyn/cm2]", rows, [](const Sample &s) {
+        return exact(s.e) + " " + exact(s.p) + "\n";
+    }));
+    ASSERT_TRUE(bare.law && bare.join);
+    EXPECT_EQ(bare.join->how, laws::Join::jumped);
+    double pc2 = p1 / light2;
+    EXPECT_LT(relative(bare.join->denser, crust.density * (rows[0].e + pc2) / (crust.energy + pc2)), 1e-12);
 }
 
 // A table heavier than the crust fit at its first pressure whose

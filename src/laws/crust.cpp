@@ -1,5 +1,6 @@
 #include "laws/crust.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "laws/figure.h"
@@ -9,28 +10,29 @@ namespace laws {
 
 namespace {
 
-// Above the crust fit at p: the density of `upper` there at least the
-// fit's, so that the density rises with the pressure across a join at p.
-bool ahead(const Law &upper, const Law &crust, double p)
+// Above the crust fit at p in the quantity `by` (the density, or the
+// energy density): `upper`'s there at least the fit's, so that it rises
+// with the pressure across a join at p.
+bool ahead(const Law &upper, const Law &crust, double p, double State::*by)
 {
-    return upper.at(p, Side::denser).density >= crust.at(p, Side::lighter).density;
+    return upper.at(p, Side::denser).*by >= crust.at(p, Side::lighter).*by;
 }
 
 // The pressure between pa and pb, where `upper` is ahead of the crust fit
 // at one end and not at the other, at which the two cross: to the last
 // bit, on the side where upper is ahead.
-double crossing(const Law &upper, const Law &crust, double pa, double pb)
+double crossing(const Law &upper, const Law &crust, double pa, double pb, double State::*by)
 {
-    bool a = ahead(upper, crust, pa);
+    bool a = ahead(upper, crust, pa, by);
     for (;;) {
         double m = std::sqrt(pa) * std::sqrt(pb);
         if (!(m > pa && m < pb))
             m = pa + 0.5 * (pb - pa);
         if (!(m > pa && m < pb))
             break;
-        (ahead(upper, crust, m) == a ? pa : pb) = m;
+        (ahead(upper, crust, m, by) == a ? pa : pb) = m;
     }
-    return ahead(upper, crust, pa) ? pa : pb;
+    return ahead(upper, crust, pa, by) ? pa : pb;
 }
 
 } // namespace
@@ -38,11 +40,33 @@ double crossing(const Law &upper, const Law &crust, double pa, double pb)
 Crusted::Crusted(const Rows &rows)
     : crust_(crustfit()), table_(std::make_shared<Tabulated>(rows)), first_(table_->surface())
 {
+    if (rows.density) {
+        meet(rows, &State::density);
+        return;
+    }
+    meet(rows, &State::energy);
+    // d ln n = d e / (e + P/c^2) across the join at one pressure: the same
+    // density where the energy density is the same.
+    double pc2 = join_.pressure / (todaysconstants().c * todaysconstants().c);
+    State crust = crust_.at(join_.pressure, Side::lighter);
+    State upper = at(join_.pressure, Side::denser);
+    double scale = crust.density * (upper.energy + pc2) / (crust.energy + pc2) / upper.density;
+    table_ = std::make_shared<Tabulated>(rows, scale);
+    State top = table_->at(first_, Side::denser);
+    from_ = top.density;
+    if (below_)
+        below_ = continuation(first_, top.density, top.energy, join_.index);
+    join_.lighter = crust.density;
+    join_.denser = at(join_.pressure, Side::denser).density;
+}
+
+void Crusted::meet(const Rows &rows, double State::*by)
+{
     // Where the two cross within the table's lightest phase, row by row.
     std::vector<Tabulated::Node> nodes = table_->lightest();
     for (std::size_t k = 1; k < nodes.size(); ++k)
-        if (ahead(*table_, crust_, nodes[k - 1].p) != ahead(*table_, crust_, nodes[k].p)) {
-            first_ = crossing(*table_, crust_, nodes[k - 1].p, nodes[k].p);
+        if (ahead(*table_, crust_, nodes[k - 1].p, by) != ahead(*table_, crust_, nodes[k].p, by)) {
+            first_ = crossing(*table_, crust_, nodes[k - 1].p, nodes[k].p, by);
             from_ = table_->at(first_, Side::denser).density;
             join_ = {Join::crossed, first_, crust_.at(first_, Side::lighter).density, from_, 0.0};
             return;
@@ -60,25 +84,26 @@ Crusted::Crusted(const Rows &rows)
                 down.push_back(p);
         down.push_back(crust_.pressure(1.0));
         for (std::size_t k = 1; k < down.size(); ++k)
-            if (ahead(*below_, crust_, down[k]) != ahead(*below_, crust_, down[k - 1])) {
-                double p = crossing(*below_, crust_, down[k], down[k - 1]);
+            if (ahead(*below_, crust_, down[k], by) != ahead(*below_, crust_, down[k - 1], by)) {
+                double p = crossing(*below_, crust_, down[k], down[k - 1], by);
                 join_ = {Join::continued, p, crust_.at(p, Side::lighter).density,
                          below_->at(p, Side::denser).density, gamma};
                 return;
             }
         below_.reset();
     }
-    double lighter = crust_.at(first_, Side::lighter).density;
-    if (lighter > top.density)
+    State crust = crust_.at(first_, Side::lighter);
+    if (crust.*by > top.*by)
         throw Unreadable(rows.file, rows.rows.front().line, 0,
                          "the table and the SLy crust fit cross nowhere, even with its lowest rows "
                          "continued below this one by their own index " + figure(gamma) +
-                             "; joined at this row's pressure the density would fall with the "
-                             "pressure, from the crust fit's " + figure(lighter) + " to the table's " +
-                             figure(top.density) +
+                             "; joined at this row's pressure the " +
+                             (by == &State::density ? "density" : "energy density") +
+                             " would fall with the pressure, from the crust fit's " +
+                             figure(crust.*by) + " to the table's " + figure(top.*by) +
                              " g/cm^3: give the table rows down to where it meets the crust fit, or "
                              "leave out --crust");
-    join_ = {Join::jumped, first_, lighter, top.density, gamma};
+    join_ = {Join::jumped, first_, crust.density, top.density, gamma};
 }
 
 double Crusted::pressure(double rho) const
@@ -98,8 +123,13 @@ State Crusted::at(double p, Side side) const
 {
     if (p > first_ || (p == first_ && side == Side::denser))
         return table_->at(p, side);
-    if (below_ && (p > join_.pressure || (p == join_.pressure && side == Side::denser)))
-        return below_->at(p, side);
+    if (below_ && (p > join_.pressure || (p == join_.pressure && side == Side::denser))) {
+        // The continuation meets the table's first row to the rounding of
+        // its power; never above it.
+        State s = below_->at(p, side);
+        s.density = std::min(s.density, from_);
+        return s;
+    }
     return crust_.at(p, side);
 }
 

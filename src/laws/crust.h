@@ -7,7 +7,10 @@
 // fit. Where that crosses nowhere either, the two meet at the table's
 // first pressure with a jump of the density, as at a phase transition;
 // unless the jump would make the density fall with the pressure, which no
-// matter does: such a table is refused.
+// matter does: such a table is refused. A table without densities has them
+// from the first law up to a factor: it meets the fit where the two cross
+// in P(e), the factor making the densities there the fit's (or, at a jump,
+// the first law's across it).
 #pragma once
 
 #include <memory>
@@ -48,6 +51,9 @@ public:
     const Join &join() const { return join_; }
 
 private:
+    // The join where the two cross in P of the state's quantity `by`.
+    void meet(const Rows &rows, double State::*by);
+
     Piecewise crust_;
     std::shared_ptr<const Tabulated> table_;
     std::optional<Piecewise> below_; // the continuation, where there is one

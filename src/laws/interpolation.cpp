@@ -55,7 +55,7 @@ Tabulated::Curve Tabulated::curve(const std::vector<double> &x, const std::vecto
     return c;
 }
 
-Tabulated::Tabulated(const Rows &t)
+Tabulated::Tabulated(const Rows &t, double scale)
 {
     // The phases: rows of rising pressure, parted where rows share one;
     // the rows inside a transition are mixed phase, which no star holds.
@@ -81,7 +81,7 @@ Tabulated::Tabulated(const Rows &t)
 
     double c2 = todaysconstants().c * todaysconstants().c;
     gsl_integration_glfixed_table *table = gsl_integration_glfixed_table_alloc(legendre);
-    double lnn = std::log(t.rows.front().e.value); // epsilon = rho c^2 at the first row
+    double lnn = std::log(t.rows.front().e.value * scale); // epsilon = rho c^2 at the first row
     for (const auto &phase : phases) {
         Segment s;
         for (const Row *r : phase) {
@@ -109,7 +109,7 @@ Tabulated::Tabulated(const Rows &t)
         s.lightest = t.density ? phase.front()->density.value : std::exp(s.lnrho.front());
         s.densest = t.density ? phase.back()->density.value : std::exp(s.lnrho.back());
         if (segments_.empty() && !t.density)
-            s.lightest = t.rows.front().e.value;
+            s.lightest = t.rows.front().e.value * scale;
         segments_.push_back(s);
     }
     gsl_integration_glfixed_table_free(table);

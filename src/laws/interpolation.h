@@ -25,8 +25,8 @@ class Tabulated : public Law {
 public:
     // Rows that passed checkrows. Without their densities, the density
     // follows from the first law, d ln n = d epsilon / (epsilon + P), from
-    // epsilon = rho c^2 at the first row.
-    explicit Tabulated(const Rows &t);
+    // epsilon = rho c^2 at the first row, times `scale`.
+    explicit Tabulated(const Rows &t, double scale = 1.0);
 
     double pressure(double rho) const override;
     State at(double p, Side side) const override;
