@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "converged/converged.h"
 #include "harness.h"
 #include "lawtables.h"
 #include "laws/figure.h"
@@ -213,4 +214,54 @@ TEST(LawsChecks, CoarseRowsAndKinksAreNamed)
     double joinp = 3.99874e-8 * light2 * std::pow(joinrho, 1.35692);
     EXPECT_LT(k.lo, joinp);
     EXPECT_GT(k.hi, joinp);
+}
+
+// The table on its even rows and on its odd rows estimates its
+// interpolation's error: at 40 rows a decade, SLy's stars from 2e14 to
+// 2.5e15 g/cm^3, some with their centre a row from the core's divisions,
+// differ from the table's on one of its halves by more than from the law's
+// at 800 rows a decade, in mass, radius and tidal deformability. A phase
+// transition keeps its rows in both halves, and its joint.
+TEST(LawsChecks, TheTablesHalvesEstimateItsInterpolationsError)
+{
+    auto cgs = [](const std::vector<Sample> &rows) {
+        return tablefile("s.txt", "rho[g/cm3] e[g/cm3] p[dyn/cm2]", rows, [](const Sample &s) {
+            return exact(s.rho) + " " + exact(s.e) + " " + exact(s.p) + "\n";
+        });
+    };
+    laws::Loaded coarse = laws::loadlaw(cgs(samples(sly(), 1e5, 3e15, 40)), false);
+    laws::Loaded fine = laws::loadlaw(cgs(samples(sly(), 1e5, 3e15, 800)), false);
+    ASSERT_TRUE(coarse.law && fine.law);
+    ASSERT_EQ(coarse.halves.size(), 2u);
+    Solve how;
+    using Of = std::pair<const char *, double ConvergedResult::*>;
+    for (int k = 0; k <= 50; ++k) {
+        double centre = 2e14 * std::pow(10.0, 0.022 * k);
+        ConvergedResult table = solvelaw(*coarse.law, centre, how), truth = solvelaw(*fine.law, centre, how);
+        ConvergedResult even = solvelaw(*coarse.halves[0], centre, how);
+        ConvergedResult odd = solvelaw(*coarse.halves[1], centre, how);
+        for (auto [name, of] : {Of{"mass", &ConvergedResult::mass}, Of{"radius", &ConvergedResult::radius},
+                                Of{"lambda", &ConvergedResult::lambda}}) {
+            double estimate = std::fmax(std::fabs(even.*of - table.*of), std::fabs(odd.*of - table.*of));
+            EXPECT_GE(estimate, std::fabs(table.*of - truth.*of)) << name << " at " << centre;
+        }
+    }
+
+    std::vector<Sample> rows = samples(sly(), 1e5, 5e14, 40);
+    Sample top = rows.back();
+    for (double f : {1.1, 1.3, 1.5})
+        rows.push_back({top.rho * f, top.e * f, top.p});
+    for (int k = 1; k <= 9; ++k)
+        rows.push_back({rows.back().rho * 1.02, rows.back().e * 1.05, top.p * (1 + 0.1 * k)});
+    laws::Loaded hybrid = laws::loadlaw(cgs(rows), false);
+    ASSERT_TRUE(hybrid.law) << hybrid.error;
+    std::vector<laws::Joint> joints = laws::jointsof(*hybrid.law);
+    ASSERT_EQ(joints.size(), 1u);
+    for (const auto &half : hybrid.halves) {
+        std::vector<laws::Joint> kept = laws::jointsof(*half);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].pressure, joints[0].pressure);
+        EXPECT_EQ(kept[0].lighter, joints[0].lighter);
+        EXPECT_EQ(kept[0].denser, joints[0].denser);
+    }
 }

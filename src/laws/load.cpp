@@ -171,10 +171,14 @@ Loaded loadlaw(const std::string &given, bool crust)
             out.join = crusted->join();
             out.warnings.push_back(joinnote(crusted->join(), rows));
             out.law = crusted;
+            for (int offset : {0, 1})
+                out.halves.push_back(std::make_shared<Crusted>(everysecond(rows, offset)));
             out.name += " on the SLy crust fit";
         } else {
             auto tabulated = std::make_shared<Tabulated>(rows);
             out.law = tabulated;
+            for (int offset : {0, 1})
+                out.halves.push_back(std::make_shared<Tabulated>(everysecond(rows, offset)));
             if (tabulated->surface() > crustless)
                 out.warnings.push_back(rows.file + ": the lowest pressure is " +
                                        number(tabulated->surface()) +
@@ -182,6 +186,7 @@ Loaded loadlaw(const std::string &given, bool crust)
         }
     } catch (const std::exception &e) {
         out.law.reset();
+        out.halves.clear();
         out.error = (dynamic_cast<const Unreadable *>(&e) ? "" : given + ": ") + e.what();
     }
     return out;

@@ -47,10 +47,10 @@ void checkrows(const Rows &t);
 std::vector<std::string> doubts(const Rows &t);
 
 // A stretch of rows that the interpolation carries coarsely: fewer than
-// 100 rows a decade of the density (of the energy density where the table
-// has no densities), or a kink, where the local index d ln P / d ln rho
-// changes by more than 0.5 from one interval to the next. A star whose
-// centre lies in it may be off by a percent.
+// 100 rows a decade of the density, or a kink, where the local index
+// d ln P / d ln rho changes by more than 0.5 from one interval to the next
+// (of the energy density, and d ln P / d ln e, where the table has no
+// densities). A star whose centre lies in it may be off by a percent.
 struct Coarse {
     int from, to;  // the lines of its first and last rows
     double lo, hi; // their pressures, dyn/cm^2
@@ -60,5 +60,13 @@ struct Coarse {
 // The coarse stretches of the rows, from the lowest pressure up; the
 // intervals of a phase transition, which keep one pressure, are none.
 std::vector<Coarse> coarse(const Rows &t);
+
+// The rows with every second row of each phase left out, from its second
+// (offset 0) or its first (offset 1), its first and last kept, and every
+// row of a phase transition: the same table at half its rows a decade.
+// The larger difference of the two halves' stars from the whole table's
+// estimates the error of its interpolation; one half alone may
+// underestimate it where the law has a kink a row from a star's centre.
+Rows everysecond(const Rows &t, int offset);
 
 } // namespace laws
