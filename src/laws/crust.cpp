@@ -87,7 +87,7 @@ void Crusted::meet(const Rows &rows, double State::*by)
             if (ahead(*below_, crust_, down[k], by) != ahead(*below_, crust_, down[k - 1], by)) {
                 double p = crossing(*below_, crust_, down[k], down[k - 1], by);
                 join_ = {Join::continued, p, crust_.at(p, Side::lighter).density,
-                         below_->at(p, Side::denser).density, gamma};
+                         std::min(below_->at(p, Side::denser).density, from_), gamma};
                 return;
             }
         below_.reset();
@@ -123,14 +123,16 @@ State Crusted::at(double p, Side side) const
 {
     if (p > first_ || (p == first_ && side == Side::denser))
         return table_->at(p, side);
+    // The continuation meets the table's first row, and the crust fit the
+    // side above the join, to the rounding of their powers: never denser.
     if (below_ && (p > join_.pressure || (p == join_.pressure && side == Side::denser))) {
-        // The continuation meets the table's first row to the rounding of
-        // its power; never above it.
         State s = below_->at(p, side);
         s.density = std::min(s.density, from_);
         return s;
     }
-    return crust_.at(p, side);
+    State s = crust_.at(p, side);
+    s.density = std::min(s.density, join_.denser);
+    return s;
 }
 
 std::vector<double> Crusted::joints() const
