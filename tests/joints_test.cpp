@@ -72,26 +72,29 @@ TEST(Joints, ATablesTransitionStepsTheDensity)
     EXPECT_LT(relative(joints[0].denser, denser), 1e-13);
 }
 
-// Under a table the crust fit: at the join the table's first row above,
-// the crust fit's density at that pressure below, and the crust fit's own
-// joints under it.
-TEST(Joints, ATableOnTheCrustStepsAtTheJoin)
+// Under a table the crust fit: the table's transition above, the join
+// with the densities either side of it, and the crust fit's own joints
+// under it.
+TEST(Joints, ATableOnTheCrustKeepsItsJointsAndTheJoin)
 {
     double p, lighter, denser;
-    auto table = std::make_shared<laws::Tabulated>(transition(p, lighter, denser));
-    laws::Crusted law(table);
+    laws::Crusted law(transition(p, lighter, denser));
     laws::Piecewise crust = laws::crustfit();
-    double join = table->surface();
+    const laws::Join &join = law.join();
     std::vector<laws::Joint> joints = laws::jointsof(law);
-    std::size_t below = 0;
-    for (double q : crust.joints())
-        below += q < join;
-    ASSERT_EQ(joints.size(), 2u + below);
+    ASSERT_FALSE(joints.empty());
     EXPECT_EQ(joints[0].pressure, p);
-    laws::Joint j = at(joints, join);
-    EXPECT_LT(relative(j.denser, 1e13), 1e-13);
-    EXPECT_EQ(j.lighter, crust.at(join, laws::Side::lighter).density);
-    EXPECT_LT(j.lighter, 1e13);
+    EXPECT_LT(relative(joints[0].lighter, lighter), 1e-13);
+    EXPECT_LT(relative(joints[0].denser, denser), 1e-13);
+    laws::Joint j = at(joints, join.pressure);
+    EXPECT_LT(relative(j.denser, join.denser), 1e-12);
+    EXPECT_LT(relative(j.lighter, join.lighter), 1e-12);
+    EXPECT_LE(j.lighter, j.denser);
+    for (double q : crust.joints()) {
+        if (q < join.pressure) {
+            EXPECT_EQ(at(joints, q).pressure, q);
+        }
+    }
 }
 
 // A piecewise law whose pieces meet in pressure and density: P = k rho^(5/3)

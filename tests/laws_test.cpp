@@ -2,8 +2,8 @@
 // and obeys the first law, its named sets are the published ones, the
 // polytrope's K is the one of G = c = Msun = 1, and a table's interpolation
 // passes through every row, follows the law between them, finds the
-// density by the first law, holds a phase transition as a joint, reads
-// every unit alike and stands on the crust fit.
+// density by the first law, holds a phase transition as a joint and reads
+// every unit alike.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "lawtables.h"
 #include "laws/piecewise.h"
 #include "laws/polytrope.h"
 #include "laws/presets.h"
@@ -34,10 +35,6 @@ const double geometric = light2 * light2 * light2 / (gravity * gmsun * gmsun);
 double testpressure(double rho) { return 100.0 * std::pow(rho / geometric, 2.0) * geometric * light2; }
 double testenergy(double rho) { return rho + testpressure(rho) / light2; } // e = rho + P/((2-1)c^2)
 
-struct Sample {
-    double rho, e, p; // g/cm^3, g/cm^3, dyn/cm^2
-};
-
 // The test star's law at 50 rows a decade from 1e10 to 1e16 g/cm^3.
 std::vector<Sample> polytroperows()
 {
@@ -49,29 +46,9 @@ std::vector<Sample> polytroperows()
     return out;
 }
 
-// A number with every digit of its double.
-std::string exact(double v)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    return text;
-}
-
 std::string line(double a, double b, double c)
 {
     return exact(a) + " " + exact(b) + " " + exact(c) + "\n";
-}
-
-// A plain table of `rows` in the file `name` of a fresh directory, with the
-// header `head`; `row` writes one line of a sample.
-template <class Line>
-std::string tablefile(const std::string &name, const std::string &head,
-                      const std::vector<Sample> &rows, Line row)
-{
-    std::string text = "# made by the test\n" + head + "\n";
-    for (const Sample &s : rows)
-        text += row(s);
-    return dirwith(name, text) + "/" + name;
 }
 
 std::string withdensity(const std::vector<Sample> &rows)
@@ -81,9 +58,9 @@ std::string withdensity(const std::vector<Sample> &rows)
     });
 }
 
-laws::Loaded load(const std::string &given, bool crust = false)
+laws::Loaded load(const std::string &given)
 {
-    laws::Loaded l = laws::loadlaw(given, crust);
+    laws::Loaded l = laws::loadlaw(given, false);
     EXPECT_TRUE(l.law) << given << ": " << l.error;
     return l;
 }
@@ -277,7 +254,8 @@ TEST(Laws, EveryUnitOfATableReadsAlike)
 
 // A pressure shared by three rows while epsilon rises: the star's density
 // jumps there, and the matter between the two phases' densities is mixed,
-// at that pressure.
+// which no star holds at its centre: such a central density names the
+// last star of the lighter phase, its centre just under that pressure.
 TEST(Laws, APhaseTransitionIsAJointWithADensityJump)
 {
     std::vector<Sample> rows;
@@ -289,7 +267,7 @@ TEST(Laws, APhaseTransitionIsAJointWithADensityJump)
     Sample b{a.rho * 1.5, a.e * 1.5, a.p};
     rows.push_back(b);
     for (int k = 1; k <= 5; ++k)
-        rows.push_back({b.rho * (1 + 0.05 * k), b.e + 0.1 * k * a.p / light2 * 2, a.p * (1 + 0.1 * k)});
+        rows.push_back({b.rho * (1 + 0.01 * k), b.e + 0.1 * k * a.p / light2 * 2, a.p * (1 + 0.1 * k)});
     laws::Loaded l = load(withdensity(rows));
     ASSERT_EQ(l.law->joints(), std::vector<double>{a.p});
     laws::State lighter = l.law->at(a.p, laws::Side::lighter), denser = l.law->at(a.p, laws::Side::denser);
@@ -297,7 +275,9 @@ TEST(Laws, APhaseTransitionIsAJointWithADensityJump)
     EXPECT_LT(relative(lighter.energy, a.e), 1e-13);
     EXPECT_LT(relative(denser.density, b.rho), 1e-13);
     EXPECT_LT(relative(denser.energy, b.e), 1e-13);
-    EXPECT_EQ(l.law->pressure(a.rho * 1.3), a.p);
+    double mixed = l.law->pressure(a.rho * 1.3);
+    EXPECT_EQ(mixed, std::nextafter(a.p, 0.0));
+    EXPECT_LT(relative(l.law->at(mixed, laws::Side::denser).density, a.rho), 1e-13);
     EXPECT_LT(relative(l.law->at(a.p * 1.05, laws::Side::lighter).energy, b.e + 0.05 * a.p / light2 * 2), 1e-3);
 }
 
@@ -336,26 +316,4 @@ TEST(Laws, ACompOSEPairReadsAsItsQuantities)
     ASSERT_TRUE(here.law) << here.error;
     EXPECT_EQ(here.name, ".");
     EXPECT_LT(relative(here.law->at(rows[0].p, laws::Side::lighter).density, rows[0].rho), 1e-12);
-}
-
-// Below the table's first row the crust fit holds, whose joints below it
-// the law keeps; the join is a joint itself.
-TEST(Laws, TheCrustFitGoesUnderATable)
-{
-    std::vector<Sample> rows;
-    for (const Sample &s : polytroperows())
-        if (s.rho >= 1e14)
-            rows.push_back(s);
-    laws::Loaded l = load(withdensity(rows), true);
-    laws::Piecewise crust = laws::crustfit();
-    double join = rows.front().p;
-    for (double p : {1e20, 1e27, 1e30, join * 0.99})
-        EXPECT_EQ(l.law->at(p, laws::Side::lighter).density, crust.at(p, laws::Side::lighter).density) << p;
-    EXPECT_EQ(l.law->at(join, laws::Side::lighter).density, crust.at(join, laws::Side::lighter).density);
-    EXPECT_LT(relative(l.law->at(join, laws::Side::denser).density, rows.front().rho), 1e-13);
-    std::vector<double> joints = l.law->joints();
-    ASSERT_EQ(joints.size(), 4u);
-    EXPECT_EQ(joints[0], join);
-    EXPECT_EQ(l.law->densities().lo, 0.0);
-    EXPECT_NE(l.name.find("crust"), std::string::npos);
 }

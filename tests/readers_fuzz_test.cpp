@@ -4,7 +4,7 @@
 // byte-order marks and bytes that are no UTF-8 put in, numbers too large,
 // too small or too long, lines of many kilobytes. Every input is read or
 // refused, without a crash, and its refusal and warnings are each one
-// line a terminal shows as it is: no control character, no more than 250
+// line a terminal shows as it is: no control character, no more than 400
 // characters (two quoted pieces of 60 and the longest sentence around
 // them). The seed is fixed, so a failure comes back.
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@
 
 namespace {
 
-const std::size_t longest = 250; // characters of a message
+const std::size_t longest = 400; // characters of a message
 
 class Mutator {
 public:

@@ -193,7 +193,8 @@ TEST(SweepEos, TheCsvAndThePictureAreAConvergedSweepsNamingTheLaw)
 }
 
 // A sound speed above c is a warning naming its row; a table whose stars
-// end above 1e25 dyn/cm^2 is told of the crust; neither stops the sweep.
+// end above 1e25 dyn/cm^2 is told of the crust, and one on the crust
+// where it meets it; none stops the sweep.
 TEST(SweepEos, TheWarningsOfATable)
 {
     const std::string head = "# a table\nrho[g/cm3] e[g/cm3] p[g/cm3]\n";
@@ -206,7 +207,8 @@ TEST(SweepEos, TheWarningsOfATable)
         {"1e14 1.01e14 1e11\n2e14 2.1e14 1e12\n1e15 1.1e15 1e13\n1e16 1.3e16 1e14\n", "",
          "t.txt: the lowest pressure is 8.987552e+31 dyn/cm^2, where its stars end; --crust sly "
          "gives them a crust"},
-        {"1e14 1.01e14 1e11\n2e14 2.1e14 1e12\n1e15 1.1e15 1e13\n1e16 1.3e16 1e14\n", " --crust sly", ""},
+        {"1e14 1.01e14 1e11\n2e14 2.1e14 1e12\n1e15 1.1e15 1e13\n1e16 1.3e16 1e14\n", " --crust sly",
+         "t.txt: joined to the SLy crust fit where the two cross in P(rho), at "},
     };
     for (const auto &c : cases) {
         std::string dir = dirwith("t.txt", head + c.rows);

@@ -93,7 +93,7 @@ def test_warnings_of_the_rows_are_the_files():
         law = tolveri.Law.from_arrays(**rows, units=("g/cm3", "g/cm3", "dyn/cm2"))
     assert len(law.warnings) == 1
     # Sound faster than light between rows 3 and 4 alone: there the pressure
-    # rises by more than c^2 times the energy density.
+    # rises by twice c^2 times the energy density.
     with pytest.warns(UserWarning, match="^arrays:4: the sound speed exceeds c"):
-        tolveri.Law.from_arrays(rho=rows["rho"], e=[1.0, 2.0, 3.0, 3.0 + 1e-12], p=[0.1, 0.2, 0.3, 0.4],
-                                units=("g/cm3", "g/cm3", "g/cm3"), crust="sly")
+        tolveri.Law.from_arrays(rho=[0.5, 1.0, 1.5, 1.51], e=[1.0, 2.0, 3.0, 3.05], p=[0.1, 0.2, 0.3, 0.4],
+                                units=("g/cm3", "g/cm3", "g/cm3"))

@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "laws/crust.h"
-#include "laws/interpolation.h"
+#include "laws/load.h"
 #include "laws/rows.h"
 #include "laws/tableunits.h"
 #include "laws/words.h"
@@ -16,9 +15,6 @@ namespace {
 
 // What the messages call the arrays, where a reader names its file.
 const char *const arrays = "arrays";
-
-// Below this lowest pressure a table's stars have a crust of their own.
-const double crustless = 1e25; // dyn/cm^2
 
 // rho, nb, e and p as tablequantities() orders them.
 enum { rho, nb, e, p };
@@ -76,13 +72,6 @@ Rows rowsof(const std::vector<Column> &columns)
     return t;
 }
 
-std::string number(double v)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", v);
-    return text;
-}
-
 } // namespace
 
 Loaded loadarrays(const std::vector<Column> &columns, bool crust)
@@ -92,24 +81,10 @@ Loaded loadarrays(const std::vector<Column> &columns, bool crust)
     try {
         Rows rows = rowsof(columns);
         checkrows(rows);
-        auto tabulated = std::make_shared<Tabulated>(rows);
-        if (int line = acausal(rows))
-            out.warnings.push_back(std::string(arrays) + ":" + std::to_string(line) +
-                                   ": the sound speed exceeds c from the row before to this one; "
-                                   "stars whose centre lies above it are not causal");
-        if (crust) {
-            out.law = std::make_shared<Crusted>(tabulated);
-            out.name += " on the SLy crust fit";
-        } else {
-            out.law = tabulated;
-            if (tabulated->surface() > crustless)
-                out.warnings.push_back(std::string(arrays) + ": the lowest pressure is " +
-                                       number(tabulated->surface()) +
-                                       " dyn/cm^2, where its stars end; the SLy crust fit under "
-                                       "the rows gives them a crust");
-        }
+        tablelaw(rows, crust, "the SLy crust fit under the rows gives them a crust", out);
     } catch (const Unreadable &mistake) {
         out.law.reset();
+        out.halves.clear();
         out.error = mistake.what();
     }
     return out;

@@ -76,7 +76,7 @@ Tabulated::Curve Tabulated::curve(const std::vector<double> &x, const std::vecto
     return c;
 }
 
-Tabulated::Tabulated(const Rows &t)
+Tabulated::Tabulated(const Rows &t, double scale)
 {
     // The phases: rows of rising pressure, parted where rows share one;
     // the rows inside a transition are mixed phase, which no star holds.
@@ -103,7 +103,7 @@ Tabulated::Tabulated(const Rows &t)
     double c2 = todaysconstants().c * todaysconstants().c;
     std::unique_ptr<gsl_integration_glfixed_table, void (*)(gsl_integration_glfixed_table *)>
         table(gsl_integration_glfixed_table_alloc(legendre), gsl_integration_glfixed_table_free);
-    double lnn = std::log(t.rows.front().e.value); // epsilon = rho c^2 at the first row
+    double lnn = std::log(t.rows.front().e.value * scale); // epsilon = rho c^2 at the first row
     for (const auto &phase : phases) {
         Segment s;
         for (const Row *r : phase) {
@@ -134,7 +134,7 @@ Tabulated::Tabulated(const Rows &t)
         s.lightest = t.density ? phase.front()->density.value : std::exp(s.lnrho.front());
         s.densest = t.density ? phase.back()->density.value : std::exp(s.lnrho.back());
         if (segments_.empty() && !t.density)
-            s.lightest = t.rows.front().e.value;
+            s.lightest = t.rows.front().e.value * scale;
         segments_.push_back(s);
     }
 }
@@ -164,11 +164,15 @@ double Tabulated::pressure(double rho) const
     while (k > 0 && lnrho < segments_[k].lnrho.front())
         --k;
     const Segment &s = segments_[k];
-    // Between the two phases' densities the matter is mixed, at the
-    // transition's pressure.
-    if (lnrho > s.lnrho.back() && k + 1 < segments_.size())
-        return s.highest;
-    return std::exp(s.pressure.eval(lnrho));
+    double p = std::exp(s.pressure.eval(lnrho));
+    // A phase below a transition ends just under the transition's
+    // pressure, where at() gives that phase: its own densities, and the
+    // mixed ones above them, which no star holds at its centre, name stars
+    // of that phase, the mixed ones its last.
+    if (k + 1 < segments_.size())
+        p = lnrho >= s.lnrho.back() ? std::nextafter(s.highest, 0.0)
+                                    : std::min(p, std::nextafter(s.highest, 0.0));
+    return p;
 }
 
 std::vector<double> Tabulated::joints() const
@@ -176,6 +180,16 @@ std::vector<double> Tabulated::joints() const
     std::vector<double> out;
     for (std::size_t k = segments_.size(); k-- > 1;)
         out.push_back(segments_[k].lowest);
+    return out;
+}
+
+std::vector<Tabulated::Node> Tabulated::lightest() const
+{
+    const Segment &s = segments_.front();
+    std::vector<Node> out;
+    for (std::size_t k = 0; k < s.lnp.size(); ++k)
+        out.push_back({std::exp(s.lnp[k]), std::exp(s.lnrho[k])});
+    out.front().p = s.lowest;
     return out;
 }
 

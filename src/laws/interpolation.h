@@ -5,7 +5,10 @@
 // against ln rho through the same rows. P, e and rho then obey the first
 // law between the rows to the interpolation's own accuracy. A pressure
 // shared by rows with rising energy density is a first-order phase
-// transition: a joint where the density jumps.
+// transition: a joint where the density jumps. A central density between
+// its two phases' is mixed matter, which no star holds at its centre: it
+// names the star whose centre sits at the transition's pressure on the
+// lighter side, the last star of the lighter phase.
 #pragma once
 
 #include <gsl/gsl_interp.h>
@@ -22,8 +25,8 @@ class Tabulated : public Law {
 public:
     // Rows that passed checkrows. Without their densities, the density
     // follows from the first law, d ln n = d epsilon / (epsilon + P), from
-    // epsilon = rho c^2 at the first row.
-    explicit Tabulated(const Rows &t);
+    // epsilon = rho c^2 at the first row, times `scale`.
+    explicit Tabulated(const Rows &t, double scale = 1.0);
 
     double pressure(double rho) const override;
     State at(double p, Side side) const override;
@@ -34,6 +37,13 @@ public:
     // From the first row's density to the last's.
     Densities densities() const override;
     Constants constants() const override { return todaysconstants(); }
+
+    // The rows of its lightest phase, from the lowest up.
+    struct Node {
+        double p;   // dyn/cm^2
+        double rho; // g/cm^3
+    };
+    std::vector<Node> lightest() const;
 
 private:
     struct Curve {

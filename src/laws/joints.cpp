@@ -10,4 +10,12 @@ std::vector<Joint> jointsof(const Law &law)
     return out;
 }
 
+std::optional<Joint> gapholding(const Law &law, double rho)
+{
+    for (const Joint &j : jointsof(law))
+        if (rho > j.lighter && rho < j.denser)
+            return j;
+    return std::nullopt;
+}
+
 } // namespace laws

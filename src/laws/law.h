@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace laws {
@@ -91,5 +92,12 @@ struct Joint {
 
 // The joints of `law`, from the highest pressure down.
 std::vector<Joint> jointsof(const Law &law);
+
+// The joint of a first-order phase transition whose density gap holds the
+// central density rho, strictly between its two sides' densities: mixed
+// matter, which no star holds at its centre. The laws take such a density
+// as the star whose centre sits at the transition's pressure on its
+// lighter side. None where rho lies in no gap.
+std::optional<Joint> gapholding(const Law &law, double rho);
 
 } // namespace laws

@@ -194,26 +194,38 @@ Loaded loadlaw(const std::string &given, bool crust)
         }
         Rows rows = tablerows(given, out.name, out.warnings);
         checkrows(rows);
-        auto tabulated = std::make_shared<Tabulated>(rows);
-        if (int line = acausal(rows))
-            out.warnings.push_back(place(rows.file, line, 0) +
-                                   ": the sound speed exceeds c from the row before to this one; "
-                                   "stars whose centre lies above it are not causal");
-        if (crust) {
-            out.law = std::make_shared<Crusted>(tabulated);
-            out.name += " on the SLy crust fit";
-        } else {
-            out.law = tabulated;
-            if (tabulated->surface() > crustless)
-                out.warnings.push_back(place(rows.file, 0, 0) + ": the lowest pressure is " +
-                                       shown(tabulated->surface()) +
-                                       " dyn/cm^2, where its stars end; --crust sly gives them a crust");
-        }
+        tablelaw(rows, crust, "--crust sly gives them a crust", out);
     } catch (const std::exception &e) {
         out.law.reset();
+        out.halves.clear();
         out.error = (dynamic_cast<const Unreadable *>(&e) ? "" : excerpt(given) + ": ") + e.what();
     }
     return out;
+}
+
+void tablelaw(const Rows &rows, bool crust, const std::string &crusthint, Loaded &out)
+{
+    for (std::string &doubt : doubts(rows))
+        out.warnings.push_back(doubt);
+    out.coarse = coarse(rows);
+    if (crust) {
+        auto crusted = std::make_shared<Crusted>(rows);
+        out.join = crusted->join();
+        out.warnings.push_back(joinnote(crusted->join(), rows));
+        out.law = crusted;
+        for (int offset : {0, 1})
+            out.halves.push_back(std::make_shared<Crusted>(everysecond(rows, offset)));
+        out.name += " on the SLy crust fit";
+        return;
+    }
+    auto tabulated = std::make_shared<Tabulated>(rows);
+    out.law = tabulated;
+    for (int offset : {0, 1})
+        out.halves.push_back(std::make_shared<Tabulated>(everysecond(rows, offset)));
+    if (tabulated->surface() > crustless)
+        out.warnings.push_back(place(rows.file, 0, 0) + ": the lowest pressure is " +
+                               shown(tabulated->surface()) + " dyn/cm^2, where its stars end; " +
+                               crusthint);
 }
 
 } // namespace laws

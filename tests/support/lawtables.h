@@ -1,0 +1,27 @@
+// Tables of laws for the tests: a law's states sampled in CGS and written
+// as a plain table in any unit the reader takes, so that a test holds the
+// interpolated law against the closed form it came from.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "laws/law.h"
+
+struct Sample {
+    double rho, e, p; // g/cm^3, g/cm^3, dyn/cm^2
+};
+
+// The states of `law` at `perdecade` rows a decade of the rest-mass
+// density, from `from` up to `to` g/cm^3.
+std::vector<Sample> samples(const laws::Law &law, double from, double to, int perdecade);
+
+// A number with every digit of its double.
+std::string exact(double v);
+
+// A plain table of `rows` in the file `name` of a fresh directory, after a
+// comment line and the header `head`; `row` writes one line of a sample.
+// Its path.
+std::string tablefile(const std::string &name, const std::string &head, const std::vector<Sample> &rows,
+                      const std::function<std::string(const Sample &)> &row);
