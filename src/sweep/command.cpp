@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "conditioncodes.h"
 #include "state/ending.h"
 #include "sweep/profile.h"
 #include "sweep/sweep.h"
@@ -20,14 +21,13 @@ namespace sweep {
 namespace {
 
 // The electron-gas codes fix two nucleon masses per electron; only the
-// screening of codes 2, 3, 6, 7 and 11 takes the set's Z and A, which for a
+// screening of the screened codes takes the set's Z and A, which for a
 // neutron set are iron's.
 std::string title(const Options &o)
 {
     if (o.law)
         return "equation of state " + o.lawname;
-    bool screened = o.code == 2 || o.code == 3 || o.code == 6 || o.code == 7 || o.code == 11;
-    std::string chemistry = screened ? fmt::format(" Z {} A {}", o.neutron ? 26 : o.z,
+    std::string chemistry = codes::screened(o.code) ? fmt::format(" Z {} A {}", o.neutron ? 26 : o.z,
                                                    o.neutron ? 56.0 : o.a)
                                      : "";
     return fmt::format("condition code {}, {} set{}", o.code, o.neutron ? "neutron" : "white-dwarf",

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "conditioncodes.h"
 #include "sweep/sweep.h"
 
 namespace sweep {
@@ -23,7 +24,7 @@ bool coarse(const Options &o, const Row &r)
 // can, as their mass is an upper bound integrated in flat space.
 bool beyondbuchdahl(const Options &o, const Row &r)
 {
-    return prescribed(o) && relativisticcode(o.code) && r.ending == Ending::surface &&
+    return prescribed(o) && codes::relativistic(o.code) && r.ending == Ending::surface &&
            2.0 * r.result.redshift > 8.0 / 9.0;
 }
 

@@ -1,3 +1,4 @@
+#include "conditioncodes.h"
 #include "eos/eos.h"
 #include "run/run.h"
 #include "state/modelset.h"
@@ -29,7 +30,7 @@ void entermodel(const Options &o, double density_)
         dwarfa[0] = o.a;
     }
     condition[0] = static_cast<std::int16_t>(o.code);
-    if (o.code == 15 || o.code == 16) {
+    if (codes::takesalpha(o.code)) {
         alpha = o.alpha;
         alphax[0] = o.alpha;
     }
@@ -65,7 +66,7 @@ bool prescribed(const Options &o) { return o.solver != Solver::converged; }
 
 bool converged(const Options &o) { return o.solver != Solver::prescribed; }
 
-bool tov(const Options &o) { return o.law || relativisticcode(o.code); }
+bool tov(const Options &o) { return o.law || codes::relativistic(o.code); }
 
 laws::Condition codemodel(const Options &o, double density_)
 {
@@ -86,10 +87,7 @@ ConvergedResult convergedmodel(const Options &o, double density_,
 {
     if (o.law)
         return solvelaw(*o.law, density_, Solve{}, profile);
-    // The gravity the program gives the code, as solveconverged takes it.
-    Solve how;
-    how.relativistic = relativisticcode(o.code);
-    return solvelaw(laws::lawof(codemodel(o, density_)), density_, how, profile);
+    return solvecode(codemodel(o, density_), Solve{}, profile);
 }
 
 double centralpressure(const Options &o, double density_)

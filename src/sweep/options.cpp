@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "conditioncodes.h"
 #include "laws/load.h"
 #include "state/files.h"
 #include "sweep/sweep.h"
@@ -103,7 +104,7 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
 {
     static const Known known[] = {
         {"--code", "a condition code 0 to 17",
-         [](const std::string &v, Options &x) { return wholenumber(v, 0, 17, x.code); }},
+         [](const std::string &v, Options &x) { return wholenumber(v, codes::first, codes::last, x.code); }},
         {"--eos", "a law: polytrope:K=..,gamma=.., piecewise:logp1=..,gamma1=..,gamma2=..,"
                   "gamma3=.., a named law such as sly, a table's file or a CompOSE directory",
          [](const std::string &v, Options &x) { return !(x.eos = v).empty(); }},
@@ -264,11 +265,11 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
     if (o.from > o.to)
         return "--from must not be above --to";
     if (!seen("--set"))
-        o.neutron = o.code >= 8;
+        o.neutron = codes::exists(o.code) && codes::of(o.code).neutronset;
     if (o.neutron && (seen("--z") || seen("--a")))
         return std::string(seen("--z") ? "--z" : "--a") +
                " is for white-dwarf sets (--set dwarf); a neutron set is iron, Z 26";
-    if (seen("--alpha") && o.code != 15 && o.code != 16)
+    if (seen("--alpha") && !codes::takesalpha(o.code))
         return "--alpha is for the D-quark gases, codes 15 and 16";
     if (o.max && o.parts > 1)
         return "--max needs the whole sweep, not a --part";
