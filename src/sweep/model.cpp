@@ -1,4 +1,5 @@
 #include "conditioncodes.h"
+#include "constants.h"
 #include "eos/eos.h"
 #include "run/run.h"
 #include "state/modelset.h"
@@ -24,7 +25,7 @@ void entermodel(const Options &o, double density_)
     model0 = 1;
 
     density[0] = density_;
-    rotation[0] = o.rotation * 6.28318;
+    rotation[0] = o.rotation * twopi;
     if (!o.neutron) {
         dwarfz[0] = static_cast<std::int16_t>(o.z);
         dwarfa[0] = o.a;
