@@ -1,16 +1,19 @@
 // The maximum mass: refined from a coarse sweep, it lies where a dense
 // sweep puts it; a curve still rising at its end has none; every interior
 // maximum of a sequence is told, heaviest first, and one that lies at a
-// break of the integration is told as that.
+// break of the integration or at a joint of the law is told as that.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "harness.h"
+#include "laws/load.h"
+#include "rk4star.h"
 #include "sweep/sweep.h"
 
 namespace {
@@ -183,4 +186,72 @@ TEST(SweepMaximum, EveryMaximumOfTheSequenceAndWhatItIs)
         for (const std::string &words : s.lines)
             EXPECT_EQ(count(r.out, words), 1) << words << "\n" << r.out;
     }
+}
+
+namespace {
+
+// Today's constants, in which an --eos table is solved.
+const double light2 = 2.99792458e10 * 2.99792458e10;
+const double gravity = 6.67430e-8, gmsun = 1.3271244e26;
+
+// The numbers of a --max line after the words `after`.
+double after(const std::string &line, const std::string &words)
+{
+    std::size_t at = line.find(words);
+    return at == std::string::npos ? 0 : std::strtod(line.c_str() + at + words.size(), nullptr);
+}
+
+} // namespace
+
+// A table of the test polytrope K = 100, Gamma = 2 up to 5e14 g/cm^3, where
+// at its pressure the density and the energy density jump threefold, to a
+// phase of P ~ rho^2 with its energy density by the first law. By Seidov's
+// criterion a jump of the energy density above (1/2 + 3P/2e) times itself
+// (here 2 against 0.61) makes a star unstable as soon as its centre holds
+// the denser phase: the mass has its maximum at the transition, the
+// polytrope's star of central density 5e14, integrated here by fixed steps
+// in radius. The maximum is told as the joint's.
+TEST(SweepMaximum, AMaximumAtAFirstOrderTransitionIsTheJointsOfTheLaw)
+{
+    double unit = light2 * light2 * light2 / (gravity * gmsun * gmsun);
+    auto pressure = [unit](double rho) { return 100.0 * (rho / unit) * (rho / unit) * unit * light2; };
+    auto energy = [&](double rho) { return rho + pressure(rho) / light2; };
+    double a = 5e14, b = 3 * a, pt = pressure(a), eb = 3 * energy(a);
+    std::string text = "rho[g/cm3] e[g/cm3] p[dyn/cm2]\n";
+    auto row = [&text](double rho, double e, double p) {
+        char line[100];
+        std::snprintf(line, sizeof line, "%.17g %.17g %.17g\n", rho, e, p);
+        text += line;
+    };
+    for (int k = 400; std::pow(10.0, k / 50.0) < a; ++k)
+        row(std::pow(10.0, k / 50.0), energy(std::pow(10.0, k / 50.0)), pressure(std::pow(10.0, k / 50.0)));
+    row(a, energy(a), pt);
+    row(b, eb, pt);
+    // d(e/rho)/drho = P/(rho c)^2 from b on.
+    for (int k = 1; k <= 40; ++k) {
+        double rho = b * std::pow(10.0, k / 50.0), p = pt * (rho / b) * (rho / b);
+        row(rho, rho * eb / b + (p - pt * rho / b) / light2, p);
+    }
+    Outcome r = runargs("sweep --eos pt.txt --from 1e14 --to 4e15 --models 25 --max",
+                        dirwith("pt.txt", text));
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string joint;
+    for (std::string l; std::getline(lines, l);)
+        if (l.find("is at its joint at") != std::string::npos)
+            joint = l;
+    ASSERT_NE(joint, "") << r.out;
+    EXPECT_EQ(joint.rfind("Converged: Not a maximum of the law: ", 0), 0u) << joint;
+    EXPECT_NE(joint.find("is at its joint at 5.000000e+14 g/cm^3, where its pressure or its slope "
+                         "jumps."),
+              std::string::npos)
+        << joint;
+    EXPECT_NEAR(std::log10(after(joint, " solar masses at ")), std::log10(a), 1e-3) << joint;
+    EXPECT_EQ(count(r.out, "Converged maximum:"), 0) << r.out;
+    EXPECT_EQ(count(r.out, "Converged: No interior maximum of the law"), 1) << r.out;
+
+    laws::Loaded polytrope = laws::loadlaw("polytrope:K=100,gamma=2", false);
+    ASSERT_TRUE(polytrope.law) << polytrope.error;
+    double mass = rk4star(*polytrope.law, a, 1e-3).mass;
+    EXPECT_NEAR(after(joint, "law: ") / mass, 1.0, 1e-4) << joint << " against " << mass;
 }

@@ -53,29 +53,37 @@ double logstep(double from, double to, int models)
     return (std::log10(to) - std::log10(from)) / (models - 1);
 }
 
-// The densities where the options' law changes its form with a jump of its
-// pressure or of its slope d ln P / d ln rho: the edges of its pieces that
-// are not smooth.
-std::vector<double> joints(const Options &o)
+// Whether the pressure of `law` or its slope d ln P / d ln rho jumps at
+// the density `e`: where the law changes its form without being smooth.
+bool breaks(const laws::Law &law, double e)
 {
-    laws::Code law = laws::lawof(codemodel(o, o.from));
-    std::vector<double> edges;
-    for (const laws::Piece &q : law.pieces)
-        for (double e : {q.lo, q.hi})
-            if (e > 0.0 && e < 1e30)
-                edges.push_back(e);
-    std::vector<double> out;
     const double d = 1e-6;
     auto lnp = [&law](double ro) { return std::log(std::fabs(law.pressure(ro))); };
-    for (double e : edges) {
-        double below = lnp(e * (1 - d)), above = lnp(e * (1 + d));
-        double slopebelow = (below - lnp(e * (1 - 2 * d))) / d;
-        double slopeabove = (lnp(e * (1 + 2 * d)) - above) / d;
-        bool jump = std::fabs(above - below) > 1e-4 || std::fabs(slopeabove - slopebelow) > 1e-3;
-        if (jump && std::find(out.begin(), out.end(), e) == out.end())
-            out.push_back(e);
-    }
+    double below = lnp(e * (1 - d)), above = lnp(e * (1 + d));
+    double slopebelow = (below - lnp(e * (1 - 2 * d))) / d;
+    double slopeabove = (lnp(e * (1 + 2 * d)) - above) / d;
+    return std::fabs(above - below) > 1e-4 || std::fabs(slopeabove - slopebelow) > 1e-3;
+}
+
+// The central densities of the stars whose centre sits on a joint of the
+// options' law where it breaks: the densities either side of every joint
+// the law reports, the denser first. A first-order transition holds both
+// phases' densities at one pressure, and the mass of a sequence that it
+// ends peaks at the lighter one; a code's law is the one of the sweep's
+// densest star, which meets every joint of the sweep.
+std::vector<double> joints(const laws::Law &law)
+{
+    std::vector<double> out;
+    for (const laws::Joint &j : laws::jointsof(law))
+        for (double e : {j.denser, j.lighter})
+            if (breaks(law, e) && std::find(out.begin(), out.end(), e) == out.end())
+                out.push_back(e);
     return out;
+}
+
+std::vector<double> joints(const Options &o)
+{
+    return o.law ? joints(*o.law) : joints(laws::lawof(codemodel(o, o.to)));
 }
 
 // Refines the maximum at rows[k] within the steps around it; returns the
