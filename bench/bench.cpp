@@ -27,7 +27,7 @@
 #include "print/print.h"
 #include "run/run.h"
 #include "state/modelset.h"
-#include "sweep/sweep.h"
+#include "sweep/model.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "csv.h"
 #include "harness.h"
-#include "sweep/sweep.h"
+#include "sweep/model.h"
 
 namespace {
 

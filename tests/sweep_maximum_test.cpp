@@ -14,7 +14,8 @@
 #include "harness.h"
 #include "laws/load.h"
 #include "rk4star.h"
-#include "sweep/sweep.h"
+#include "sweep/maxima.h"
+#include "sweep/run.h"
 
 namespace {
 

@@ -18,7 +18,8 @@
 #include "run/run.h"
 #include "state/answers.h"
 #include "state/modelset.h"
-#include "sweep/sweep.h"
+#include "sweep/model.h"
+#include "sweep/run.h"
 
 namespace {
 

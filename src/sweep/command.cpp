@@ -13,8 +13,17 @@
 
 #include "conditioncodes.h"
 #include "state/ending.h"
+#include "sweep/command.h"
+#include "sweep/marks.h"
+#include "sweep/maxima.h"
+#include "sweep/options.h"
+#include "sweep/outputs.h"
+#include "sweep/partial.h"
+#include "sweep/plot.h"
 #include "sweep/profile.h"
-#include "sweep/sweep.h"
+#include "sweep/run.h"
+#include "sweep/signals.h"
+#include "sweep/table.h"
 
 namespace sweep {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "conditioncodes.h"
-#include "sweep/sweep.h"
+#include "sweep/marks.h"
 
 namespace sweep {
 
@@ -26,6 +26,25 @@ bool beyondbuchdahl(const Options &o, const Row &r)
 {
     return prescribed(o) && codes::relativistic(o.code) && r.ending == Ending::surface &&
            2.0 * r.result.redshift > 8.0 / 9.0;
+}
+
+void markstability(const Options &o, std::vector<Row> &rows)
+{
+    if (o.parts > 1)
+        return;
+    // A model without a surface is no star of the curve; the rule runs
+    // along those that have one.
+    std::vector<Row *> stars;
+    std::vector<double> mass, radius;
+    for (Row &r : rows)
+        if (r.converged.surface) {
+            stars.push_back(&r);
+            mass.push_back(r.converged.mass);
+            radius.push_back(r.converged.radius);
+        }
+    std::vector<Stability> rule = stability(mass, radius);
+    for (std::size_t k = 0; k < stars.size(); ++k)
+        stars[k]->stability = rule[k];
 }
 
 void warnmodels(const Options &o, const std::vector<Row> &rows)

@@ -3,7 +3,10 @@
 
 #include "constants.h"
 #include "laws/codes.h"
-#include "sweep/sweep.h"
+#include "sweep/extrapolation.h"
+#include "sweep/maxima.h"
+#include "sweep/model.h"
+#include "sweep/run.h"
 
 namespace sweep {
 

@@ -4,7 +4,7 @@
 #include "run/run.h"
 #include "state/modelset.h"
 #include "structure/integrator.h"
-#include "sweep/sweep.h"
+#include "sweep/model.h"
 
 namespace sweep {
 
@@ -109,6 +109,8 @@ Ending ending(const Result &r, double pressure, int looplim_)
     // factor reached 0 first.
     return r.steps >= looplim_ ? Ending::steplimit : Ending::relativisticlimit;
 }
+
+double kilometres(double solarradii) { return solarradii * rsolar / 100000; }
 
 const char *endingname(Ending e)
 {

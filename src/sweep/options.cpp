@@ -11,7 +11,9 @@
 #include "conditioncodes.h"
 #include "laws/load.h"
 #include "state/files.h"
-#include "sweep/sweep.h"
+#include "sweep/extrapolation.h"
+#include "sweep/options.h"
+#include "sweep/outputs.h"
 
 namespace sweep {
 

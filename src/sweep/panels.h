@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "sweep/sweep.h"
+#include "sweep/options.h"
 
 namespace sweep {
 

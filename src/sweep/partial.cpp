@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "state/files.h"
-#include "sweep/sweep.h"
+#include "sweep/outputs.h"
+#include "sweep/partial.h"
 
 namespace sweep {
 

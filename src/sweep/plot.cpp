@@ -5,8 +5,11 @@
 #include <string>
 
 #include "state/files.h"
+#include "sweep/gnuplot.h"
+#include "sweep/marks.h"
+#include "sweep/outputs.h"
 #include "sweep/panels.h"
-#include "sweep/sweep.h"
+#include "sweep/plot.h"
 
 namespace sweep {
 

@@ -17,8 +17,11 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "sweep/model.h"
+#include "sweep/outputs.h"
 #include "sweep/profile.h"
-#include "sweep/sweep.h"
+#include "sweep/run.h"
+#include "sweep/signals.h"
 
 namespace sweep {
 

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "run/run.h"
-#include "state/files.h"
-#include "state/modelset.h"
-#include "sweep/sweep.h"
+#include "sweep/extrapolation.h"
+#include "sweep/marks.h"
+#include "sweep/outputs.h"
+#include "sweep/table.h"
 
 namespace sweep {
 
@@ -232,17 +233,6 @@ std::string endingmark(const Options &o, const Row &r)
 }
 
 } // namespace
-
-double kilometres(double solarradii) { return solarradii * rsolar / 100000; }
-
-bool writewhole(const std::string &path, const std::string &text)
-{
-    std::FILE *f = openwhole(path.c_str());
-    if (!f)
-        return false;
-    std::fwrite(text.data(), 1, text.size(), f);
-    return closewhole(f, path.c_str());
-}
 
 void printtable(const Options &o, const std::vector<Row> &rows)
 {
