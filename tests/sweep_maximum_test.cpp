@@ -16,19 +16,17 @@
 #include "rk4star.h"
 #include "sweep/maxima.h"
 #include "sweep/run.h"
+#include "sweepplan.h"
 
 namespace {
 
-sweep::Options sequence(int code, double from, double to, int models)
+// A neutron set of code `code` from `from` to `to`, with the words `more`.
+sweep::Plan sequence(int code, double from, double to, int models, const char *more = "--set neutron")
 {
-    sweep::Options o;
-    o.code = code;
-    o.neutron = true;
-    o.from = from;
-    o.to = to;
-    o.models = models;
-    o.jobs = 8;
-    return o;
+    std::ostringstream args;
+    args << "--code " << code << " --from " << from << " --to " << to << " --models " << models
+         << " --jobs 8 " << more;
+    return sweepplan(args.str());
 }
 
 // The heaviest row that reached its surface.
@@ -54,14 +52,15 @@ TEST(SweepMaximum, TheRefinedMaximumLiesWhereADenseSweepPutsIt)
     // Harrison-Wheeler and Baym-Bethe-Pethick stars have their heaviest
     // model between 1e15 and 1e17 g/cm^3.
     for (Case c : {Case{10, 1e16}, Case{12, 1e15}}) {
-        sweep::Options coarse = sequence(c.code, 1e14, 1e17, 7);
-        sweep::Maxima maxima = sweep::findmaxima(coarse, sweep::runrows(coarse, sweep::grid(coarse)));
+        sweep::Plan coarse = sequence(c.code, 1e14, 1e17, 7);
+        sweep::Maxima maxima =
+            sweep::findmaxima(coarse, sweep::runrows(coarse, sweep::models(coarse.grid)));
         ASSERT_TRUE(maxima.found && !maxima.all.empty()) << c.code;
         const sweep::Maximum &max = maxima.all.front();
         EXPECT_EQ(max.at, sweep::Break::none) << c.code;
 
-        sweep::Options dense = sequence(c.code, c.densest, 10 * c.densest, 401);
-        std::vector<sweep::Row> rows = sweep::runrows(dense, sweep::grid(dense));
+        sweep::Plan dense = sequence(c.code, c.densest, 10 * c.densest, 401);
+        std::vector<sweep::Row> rows = sweep::runrows(dense, sweep::models(dense.grid));
         const sweep::Row *top = heaviest(rows);
         ASSERT_NE(top, nullptr);
         double step = 1.0 / 400; // of the dense sweep, in log10 density
@@ -76,10 +75,8 @@ TEST(SweepMaximum, TheRefinedMaximumLiesWhereADenseSweepPutsIt)
 TEST(SweepMaximum, ACurveStillRisingAtItsEndHasNoInteriorMaximum)
 {
     // Carbon white dwarfs from 1e5 to 1e8 g/cm^3 grow heavier all the way.
-    sweep::Options o = sequence(0, 1e5, 1e8, 4);
-    o.neutron = false;
-    o.steps = 20000;
-    sweep::Maxima max = sweep::findmaxima(o, sweep::runrows(o, sweep::grid(o)));
+    sweep::Plan o = sequence(0, 1e5, 1e8, 4, "--set dwarf --steps 20000");
+    sweep::Maxima max = sweep::findmaxima(o, sweep::runrows(o, sweep::models(o.grid)));
     EXPECT_TRUE(max.found);
     EXPECT_TRUE(max.all.empty());
     EXPECT_EQ(max.end, 1);

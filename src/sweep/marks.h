@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "sweep/options.h"
+#include "sweep/plan.h"
 #include "sweep/row.h"
 
 namespace sweep {
@@ -13,16 +13,16 @@ namespace sweep {
 // A row reached its surface in fewer than 100 shells (coarse), or a
 // prescribed relativistic model is more compact than Buchdahl's
 // 2GM/Rc^2 = 8/9 allows.
-bool coarse(const Options &o, const Row &r);
-bool beyondbuchdahl(const Options &o, const Row &r);
+bool coarse(const Plan &p, const Row &r);
+bool beyondbuchdahl(const Plan &p, const Row &r);
 
 // The stability of every row's converged model, from the models that
 // reached their surface; unknown for a sweep of one model and for a share
 // of a sweep, which holds neither the whole curve nor its first star.
-void markstability(const Options &o, std::vector<Row> &rows);
+void markstability(const Plan &p, std::vector<Row> &rows);
 
 // The summaries on stderr of the models cut short or marked, with what
 // helps.
-void warnmodels(const Options &o, const std::vector<Row> &rows);
+void warnmodels(const Plan &p, const std::vector<Row> &rows);
 
 } // namespace sweep

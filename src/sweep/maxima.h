@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "sweep/options.h"
+#include "sweep/plan.h"
 #include "sweep/row.h"
 
 namespace sweep {
@@ -38,7 +38,7 @@ struct Maxima {
     int end = 0; // -1: the heaviest is the first model, 1: the last, 0: neither
     std::vector<Maximum> all;
 };
-Maxima findmaxima(const Options &o, const std::vector<Row> &rows,
+Maxima findmaxima(const Plan &p, const std::vector<Row> &rows,
                   Solver solver = Solver::prescribed);
 
 // The --max lines of one solver's maxima: one a maximum, heaviest first,

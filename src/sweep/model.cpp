@@ -8,13 +8,13 @@
 
 namespace sweep {
 
-void entermodel(const Options &o, double density_)
+void entermodel(const laws::Condition &model, const Settings &how)
 {
     setdef();
-    novas = o.neutron ? 1 : 0;
-    looplim = static_cast<std::int16_t>(o.steps);
-    step_size = static_cast<std::int16_t>(o.divisor);
-    quarks = static_cast<std::int16_t>(o.quarks);
+    novas = model.neutronset ? 1 : 0;
+    looplim = static_cast<std::int16_t>(how.steps);
+    step_size = static_cast<std::int16_t>(how.divisor);
+    quarks = static_cast<std::int16_t>(model.quarks ? 1 : 0);
     rotate = 1;
     greens = 0;
     alpha = 0.3333;
@@ -24,23 +24,23 @@ void entermodel(const Options &o, double density_)
     jsave = 1;
     model0 = 1;
 
-    density[0] = density_;
-    rotation[0] = o.rotation * twopi;
-    if (!o.neutron) {
-        dwarfz[0] = static_cast<std::int16_t>(o.z);
-        dwarfa[0] = o.a;
+    density[0] = model.density;
+    rotation[0] = how.rotation * twopi;
+    if (!model.neutronset) {
+        dwarfz[0] = static_cast<std::int16_t>(model.z);
+        dwarfa[0] = model.a;
     }
-    condition[0] = static_cast<std::int16_t>(o.code);
-    if (codes::takesalpha(o.code)) {
-        alpha = o.alpha;
-        alphax[0] = o.alpha;
+    condition[0] = static_cast<std::int16_t>(model.code);
+    if (codes::takesalpha(model.code)) {
+        alpha = model.alpha;
+        alphax[0] = model.alpha;
     }
     calstruc[0] = 0;
 }
 
-Result runmodel(const Options &o, double density_)
+Result runmodel(const laws::Condition &model, const Settings &how)
 {
-    entermodel(o, density_);
+    entermodel(model, how);
     // A row keeps the model's results; the per-shell trace would only be
     // printed and thrown away.
     trace = 0;
@@ -63,37 +63,23 @@ Result runmodel(const Options &o, double density_)
     return r;
 }
 
-bool prescribed(const Options &o) { return o.solver != Solver::converged; }
-
-bool converged(const Options &o) { return o.solver != Solver::prescribed; }
-
-bool tov(const Options &o) { return o.law || codes::relativistic(o.code); }
-
-laws::Condition codemodel(const Options &o, double density_)
+laws::Condition codemodel(const Plan &p, double density_)
 {
-    laws::Condition in;
-    in.code = o.code;
-    in.density = density_;
-    // A neutron set is the reset's iron, Z 26 and A 56, as runmodel leaves it.
-    in.z = o.neutron ? 26 : o.z;
-    in.a = o.neutron ? 56.0 : o.a;
-    in.alpha = o.alpha;
-    in.quarks = o.quarks == 1;
-    in.neutronset = o.neutron;
-    return in;
+    laws::Condition model = p.code;
+    model.density = density_;
+    return model;
 }
 
-ConvergedResult convergedmodel(const Options &o, double density_,
-                               std::vector<ProfilePoint> *profile)
+ConvergedResult convergedmodel(const Plan &p, double density_, std::vector<ProfilePoint> *profile)
 {
-    if (o.law)
-        return solvelaw(*o.law, density_, Solve{}, profile);
-    return solvecode(codemodel(o, density_), Solve{}, profile);
+    if (p.law)
+        return solvelaw(*p.law, density_, Solve{}, profile);
+    return solvecode(codemodel(p, density_), Solve{}, profile);
 }
 
-double centralpressure(const Options &o, double density_)
+double centralpressure(const laws::Condition &model, const Settings &how)
 {
-    entermodel(o, density_);
+    entermodel(model, how);
     return eos(density[0]);
 }
 

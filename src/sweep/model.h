@@ -6,33 +6,32 @@
 #include <vector>
 
 #include "converged/converged.h"
-#include "sweep/options.h"
+#include "sweep/plan.h"
 #include "sweep/row.h"
 
 namespace sweep {
 
-// The condition-code model at `density` with the options' chemistry,
-// D-quark mass and quark switch, as the converged solver takes it.
-laws::Condition codemodel(const Options &o, double density);
+// The condition-code model of the plan at `density`, as the converged
+// solver and the entry take it.
+laws::Condition codemodel(const Plan &p, double density);
 
 // The model at `density` by the converged solver: of the --eos law, or of
-// the code with the options' chemistry, D-quark mass and quark switch;
-// with `profile`, the star at every accepted step.
-ConvergedResult convergedmodel(const Options &o, double density,
+// the plan's code; with `profile`, the star at every accepted step.
+ConvergedResult convergedmodel(const Plan &p, double density,
                                std::vector<ProfilePoint> *profile = nullptr);
 
-// The state a fresh run holds after the option dialogue and the entry of
-// one model at `density` with the options' answers, in slot 0; the trace
-// switch is left as it is.
-void entermodel(const Options &o, double density);
+// The state a fresh run holds after the option dialogue with the answers
+// of `how` and the entry of `model` in slot 0; the trace switch is left as
+// it is.
+void entermodel(const laws::Condition &model, const Settings &how);
 
-// Integrates one model as a one-model dialogue set with the options' run
-// settings; the trace is off and the structure file untouched.
-Result runmodel(const Options &o, double density);
+// Integrates `model` as a one-model dialogue set with the run settings of
+// `how`; the trace is off and the structure file untouched.
+Result runmodel(const laws::Condition &model, const Settings &how);
 
 // The central pressure the prescribed integrators start from: the law of
-// the options' code at `density`, as the model's integrator evaluates it.
-double centralpressure(const Options &o, double density);
+// the model's code at its density, as its integrator evaluates it.
+double centralpressure(const laws::Condition &model, const Settings &how);
 
 // How a model with this result and central pressure ended under the step
 // limit `looplim`.

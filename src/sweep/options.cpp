@@ -6,10 +6,7 @@
 #include <set>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "conditioncodes.h"
-#include "laws/load.h"
 #include "state/files.h"
 #include "sweep/extrapolation.h"
 #include "sweep/options.h"
@@ -91,7 +88,7 @@ struct Known {
 // The rules of the options that shape the profiles and the picture.
 template <class Seen> std::string picturerules(const Options &o, Seen seen)
 {
-    if (!o.profile.empty() && !converged(o))
+    if (!o.profile.empty() && !converged(o.solver))
         return "--profile writes the converged solver's profiles: it needs --solver converged "
                "or both";
     for (const char *name : {"--no-observations", "--mass-range", "--radius-range"})
@@ -277,10 +274,10 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
         return "--max needs the whole sweep, not a --part";
     if (o.max && o.models < 3)
         return "--max needs --models of 3 or more";
-    if (seen("--rotation") && converged(o))
+    if (seen("--rotation") && converged(o.solver))
         return "--rotation is for the prescribed integrators: the converged solver builds "
                "non-rotating stars (use --solver prescribed)";
-    if (o.extrapolate && !prescribed(o))
+    if (o.extrapolate && !prescribed(o.solver))
         return "--extrapolate runs the prescribed integrators at two divisors: it needs "
                "--solver prescribed or both";
     if (o.extrapolate && o.divisor > mostextrapolated)
@@ -295,21 +292,9 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
     return checkoutputs(o);
 }
 
-std::string takelaw(Options &o, std::vector<std::string> &warnings)
-{
-    laws::Loaded loaded = laws::loadlaw(o.eos, o.crust);
-    if (!loaded.law)
-        return "--eos " + loaded.error;
-    warnings = loaded.warnings;
-    laws::Densities range = loaded.law->densities();
-    for (auto [name, value] : {std::pair{"--from", o.from}, std::pair{"--to", o.to}})
-        if (value < range.lo || value > range.hi)
-            return fmt::format("{} {:g} lies outside the densities of {}, {:g} to {:g} g/cm^3", name,
-                               value, loaded.name, range.lo, range.hi);
-    o.law = loaded.law;
-    o.lawname = loaded.name;
-    return "";
-}
+bool prescribed(Solver s) { return s != Solver::converged; }
+
+bool converged(Solver s) { return s != Solver::prescribed; }
 
 const char *sweephelp()
 {

@@ -1,11 +1,8 @@
 // The command line of `tolveri sweep`: what it says, parsed into one record.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
-
-#include "laws/law.h"
 
 namespace sweep {
 
@@ -20,7 +17,7 @@ struct Range {
     double lo = 0, hi = 0;
 };
 
-// What the command line asks for.
+// What the command line says, with the defaults of what it leaves out.
 struct Options {
     int code = -1;            // condition code 0 to 17
     double from = 0;          // lowest central density, g/cm^3
@@ -34,7 +31,7 @@ struct Options {
     double rotation = 0;      // rev/s
     int steps = 32767;        // step limit
     int divisor = 5;          // radial step divisor
-    int jobs = 0;             // worker processes; 0 until the processors are counted
+    int jobs = 0;             // worker processes; 0: as many as there are processors
     int part = 1;             // share `part` of `parts` of the models
     int parts = 1;
     bool max = false;         // refine around the heaviest model
@@ -52,39 +49,18 @@ struct Options {
     Range radiusrange;        // radius axis, km
     std::string eos;          // the law of an --eos sweep as given; empty for a condition code
     bool crust = false;       // the crust fit under an --eos table (--crust sly)
-    std::shared_ptr<const laws::Law> law; // the --eos law, loaded before any worker starts
-    std::string lawname;      // its name, for the title
 };
 
 // Parses the words after "sweep". On a usage error returns one line naming
 // the option and what it accepts; an empty string when the options are good.
 std::string parseoptions(const std::vector<std::string> &words, Options &o);
 
-// Loads the --eos law of good options once, in the process the workers
-// are forked from, and holds --from and --to to its densities. Returns a
-// usage error as parseoptions does; the law's warnings go to `warnings`.
-std::string takelaw(Options &o, std::vector<std::string> &warnings);
-
 // The text of `tolveri sweep --help`.
 const char *sweephelp();
 
-// A model of the sweep to run: its number in the whole sweep and its
-// central density.
-struct Model {
-    int model;
-    double density;
-};
-
-// The models of share o.part of o.parts of the sweep's grid.
-std::vector<Model> grid(const Options &o);
-
-// True when the options run the prescribed integrators, or the converged
-// solver.
-bool prescribed(const Options &o);
-bool converged(const Options &o);
-
-// True when the converged solver integrates the options' stars by TOV: an
-// --eos law, or a code the program builds relativistically.
-bool tov(const Options &o);
+// True when the solver of the options runs the prescribed integrators, or
+// the converged solver.
+bool prescribed(Solver s);
+bool converged(Solver s);
 
 } // namespace sweep

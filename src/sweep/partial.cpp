@@ -119,7 +119,8 @@ std::string streamname;
 
 } // namespace
 
-std::string readpartial(const std::string &name, const Options &o, std::vector<Row> &rows)
+std::string readpartial(const std::string &name, const Options &o, const Plan &p,
+                        std::vector<Row> &rows)
 {
     std::string text;
     std::string why = readbounded(name.c_str(), 100000 * (2 * sizeof(Row) + 256) + 4096, text);
@@ -148,13 +149,13 @@ std::string readpartial(const std::string &name, const Options &o, std::vector<R
     if (n >= lines.size() || lines[n] != endofoptions)
         return name + " is no partial file of this tolveri's sweeps: line " +
                std::to_string(n + 1) + " should be \"" + endofoptions + "\"";
-    std::set<int> models;
-    for (const Model &m : grid(o))
-        models.insert(m.model);
+    std::set<int> numbers;
+    for (const Model &m : models(p.grid))
+        numbers.insert(m.model);
     std::set<int> seen;
     for (++n; n < lines.size(); ++n) {
         Row r;
-        if (!readrow(lines[n], r) || models.count(r.model) == 0)
+        if (!readrow(lines[n], r) || numbers.count(r.model) == 0)
             return name + ": line " + std::to_string(n + 1) + " is no row of this sweep";
         if (seen.insert(r.model).second)
             rows.push_back(r);

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "sweep/options.h"
+#include "sweep/plan.h"
 #include "sweep/row.h"
 
 namespace sweep {
 
-// Takes the rows of an earlier run of the same command line; a message, or
-// empty when the rows were read.
-std::string readpartial(const std::string &name, const Options &o, std::vector<Row> &rows);
+// Takes the rows of an earlier run of the same command line, models of the
+// plan's grid; a message, or empty when the rows were read.
+std::string readpartial(const std::string &name, const Options &o, const Plan &p,
+                        std::vector<Row> &rows);
 
 // Writes the file anew with `rows` and keeps it open; false after a message.
 bool startpartial(const std::string &name, const Options &o, const std::vector<Row> &rows);

@@ -68,29 +68,29 @@ std::string legend(const Kind &kind, const std::vector<Row> &rows, bool named_)
 // named in the legend: they reached a surface no static star has.
 const char *const buchdahllegend = "beyond Buchdahl, 2GM/Rc^2 above 8/9";
 
-std::string buchdahllines(const Options &o, const std::vector<Row> &rows)
+std::string buchdahllines(const Plan &p, const std::vector<Row> &rows)
 {
     std::string lines;
     for (const Row &r : rows)
-        if (beyondbuchdahl(o, r))
+        if (beyondbuchdahl(p, r))
             lines += dataline(r);
     return lines;
 }
 
-std::string buchdahlnames(const Options &o, const std::vector<Row> &rows)
+std::string buchdahlnames(const Plan &p, const std::vector<Row> &rows)
 {
-    return named(buchdahllegend, rows, [&o](const Row &r) { return beyondbuchdahl(o, r); });
+    return named(buchdahllegend, rows, [&p](const Row &r) { return beyondbuchdahl(p, r); });
 }
 
 // The data file's columns, and what its blocks of each solver hold in them.
-std::string dataheader(const Options &o)
+std::string dataheader(const Plan &p)
 {
     std::string text = "# columns: model, central density g/cm^3, mass solar masses, radius km\n";
     for (bool conv : {false, true})
-        if (conv ? converged(o) : prescribed(o))
+        if (conv ? converged(p) : prescribed(p))
             text += fmt::format("# {} blocks: {}, {}\n", conv ? "converged" : "prescribed",
-                                massname(o, conv), radiusname(o, conv));
-    if (converged(o))
+                                massname(p, conv), radiusname(p, conv));
+    if (converged(p))
         text += "# the converged blocks' fifth column: tidal deformability\n";
     return text;
 }
@@ -161,12 +161,12 @@ std::vector<Mark> maximummarks(const Maxima &max, const Maxima &convergedmax)
     return marks;
 }
 
-Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &max,
+Drawing drawing(const Options &o, const Plan &p, const std::vector<Row> &rows, const Maxima &max,
                 const Maxima &convergedmax)
 {
     Drawing d;
-    d.panels = lambdapanel(o) ? 3 : 2;
-    d.data = dataheader(o);
+    d.panels = lambdapanel(p) ? 3 : 2;
+    d.data = dataheader(p);
     const char *const columns[3] = {"2:3", "4:3", "3:5"};
     // `lambda`: the block has a deformability above 0 to draw in panel 2.
     auto draw = [&](int block, const std::string &style, const std::string &legend_,
@@ -180,12 +180,12 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &ma
     };
     int block = 0;
     Extent extent;
-    if (prescribed(o))
+    if (prescribed(p))
         for (const Kind &kind : kinds) {
             bool curve = &kind == &kinds[0];
             std::string lines;
             for (const Row &r : rows)
-                if (kind.holds(r) && !(curve && beyondbuchdahl(o, r))) {
+                if (kind.holds(r) && !(curve && beyondbuchdahl(p, r))) {
                     lines += dataline(r);
                     if (curve)
                         extent.takestar(r.result.massratio, kilometres(r.result.radiusratio));
@@ -195,16 +195,16 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &ma
             d.data += fmt::format("# {}\n{}\n\n", kind.legend, lines);
             // Beside the converged line the prescribed models are points.
             std::string style = kind.style;
-            if (curve && converged(o))
+            if (curve && converged(p))
                 style = "points pt 7 ps 0.6 lc rgb '#1f5fa8'";
             draw(block++, style, legend(kind, rows, !curve));
         }
-    std::string compact = buchdahllines(o, rows);
+    std::string compact = buchdahllines(p, rows);
     if (!compact.empty()) {
         d.data += fmt::format("# {}\n{}\n\n", buchdahllegend, compact);
-        draw(block++, "points pt 6 ps 1.4 lw 1.5 lc rgb '#1f5fa8'", buchdahlnames(o, rows));
+        draw(block++, "points pt 6 ps 1.4 lw 1.5 lc rgb '#1f5fa8'", buchdahlnames(p, rows));
     }
-    if (converged(o)) {
+    if (converged(p)) {
         std::string lines;
         bool lambda = false;
         for (const Row &r : rows)
@@ -215,7 +215,7 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &ma
                 lambda = lambda || r.converged.lambda > 0;
             }
         if (!lines.empty()) {
-            const char *legend_ = tov(o) ? "converged, TOV (gravitational mass)"
+            const char *legend_ = tov(p) ? "converged, TOV (gravitational mass)"
                                          : "converged, Newtonian";
             d.data += fmt::format("# {}\n{}\n\n", legend_, lines);
             draw(block++, "lines lw 2 lc rgb '#202020'", legend_, lambda);
@@ -244,10 +244,10 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &ma
 
     // The axes fit the curve: a model cut short may carry any mass and
     // radius, and is named in the legend even when it lies outside.
-    d.setups[0] = densitypanel(o, extent);
-    d.setups[1] = radiuspanel(o, extent);
+    d.setups[0] = densitypanel(o, p, extent);
+    d.setups[1] = radiuspanel(o, p, extent);
     if (d.panels == 3)
-        d.setups[2] = lambdapanelsetup(o, extent);
+        d.setups[2] = lambdapanelsetup(o, p, extent);
     return d;
 }
 
@@ -331,13 +331,13 @@ std::string failure(const Drawn &d, const Options &o, bool png)
 
 } // namespace
 
-int drawplot(const std::string &path, const std::string &title, const Options &o,
+int drawplot(const std::string &path, const std::string &title, const Options &o, const Plan &p,
              const std::vector<Row> &rows, const Maxima &max, const Maxima &convergedmax)
 {
     std::string data = picturedata(path), script = picturescript(path);
     bool png = path.compare(path.size() - 4, 4, ".png") == 0;
-    Drawing d = drawing(o, rows, max, convergedmax);
-    std::string ylabel = massaxislabel(o);
+    Drawing d = drawing(o, p, rows, max, convergedmax);
+    std::string ylabel = massaxislabel(p);
     if (!writewhole(data, d.data) ||
         !writewhole(script, scriptfile(d, drawingcommands(d, title, png, ylabel,
                                                           "set output outfile\n"),

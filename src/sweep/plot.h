@@ -8,6 +8,7 @@
 
 #include "sweep/maxima.h"
 #include "sweep/options.h"
+#include "sweep/plan.h"
 #include "sweep/row.h"
 
 namespace sweep {
@@ -17,7 +18,7 @@ namespace sweep {
 // on its standard output; the picture is installed only when gnuplot
 // finished it. Returns the exit status the command ends with (1 when the
 // picture was not made).
-int drawplot(const std::string &path, const std::string &title, const Options &o,
+int drawplot(const std::string &path, const std::string &title, const Options &o, const Plan &p,
              const std::vector<Row> &rows, const Maxima &max, const Maxima &convergedmax);
 
 } // namespace sweep

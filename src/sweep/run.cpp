@@ -82,45 +82,46 @@ struct Worker {
 
 // The converged model of a row; with --profile the worker writes its
 // profile itself, so that only the row travels back.
-void convergedrow(const Options &o, Row &r)
+void convergedrow(const Plan &p, Row &r)
 {
-    if (o.profile.empty()) {
-        r.converged = convergedmodel(o, r.density);
+    if (p.profile.empty()) {
+        r.converged = convergedmodel(p, r.density);
         return;
     }
     std::vector<ProfilePoint> profile;
-    r.converged = convergedmodel(o, r.density, &profile);
-    r.profilewritten = writeprofile(o.profile, r.model, profile);
+    r.converged = convergedmodel(p, r.density, &profile);
+    r.profilewritten = writeprofile(p.profile, r.model, profile);
 }
 
-// One model by every run the options ask for.
-Row row(const Options &o, const Model &model)
+// One model by every run the plan asks for.
+Row row(const Plan &p, const Model &model)
 {
     Row r;
     r.model = model.model;
     r.density = model.density;
-    if (prescribed(o)) {
-        r.pressure = centralpressure(o, model.density);
-        r.result = runmodel(o, model.density);
+    laws::Condition code = codemodel(p, model.density);
+    if (prescribed(p)) {
+        r.pressure = centralpressure(code, p.settings);
+        r.result = runmodel(code, p.settings);
     }
-    if (o.extrapolate) {
-        Options finer = o;
-        finer.divisor = 2 * o.divisor;
-        r.doubled = runmodel(finer, model.density);
-        finer.divisor = 4 * o.divisor;
-        r.quadrupled = runmodel(finer, model.density);
+    if (p.settings.extrapolate) {
+        Settings finer = p.settings;
+        finer.divisor = 2 * p.settings.divisor;
+        r.doubled = runmodel(code, finer);
+        finer.divisor = 4 * p.settings.divisor;
+        r.quadrupled = runmodel(code, finer);
     }
-    if (converged(o))
-        convergedrow(o, r);
-    r.ending = ending(r.result, r.pressure, o.steps);
-    r.doubledending = ending(r.doubled, r.pressure, o.steps);
-    r.quadrupledending = ending(r.quadrupled, r.pressure, o.steps);
+    if (converged(p))
+        convergedrow(p, r);
+    r.ending = ending(r.result, r.pressure, p.settings.steps);
+    r.doubledending = ending(r.doubled, r.pressure, p.settings.steps);
+    r.quadrupledending = ending(r.quadrupled, r.pressure, p.settings.steps);
     return r;
 }
 
 // The worker's life: integrate every model it is handed until its task
 // pipe closes. The model set is process-wide, so each worker owns one.
-[[noreturn]] void work(const Options &o, const std::vector<Model> &models, int tasks, int replies)
+[[noreturn]] void work(const Plan &p, const std::vector<Model> &models, int tasks, int replies)
 {
     // A worker ends with the sweep: the sweep ends it on an interruption,
     // and its task pipe closes when the sweep is killed outright.
@@ -132,7 +133,7 @@ Row row(const Options &o, const Model &model)
         dup2(devnull, STDOUT_FILENO);
     std::int32_t index;
     while (readall(tasks, &index, sizeof index)) {
-        Reply reply{index, row(o, models[static_cast<std::size_t>(index)])};
+        Reply reply{index, row(p, models[static_cast<std::size_t>(index)])};
         std::fflush(stdout);
         if (!writeall(replies, &reply, sizeof reply))
             break;
@@ -142,7 +143,7 @@ Row row(const Options &o, const Model &model)
 
 // A new worker, or one with pid -1 when the system has no pipe or process
 // left for it.
-Worker startworker(const Options &o, const std::vector<Model> &models,
+Worker startworker(const Plan &p, const std::vector<Model> &models,
                    const std::vector<Worker> &others)
 {
     int tasks[2], replies[2];
@@ -170,7 +171,7 @@ Worker startworker(const Options &o, const std::vector<Model> &models,
         }
         close(tasks[1]);
         close(replies[0]);
-        work(o, models, tasks[0], replies[1]);
+        work(p, models, tasks[0], replies[1]);
     }
     close(tasks[0]);
     close(replies[1]);
@@ -205,14 +206,14 @@ std::size_t fileallowance()
 }
 
 // The one line that says --jobs was lowered, once a sweep.
-void lowered(const Options &o, std::size_t to, const char *limit)
+void lowered(const Plan &p, std::size_t to, const char *limit)
 {
     static bool said = false;
     if (said)
         return;
     said = true;
     std::fprintf(stderr, "tolveri sweep: --jobs %d is lowered to %zu, as many workers as %s allows\n",
-                 o.jobs, to, limit);
+                 p.jobs, to, limit);
 }
 
 // Hands the models `indices` to the worker in one write; it takes them in
@@ -326,48 +327,28 @@ private:
 
 } // namespace
 
-std::vector<Model> grid(const Options &o)
-{
-    std::vector<Model> models;
-    double lo = std::log10(o.from);
-    double hi = std::log10(o.to);
-    for (int k = 0; k < o.models; ++k) {
-        if (k % o.parts != o.part - 1)
-            continue;
-        double rho;
-        if (k == 0)
-            rho = o.from;
-        else if (k == o.models - 1)
-            rho = o.to;
-        else
-            rho = std::pow(10.0, lo + (hi - lo) * k / (o.models - 1));
-        models.push_back({k, rho});
-    }
-    return models;
-}
-
-std::vector<Row> runrows(const Options &o, const std::vector<Model> &models,
+std::vector<Row> runrows(const Plan &p, const std::vector<Model> &models,
                          const std::function<void(const Row &)> &finished)
 {
     std::vector<Row> rows(models.size());
     if (models.empty())
         return rows;
-    std::size_t jobs = static_cast<std::size_t>(o.jobs < 1 ? 1 : o.jobs);
+    std::size_t jobs = static_cast<std::size_t>(p.jobs < 1 ? 1 : p.jobs);
     if (jobs > models.size())
         jobs = models.size();
     std::size_t files = fileallowance();
     if (jobs > files) {
         jobs = files;
-        lowered(o, jobs, "the limit of open files");
+        lowered(p, jobs, "the limit of open files");
     }
 
     std::vector<Worker> workers;
     while (workers.size() < jobs) {
-        Worker w = startworker(o, models, workers);
+        Worker w = startworker(p, models, workers);
         if (w.pid < 0) {
             if (workers.empty())
                 throw std::runtime_error("cannot start a worker process");
-            lowered(o, workers.size(), "the limit of processes");
+            lowered(p, workers.size(), "the limit of processes");
             break;
         }
         workers.push_back(w);
@@ -408,7 +389,7 @@ std::vector<Row> runrows(const Options &o, const std::vector<Model> &models,
                 waitpid(workers[w].pid, nullptr, 0);
                 Worker fresh;
                 if (++lost[orphans.front()] < 2)
-                    fresh = startworker(o, models, workers);
+                    fresh = startworker(p, models, workers);
                 if (fresh.pid < 0) {
                     workers.erase(workers.begin() + static_cast<long>(w));
                     endworkers(workers);

@@ -178,21 +178,21 @@ const Column observablecsvcolumns[] = {
 
 // The columns the options fill, in the order of the table; the CSV file
 // also takes the prescribed results the table leaves out.
-std::vector<Column> columns(const Options &o, bool csv)
+std::vector<Column> columns(const Plan &p, bool csv)
 {
     std::vector<Column> out = {
         {"density", "g/cm^3", "density_g_cm3", [](const Row &r) { return r.density; }, noneatall}};
     auto add = [&out](const auto &list) { out.insert(out.end(), std::begin(list), std::end(list)); };
-    if (prescribed(o)) {
+    if (prescribed(p)) {
         add(prescribedcolumns);
         if (csv)
             add(csvcolumns);
     }
-    if (o.extrapolate)
+    if (p.settings.extrapolate)
         add(extrapolatedcolumns);
-    if (converged(o)) {
+    if (converged(p)) {
         add(convergedcolumns);
-        if (tov(o)) {
+        if (tov(p)) {
             add(tovcolumns);
             if (csv)
                 add(tovcsvcolumns);
@@ -213,38 +213,38 @@ std::string ellipticity(const Result &r)
 }
 
 // How the row's runs ended, for the table's last column.
-std::string endingmark(const Options &o, const Row &r)
+std::string endingmark(const Plan &p, const Row &r)
 {
     std::string mark;
-    if (prescribed(o))
+    if (prescribed(p))
         mark = std::string(endingname(r.ending)) + (r.result.flyapart == 1 ? ", flyapart" : "") +
-               (coarse(o, r) ? ", coarse" : "") + (beyondbuchdahl(o, r) ? ", beyond Buchdahl" : "");
-    if (o.extrapolate && r.doubledending != r.ending)
+               (coarse(p, r) ? ", coarse" : "") + (beyondbuchdahl(p, r) ? ", beyond Buchdahl" : "");
+    if (p.settings.extrapolate && r.doubledending != r.ending)
         mark += fmt::format(", at 2d {}", endingname(r.doubledending));
-    if (o.extrapolate && r.quadrupledending != r.doubledending)
+    if (p.settings.extrapolate && r.quadrupledending != r.doubledending)
         mark += fmt::format(", at 4d {}", endingname(r.quadrupledending));
-    if (o.extrapolate && extrapolation(r).valid && !extrapolation(r).asymptotic)
+    if (p.settings.extrapolate && extrapolation(r).valid && !extrapolation(r).asymptotic)
         mark += ", not asymptotic";
-    if (converged(o) && !r.converged.surface)
+    if (converged(p) && !r.converged.surface)
         mark += fmt::format("{}converged: {}", mark.empty() ? "" : "; ", r.converged.failure);
-    else if (!prescribed(o))
+    else if (!prescribed(p))
         mark = "surface";
     return mark;
 }
 
 } // namespace
 
-void printtable(const Options &o, const std::vector<Row> &rows)
+void printtable(const Plan &p, const std::vector<Row> &rows)
 {
-    std::vector<Column> cols = columns(o, false);
+    std::vector<Column> cols = columns(p, false);
     std::string head = fmt::format("{:>6}", "model"), units = fmt::format("{:>6}", "");
     for (const Column &c : cols) {
         head += fmt::format(" {:>13}", c.title);
         units += fmt::format(" {:>13}", c.unit);
     }
-    if (prescribed(o))
+    if (prescribed(p))
         head += fmt::format(" {:>6}", "steps");
-    if (o.extrapolate)
+    if (p.settings.extrapolate)
         head += fmt::format(" {:>8} {:>8}", "steps 2d", "steps 4d");
     std::fputs((head + "  end\n").c_str(), stdout);
     std::fputs((units + "\n").c_str(), stdout);
@@ -254,26 +254,26 @@ void printtable(const Options &o, const std::vector<Row> &rows)
             const char *gap = c.gap(r);
             line += gap ? fmt::format(" {:>13}", gap) : fmt::format(" {:>13.6e}", c.value(r));
         }
-        if (prescribed(o))
+        if (prescribed(p))
             line += fmt::format(" {:>6}", r.result.steps);
-        if (o.extrapolate)
+        if (p.settings.extrapolate)
             line += fmt::format(" {:>8} {:>8}", r.doubled.steps, r.quadrupled.steps);
-        line += fmt::format("  {}\n", endingmark(o, r));
+        line += fmt::format("  {}\n", endingmark(p, r));
         std::fputs(line.c_str(), stdout);
     }
 }
 
-bool writecsv(const std::string &path, const Options &o, const std::vector<Row> &rows)
+bool writecsv(const std::string &path, const Plan &p, const std::vector<Row> &rows)
 {
-    std::vector<Column> cols = columns(o, true);
+    std::vector<Column> cols = columns(p, true);
     std::string text = "model";
     for (const Column &c : cols)
         text += fmt::format(",{}", c.csv);
-    if (prescribed(o))
+    if (prescribed(p))
         text += ",ellipticity,steps,ending,flyapart,coarse,beyond_buchdahl";
-    if (o.extrapolate)
+    if (p.settings.extrapolate)
         text += ",steps_2d,ending_2d,steps_4d,ending_4d,asymptotic";
-    if (converged(o))
+    if (converged(p))
         text += ",converged_ending";
     text += "\n";
     for (const Row &r : rows) {
@@ -281,15 +281,15 @@ bool writecsv(const std::string &path, const Options &o, const std::vector<Row> 
         // A field without a number is left empty.
         for (const Column &c : cols)
             text += c.gap(r) ? std::string(",") : fmt::format(",{}", c.value(r));
-        if (prescribed(o))
+        if (prescribed(p))
             text += fmt::format(",{},{},{},{},{:d},{:d}", ellipticity(r.result), r.result.steps,
-                                endingname(r.ending), r.result.flyapart, coarse(o, r),
-                                beyondbuchdahl(o, r));
-        if (o.extrapolate)
+                                endingname(r.ending), r.result.flyapart, coarse(p, r),
+                                beyondbuchdahl(p, r));
+        if (p.settings.extrapolate)
             text += fmt::format(",{},{},{},{},{:d}", r.doubled.steps, endingname(r.doubledending),
                                 r.quadrupled.steps, endingname(r.quadrupledending),
                                 extrapolation(r).asymptotic);
-        if (converged(o))
+        if (converged(p))
             text += fmt::format(",{}", r.converged.surface ? "surface" : r.converged.failure);
         text += "\n";
     }

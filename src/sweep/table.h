@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "sweep/options.h"
+#include "sweep/plan.h"
 #include "sweep/row.h"
 
 namespace sweep {
 
-void printtable(const Options &o, const std::vector<Row> &rows);
+void printtable(const Plan &p, const std::vector<Row> &rows);
 
 // Written whole; false after a message on stderr.
-bool writecsv(const std::string &path, const Options &o, const std::vector<Row> &rows);
+bool writecsv(const std::string &path, const Plan &p, const std::vector<Row> &rows);
 
 } // namespace sweep
