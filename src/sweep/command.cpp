@@ -158,7 +158,7 @@ int sweepcommand(const std::vector<std::string> &words)
 {
     for (const std::string &w : words)
         if (w == "--help") {
-            std::fputs(sweephelp(), stdout);
+            std::fputs(sweephelp().c_str(), stdout);
             return 0;
         }
     Options o;

@@ -55,8 +55,9 @@ struct Options {
 // the option and what it accepts; an empty string when the options are good.
 std::string parseoptions(const std::vector<std::string> &words, Options &o);
 
-// The text of `tolveri sweep --help`.
-const char *sweephelp();
+// The text of `tolveri sweep --help`, written from the table of the
+// options the parser takes.
+std::string sweephelp();
 
 // True when the solver of the options runs the prescribed integrators, or
 // the converged solver.
