@@ -96,6 +96,8 @@ TEST(SweepRows, EachRowHoldsTheDoublesOfAOneModelDialogueSet)
         sweep::Plan plan = sweepplan(std::string(c.sweep) + " --jobs 2");
         EXPECT_TRUE(same(sweep::runmodel(sweep::codemodel(plan, c.density), plan.settings), typed))
             << c.answers;
+        // The row of the model, here and by a worker.
+        EXPECT_TRUE(same(sweep::row(plan, {0, c.density}).result, typed)) << c.answers;
         std::vector<sweep::Row> rows = sweep::runrows(plan, {{0, c.density}});
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_TRUE(same(rows[0].result, typed)) << c.answers;

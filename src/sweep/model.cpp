@@ -83,6 +83,31 @@ double centralpressure(const laws::Condition &model, const Settings &how)
     return eos(density[0]);
 }
 
+Row row(const Plan &p, const Model &model, std::vector<ProfilePoint> *profile)
+{
+    Row r;
+    r.model = model.model;
+    r.density = model.density;
+    laws::Condition code = codemodel(p, model.density);
+    if (prescribed(p)) {
+        r.pressure = centralpressure(code, p.settings);
+        r.result = runmodel(code, p.settings);
+    }
+    if (p.settings.extrapolate) {
+        Settings finer = p.settings;
+        finer.divisor = 2 * p.settings.divisor;
+        r.doubled = runmodel(code, finer);
+        finer.divisor = 4 * p.settings.divisor;
+        r.quadrupled = runmodel(code, finer);
+    }
+    if (converged(p))
+        r.converged = convergedmodel(p, model.density, profile);
+    r.ending = ending(r.result, r.pressure, p.settings.steps);
+    r.doubledending = ending(r.doubled, r.pressure, p.settings.steps);
+    r.quadrupledending = ending(r.quadrupled, r.pressure, p.settings.steps);
+    return r;
+}
+
 Ending ending(const Result &r, double pressure, int looplim_)
 {
     if (r.pflagx == 1)

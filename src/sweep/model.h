@@ -1,6 +1,6 @@
-// One model of a sweep: entered and integrated as a one-model set of the
-// dialogue by the program's fixed-step integrators, or solved by the
-// converged solver.
+// One model of a sweep and its row: entered and integrated as a one-model
+// set of the dialogue by the program's fixed-step integrators, and solved
+// by the converged solver.
 #pragma once
 
 #include <vector>
@@ -10,6 +10,13 @@
 #include "sweep/row.h"
 
 namespace sweep {
+
+// The row of `model` by every run the plan asks for: the prescribed
+// integrators at the divisor (and at two and four times it with
+// --extrapolate) and the converged solver, with `profile` its star at every
+// accepted step. It touches nothing but the model set the prescribed
+// integrators run on.
+Row row(const Plan &p, const Model &model, std::vector<ProfilePoint> *profile = nullptr);
 
 // The condition-code model of the plan at `density`, as the converged
 // solver and the entry take it.

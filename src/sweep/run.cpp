@@ -80,42 +80,15 @@ struct Worker {
     Clock::time_point last{};    // when it last returned a model
 };
 
-// The converged model of a row; with --profile the worker writes its
-// profile itself, so that only the row travels back.
-void convergedrow(const Plan &p, Row &r)
+// The row of a model in the worker; with --profile the worker writes the
+// model's profile itself, so that only the row travels back.
+Row workerrow(const Plan &p, const Model &model)
 {
-    if (p.profile.empty()) {
-        r.converged = convergedmodel(p, r.density);
-        return;
-    }
+    if (p.profile.empty() || !converged(p))
+        return row(p, model);
     std::vector<ProfilePoint> profile;
-    r.converged = convergedmodel(p, r.density, &profile);
+    Row r = row(p, model, &profile);
     r.profilewritten = writeprofile(p.profile, r.model, profile);
-}
-
-// One model by every run the plan asks for.
-Row row(const Plan &p, const Model &model)
-{
-    Row r;
-    r.model = model.model;
-    r.density = model.density;
-    laws::Condition code = codemodel(p, model.density);
-    if (prescribed(p)) {
-        r.pressure = centralpressure(code, p.settings);
-        r.result = runmodel(code, p.settings);
-    }
-    if (p.settings.extrapolate) {
-        Settings finer = p.settings;
-        finer.divisor = 2 * p.settings.divisor;
-        r.doubled = runmodel(code, finer);
-        finer.divisor = 4 * p.settings.divisor;
-        r.quadrupled = runmodel(code, finer);
-    }
-    if (converged(p))
-        convergedrow(p, r);
-    r.ending = ending(r.result, r.pressure, p.settings.steps);
-    r.doubledending = ending(r.doubled, r.pressure, p.settings.steps);
-    r.quadrupledending = ending(r.quadrupled, r.pressure, p.settings.steps);
     return r;
 }
 
@@ -133,7 +106,7 @@ Row row(const Plan &p, const Model &model)
         dup2(devnull, STDOUT_FILENO);
     std::int32_t index;
     while (readall(tasks, &index, sizeof index)) {
-        Reply reply{index, row(p, models[static_cast<std::size_t>(index)])};
+        Reply reply{index, workerrow(p, models[static_cast<std::size_t>(index)])};
         std::fflush(stdout);
         if (!writeall(replies, &reply, sizeof reply))
             break;
