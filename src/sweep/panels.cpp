@@ -183,7 +183,8 @@ std::string lambdabound(const Observation &m, const char *colour)
 
 // The measurements of one panel: the masses and the stars on the mass-radius
 // panel, the deformability bounds on the other.
-std::string marks(const Options &o, const Plan &p, const Interval &mass, const Interval &radius, bool lambda)
+std::string marks(const Options &o, const Plan &p, const Interval &mass, const Interval &radius,
+                  bool lambda)
 {
     std::vector<Observation> all = shown(o, p);
     std::string out;

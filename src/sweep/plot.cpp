@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstdio>
 #include <string>
 
 #include "state/files.h"
+#include "sweep/columns.h"
 #include "sweep/gnuplot.h"
 #include "sweep/marks.h"
 #include "sweep/outputs.h"
@@ -37,10 +39,25 @@ const Kind kinds[] = {
      [](const Row &r) { return r.ending == Ending::noshell; }},
 };
 
-std::string dataline(const Row &r)
+// A line of the data file: the row's values in the columns `names`.
+std::string fields(const Plan &p, const Row &r, std::initializer_list<const char *> names)
 {
-    return fmt::format("{} {} {} {}\n", r.model, r.density, r.result.massratio,
-                       kilometres(r.result.radiusratio));
+    std::string line;
+    for (const char *name : names)
+        line += (line.empty() ? "" : " ") + plain(column(name).value(p, r));
+    return line + "\n";
+}
+
+// The prescribed and the converged blocks of the data file.
+std::string dataline(const Plan &p, const Row &r)
+{
+    return fields(p, r, {"model", "density_g_cm3", "mass_upper_msun", "polar_radius_km"});
+}
+
+std::string convergedline(const Plan &p, const Row &r)
+{
+    return fields(p, r, {"model", "density_g_cm3", "converged_mass_msun", "converged_radius_km",
+                         "converged_lambda"});
 }
 
 // The legend of the models off the curve names them.
@@ -73,7 +90,7 @@ std::string buchdahllines(const Plan &p, const std::vector<Row> &rows)
     std::string lines;
     for (const Row &r : rows)
         if (beyondbuchdahl(p, r))
-            lines += dataline(r);
+            lines += dataline(p, r);
     return lines;
 }
 
@@ -106,12 +123,6 @@ struct Drawing {
     int panels = 2;
 };
 
-std::string convergedline(const Row &r)
-{
-    return fmt::format("{} {} {} {} {}\n", r.model, r.density, r.converged.mass,
-                       r.converged.radius, r.converged.lambda);
-}
-
 // The converged models by their stability against radial oscillation,
 // unstable ones hollow; a sweep of one model cannot tell, and draws its
 // star as a stable one.
@@ -137,7 +148,7 @@ struct Mark {
 // Each maximum the --max lines report, a cross for the prescribed and a
 // plus for the converged solver; one at a break of the integration or of
 // the law is drawn grey and named for what it is.
-std::vector<Mark> maximummarks(const Maxima &max, const Maxima &convergedmax)
+std::vector<Mark> maximummarks(const Plan &p, const Maxima &max, const Maxima &convergedmax)
 {
     std::vector<Mark> marks;
     for (bool conv : {false, true})
@@ -145,7 +156,7 @@ std::vector<Mark> maximummarks(const Maxima &max, const Maxima &convergedmax)
             bool real = m.at == Break::none;
             Mark mark;
             mark.data = fmt::format("# {}maximum\n{}\n\n", conv ? "converged " : "",
-                                    conv ? convergedline(m.best) : dataline(m.best));
+                                    conv ? convergedline(p, m.best) : dataline(p, m.best));
             mark.style = fmt::format("points pt {} ps 2.5 lw 2 lc rgb '{}'", conv ? 1 : 2,
                                      real ? "black" : "#909090");
             mark.legend = fmt::format(
@@ -186,7 +197,7 @@ Drawing drawing(const Options &o, const Plan &p, const std::vector<Row> &rows, c
             std::string lines;
             for (const Row &r : rows)
                 if (kind.holds(r) && !(curve && beyondbuchdahl(p, r))) {
-                    lines += dataline(r);
+                    lines += dataline(p, r);
                     if (curve)
                         extent.takestar(r.result.massratio, kilometres(r.result.radiusratio));
                 }
@@ -209,7 +220,7 @@ Drawing drawing(const Options &o, const Plan &p, const std::vector<Row> &rows, c
         bool lambda = false;
         for (const Row &r : rows)
             if (r.converged.surface) {
-                lines += convergedline(r);
+                lines += convergedline(p, r);
                 extent.takestar(r.converged.mass, r.converged.radius);
                 extent.takelambda(r.converged.lambda);
                 lambda = lambda || r.converged.lambda > 0;
@@ -225,7 +236,7 @@ Drawing drawing(const Options &o, const Plan &p, const std::vector<Row> &rows, c
             bool slambda = false;
             for (const Row &r : rows)
                 if (r.converged.surface && r.stability == st.which) {
-                    points += convergedline(r);
+                    points += convergedline(p, r);
                     slambda = slambda || r.converged.lambda > 0;
                 }
             if (points.empty())
@@ -234,7 +245,7 @@ Drawing drawing(const Options &o, const Plan &p, const std::vector<Row> &rows, c
             draw(block++, st.style, st.legend, slambda);
         }
     }
-    for (const Mark &mark : maximummarks(max, convergedmax)) {
+    for (const Mark &mark : maximummarks(p, max, convergedmax)) {
         d.data += mark.data;
         draw(block++, mark.style, mark.legend, mark.lambda);
     }
