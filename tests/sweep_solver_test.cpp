@@ -67,13 +67,13 @@ TEST(SweepSolver, TheConvergedRowTakesTheSetsChemistry)
     for (const Case &c : cases) {
         Outcome r = runargs(std::string("sweep --solver converged --csv c.csv ") + c.args);
         ASSERT_EQ(r.status, 0) << r.err;
-        ConvergedInput in;
+        laws::Condition in;
         in.code = c.code;
         in.density = c.rho;
         in.z = c.z;
         in.a = c.a;
         EXPECT_EQ(number(readcsv(r.file("c.csv")).at(0), "converged_mass_msun"),
-                  solveconverged(in).mass)
+                  solvecode(in, Solve{}).mass)
             << c.args;
     }
 }
@@ -125,11 +125,11 @@ TEST(SweepSolver, ConvergedMaximumIsAMaximumOfTov)
         std::size_t den = r.out.find("central density of ", at);
         double rho = std::strtod(r.out.c_str() + den + 19, nullptr);
         for (double factor : {0.99, 1.01}) {
-            ConvergedInput in;
+            laws::Condition in;
             in.code = code;
             in.density = rho * factor;
             in.neutronset = true;
-            ConvergedResult near = solveconverged(in);
+            ConvergedResult near = solvecode(in, Solve{});
             ASSERT_TRUE(near.surface);
             EXPECT_LE(near.mass, mass * (1 + 1e-6)) << code << " at " << in.density;
         }
