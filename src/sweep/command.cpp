@@ -172,8 +172,8 @@ int sweepcommand(const std::vector<std::string> &words)
     }
     for (const std::string &w : p.warnings)
         std::fprintf(stderr, "tolveri sweep: %s\n", w.c_str());
-    // A worker that dies is reported as such, not by the signal of a write
-    // to its closed pipe.
+    // A gnuplot that stops reading its script is reported as such, not by
+    // the signal of a write to its closed pipe.
     std::signal(SIGPIPE, SIG_IGN);
 
     if (!o.profile.empty() && !profiledirectory(o.profile))

@@ -245,12 +245,33 @@ void endworkers(std::vector<Worker> &workers)
     workers.clear();
 }
 
+// While it lives, a write to the pipe of a worker that has died fails
+// instead of ending this process by SIGPIPE: the pool learns of the death
+// when it reads.
+class Unpiped {
+public:
+    Unpiped()
+    {
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGPIPE, &ignore, &old_);
+    }
+    ~Unpiped() { sigaction(SIGPIPE, &old_, nullptr); }
+    Unpiped(const Unpiped &) = delete;
+    Unpiped &operator=(const Unpiped &) = delete;
+
+private:
+    struct sigaction old_;
+};
+
 } // namespace
 
 void runjobs(std::size_t total, const Pool &pool)
 {
     if (total == 0)
         return;
+    Unpiped unpiped;
     std::size_t jobs = static_cast<std::size_t>(pool.workers < 1 ? 1 : pool.workers);
     if (jobs > total)
         jobs = total;
