@@ -58,7 +58,7 @@ double logstep(double from, double to, int models)
 
 // Whether the pressure of `law` or its slope d ln P / d ln rho jumps at
 // the density `e`: where the law changes its form without being smooth.
-bool breaks(const laws::Law &law, double e)
+bool breaksat(const laws::Law &law, double e)
 {
     const double d = 1e-6;
     auto lnp = [&law](double ro) { return std::log(std::fabs(law.pressure(ro))); };
@@ -68,22 +68,23 @@ bool breaks(const laws::Law &law, double e)
     return std::fabs(above - below) > 1e-4 || std::fabs(slopeabove - slopebelow) > 1e-3;
 }
 
-// The central densities of the stars whose centre sits on a joint of the
-// options' law where it breaks: the densities either side of every joint
-// the law reports, the denser first. A first-order transition holds both
-// phases' densities at one pressure, and the mass of a sequence that it
-// ends peaks at the lighter one; a code's law is the one of the sweep's
-// densest star, which meets every joint of the sweep.
+// The central densities of the stars whose centre sits on a joint of
+// `law` where it breaks: the densities either side of every joint the law
+// reports, the denser first. A first-order transition holds both phases'
+// densities at one pressure, and the mass of a sequence that it ends
+// peaks at the lighter one.
 std::vector<double> joints(const laws::Law &law)
 {
     std::vector<double> out;
     for (const laws::Joint &j : laws::jointsof(law))
         for (double e : {j.denser, j.lighter})
-            if (breaks(law, e) && std::find(out.begin(), out.end(), e) == out.end())
+            if (breaksat(law, e) && std::find(out.begin(), out.end(), e) == out.end())
                 out.push_back(e);
     return out;
 }
 
+// The joints of the plan's law; a code's law is the one of the sweep's
+// densest star, which meets every joint of the sweep.
 std::vector<double> joints(const Plan &p)
 {
     return p.law ? joints(*p.law) : joints(laws::lawof(codemodel(p, p.grid.to)));
