@@ -27,7 +27,7 @@
 #include "print/print.h"
 #include "run/run.h"
 #include "state/modelset.h"
-#include "sweep/sweep.h"
+#include "sweep/model.h"
 
 namespace {
 
@@ -158,11 +158,15 @@ void tracetoconsole()
 // stays on.
 void enterone(std::int16_t kind, double ro, std::int16_t code)
 {
-    sweep::Options o;
-    o.code = code;
-    o.neutron = kind == 1;
-    o.steps = 2001;
-    sweep::entermodel(o, ro);
+    laws::Condition model;
+    model.code = code;
+    model.density = ro;
+    model.neutronset = kind == 1;
+    model.z = 6;
+    model.a = 12.0;
+    sweep::Settings how;
+    how.steps = 2001;
+    sweep::entermodel(model, how);
 }
 
 void modelruns(benchmark::State &state, std::int16_t kind, double ro, std::int16_t code)

@@ -11,7 +11,8 @@
 
 #include "csv.h"
 #include "harness.h"
-#include "sweep/sweep.h"
+#include "sweep/model.h"
+#include "sweepplan.h"
 
 namespace {
 
@@ -37,13 +38,12 @@ const Case cases[] = {
     {"no room for a first shell", 10, 1e20, 1, 1.778e42, sweep::Ending::relativisticlimit},
 };
 
-sweep::Options options(int code, int divisor)
+// The model of code `code` at `density` with the divisor `divisor`.
+sweep::Plan plan(int code, double density, int divisor)
 {
-    sweep::Options o;
-    o.code = code;
-    o.neutron = code >= 8;
-    o.divisor = divisor;
-    return o;
+    std::ostringstream args;
+    args << "--code " << code << " --divisor " << divisor << " --from " << density;
+    return sweepplan(args.str());
 }
 
 } // namespace
@@ -51,15 +51,16 @@ sweep::Options options(int code, int divisor)
 TEST(SweepEndings, TheCentralPressureTellsAModelWithoutAShell)
 {
     for (const Case &c : cases) {
-        sweep::Options o = options(c.code, c.divisor);
-        double p = sweep::centralpressure(o, c.density);
+        sweep::Plan o = plan(c.code, c.density, c.divisor);
+        laws::Condition model = sweep::codemodel(o, c.density);
+        double p = sweep::centralpressure(model, o.settings);
         // The bisection cube root holds its cube to 1e-8, 1 % of 1e-6: the
         // fifth power of it is good to 2 %.
         EXPECT_NEAR(p, c.pressure, 0.02 * c.pressure) << c.what;
         testing::internal::CaptureStdout();
-        sweep::Result r = sweep::runmodel(o, c.density);
+        sweep::Result r = sweep::runmodel(model, o.settings);
         testing::internal::GetCapturedStdout();
-        EXPECT_EQ(sweep::ending(r, p, o.steps), c.ending) << c.what;
+        EXPECT_EQ(sweep::ending(r, p, o.settings.steps), c.ending) << c.what;
         // Neither the model without a shell nor the one stopped at once
         // integrated a shell; only the pressure tells them apart.
         EXPECT_EQ(r.steps == 0, c.ending != sweep::Ending::steplimit) << c.what;

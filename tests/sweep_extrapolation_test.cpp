@@ -14,7 +14,7 @@
 #include "constants.h"
 #include "csv.h"
 #include "harness.h"
-#include "sweep/sweep.h"
+#include "sweep/extrapolation.h"
 
 namespace {
 

@@ -1,30 +1,32 @@
 // The maximum mass: refined from a coarse sweep, it lies where a dense
 // sweep puts it; a curve still rising at its end has none; every interior
 // maximum of a sequence is told, heaviest first, and one that lies at a
-// break of the integration is told as that.
+// break of the integration or at a joint of the law is told as that.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "harness.h"
-#include "sweep/sweep.h"
+#include "laws/load.h"
+#include "rk4star.h"
+#include "sweep/maxima.h"
+#include "sweep/run.h"
+#include "sweepplan.h"
 
 namespace {
 
-sweep::Options sequence(int code, double from, double to, int models)
+// A neutron set of code `code` from `from` to `to`, with the words `more`.
+sweep::Plan sequence(int code, double from, double to, int models, const char *more = "--set neutron")
 {
-    sweep::Options o;
-    o.code = code;
-    o.neutron = true;
-    o.from = from;
-    o.to = to;
-    o.models = models;
-    o.jobs = 8;
-    return o;
+    std::ostringstream args;
+    args << "--code " << code << " --from " << from << " --to " << to << " --models " << models
+         << " --jobs 8 " << more;
+    return sweepplan(args.str());
 }
 
 // The heaviest row that reached its surface.
@@ -50,14 +52,15 @@ TEST(SweepMaximum, TheRefinedMaximumLiesWhereADenseSweepPutsIt)
     // Harrison-Wheeler and Baym-Bethe-Pethick stars have their heaviest
     // model between 1e15 and 1e17 g/cm^3.
     for (Case c : {Case{10, 1e16}, Case{12, 1e15}}) {
-        sweep::Options coarse = sequence(c.code, 1e14, 1e17, 7);
-        sweep::Maxima maxima = sweep::findmaxima(coarse, sweep::runrows(coarse, sweep::grid(coarse)));
+        sweep::Plan coarse = sequence(c.code, 1e14, 1e17, 7);
+        sweep::Maxima maxima =
+            sweep::findmaxima(coarse, sweep::runrows(coarse, sweep::models(coarse.grid)));
         ASSERT_TRUE(maxima.found && !maxima.all.empty()) << c.code;
         const sweep::Maximum &max = maxima.all.front();
         EXPECT_EQ(max.at, sweep::Break::none) << c.code;
 
-        sweep::Options dense = sequence(c.code, c.densest, 10 * c.densest, 401);
-        std::vector<sweep::Row> rows = sweep::runrows(dense, sweep::grid(dense));
+        sweep::Plan dense = sequence(c.code, c.densest, 10 * c.densest, 401);
+        std::vector<sweep::Row> rows = sweep::runrows(dense, sweep::models(dense.grid));
         const sweep::Row *top = heaviest(rows);
         ASSERT_NE(top, nullptr);
         double step = 1.0 / 400; // of the dense sweep, in log10 density
@@ -72,10 +75,8 @@ TEST(SweepMaximum, TheRefinedMaximumLiesWhereADenseSweepPutsIt)
 TEST(SweepMaximum, ACurveStillRisingAtItsEndHasNoInteriorMaximum)
 {
     // Carbon white dwarfs from 1e5 to 1e8 g/cm^3 grow heavier all the way.
-    sweep::Options o = sequence(0, 1e5, 1e8, 4);
-    o.neutron = false;
-    o.steps = 20000;
-    sweep::Maxima max = sweep::findmaxima(o, sweep::runrows(o, sweep::grid(o)));
+    sweep::Plan o = sequence(0, 1e5, 1e8, 4, "--set dwarf --steps 20000");
+    sweep::Maxima max = sweep::findmaxima(o, sweep::runrows(o, sweep::models(o.grid)));
     EXPECT_TRUE(max.found);
     EXPECT_TRUE(max.all.empty());
     EXPECT_EQ(max.end, 1);
@@ -183,4 +184,72 @@ TEST(SweepMaximum, EveryMaximumOfTheSequenceAndWhatItIs)
         for (const std::string &words : s.lines)
             EXPECT_EQ(count(r.out, words), 1) << words << "\n" << r.out;
     }
+}
+
+namespace {
+
+// Today's constants, in which an --eos table is solved.
+const double light2 = 2.99792458e10 * 2.99792458e10;
+const double gravity = 6.67430e-8, gmsun = 1.3271244e26;
+
+// The numbers of a --max line after the words `after`.
+double after(const std::string &line, const std::string &words)
+{
+    std::size_t at = line.find(words);
+    return at == std::string::npos ? 0 : std::strtod(line.c_str() + at + words.size(), nullptr);
+}
+
+} // namespace
+
+// A table of the test polytrope K = 100, Gamma = 2 up to 5e14 g/cm^3, where
+// at its pressure the density and the energy density jump threefold, to a
+// phase of P ~ rho^2 with its energy density by the first law. By Seidov's
+// criterion a jump of the energy density above (1/2 + 3P/2e) times itself
+// (here 2 against 0.61) makes a star unstable as soon as its centre holds
+// the denser phase: the mass has its maximum at the transition, the
+// polytrope's star of central density 5e14, integrated here by fixed steps
+// in radius. The maximum is told as the joint's.
+TEST(SweepMaximum, AMaximumAtAFirstOrderTransitionIsTheJointsOfTheLaw)
+{
+    double unit = light2 * light2 * light2 / (gravity * gmsun * gmsun);
+    auto pressure = [unit](double rho) { return 100.0 * (rho / unit) * (rho / unit) * unit * light2; };
+    auto energy = [&](double rho) { return rho + pressure(rho) / light2; };
+    double a = 5e14, b = 3 * a, pt = pressure(a), eb = 3 * energy(a);
+    std::string text = "rho[g/cm3] e[g/cm3] p[dyn/cm2]\n";
+    auto row = [&text](double rho, double e, double p) {
+        char line[100];
+        std::snprintf(line, sizeof line, "%.17g %.17g %.17g\n", rho, e, p);
+        text += line;
+    };
+    for (int k = 400; std::pow(10.0, k / 50.0) < a; ++k)
+        row(std::pow(10.0, k / 50.0), energy(std::pow(10.0, k / 50.0)), pressure(std::pow(10.0, k / 50.0)));
+    row(a, energy(a), pt);
+    row(b, eb, pt);
+    // d(e/rho)/drho = P/(rho c)^2 from b on.
+    for (int k = 1; k <= 40; ++k) {
+        double rho = b * std::pow(10.0, k / 50.0), p = pt * (rho / b) * (rho / b);
+        row(rho, rho * eb / b + (p - pt * rho / b) / light2, p);
+    }
+    Outcome r = runargs("sweep --eos pt.txt --from 1e14 --to 4e15 --models 25 --max",
+                        dirwith("pt.txt", text));
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string joint;
+    for (std::string l; std::getline(lines, l);)
+        if (l.find("is at its joint at") != std::string::npos)
+            joint = l;
+    ASSERT_NE(joint, "") << r.out;
+    EXPECT_EQ(joint.rfind("Converged: Not a maximum of the law: ", 0), 0u) << joint;
+    EXPECT_NE(joint.find("is at its joint at 5.000000e+14 g/cm^3, where its pressure or its slope "
+                         "jumps."),
+              std::string::npos)
+        << joint;
+    EXPECT_NEAR(std::log10(after(joint, " solar masses at ")), std::log10(a), 1e-3) << joint;
+    EXPECT_EQ(count(r.out, "Converged maximum:"), 0) << r.out;
+    EXPECT_EQ(count(r.out, "Converged: No interior maximum of the law"), 1) << r.out;
+
+    laws::Loaded polytrope = laws::loadlaw("polytrope:K=100,gamma=2", false);
+    ASSERT_TRUE(polytrope.law) << polytrope.error;
+    double mass = rk4star(*polytrope.law, a, 1e-3).mass;
+    EXPECT_NEAR(after(joint, "law: ") / mass, 1.0, 1e-4) << joint << " against " << mass;
 }

@@ -12,8 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "harness.h"
 
@@ -57,6 +59,26 @@ bool onlyresults(const std::string &dir)
             return false;
     }
     return true;
+}
+
+// The rows the partial file in `dir` holds: its lines after the one that
+// names their fields.
+int keptrows(const std::string &dir)
+{
+    std::string text = readfile(dir + "/c.csv.partial");
+    std::size_t fields = text.find("\nfields:");
+    return fields == std::string::npos ? 0 : count(text.substr(fields + 1), "\n") - 1;
+}
+
+// The sweep `args` stopped by SIGINT once its partial file holds a row.
+Started interrupted(const std::string &args)
+{
+    Started s = start(args);
+    while (keptrows(s.dir) < 1)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    kill(s.pid, SIGINT);
+    EXPECT_EQ(ended(s.pid), 130) << args;
+    return s;
 }
 
 // The worker processes of a sweep: its children.
@@ -106,7 +128,7 @@ TEST(SweepResume, EverySignalKeepsTheRows)
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
         Started s = start(sweep);
         // Until a row is kept: the sweep is under way.
-        while (readfile(s.dir + "/c.csv.partial").find("\n", 200) == std::string::npos)
+        while (keptrows(s.dir) < 1)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         kill(s.pid, sig);
         EXPECT_EQ(ended(s.pid), 128 + sig) << sig;
@@ -119,11 +141,7 @@ TEST(SweepResume, EverySignalKeepsTheRows)
 // which; a plain sweep does not overwrite rows kept for resuming.
 TEST(SweepResume, OnlyItsOwnCommandLineResumesASweep)
 {
-    Started s = start(sweep);
-    while (readfile(s.dir + "/c.csv.partial").find("\n", 200) == std::string::npos)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    kill(s.pid, SIGINT);
-    ASSERT_EQ(ended(s.pid), 130);
+    Started s = interrupted(sweep);
     std::string kept = readfile(s.dir + "/c.csv.partial");
     Outcome other = runargs(sweep + " --divisor 4 --resume", s.dir);
     EXPECT_EQ(other.status, 1);
@@ -157,7 +175,7 @@ TEST(SweepResume, AKilledWorkerIsReplaced)
             return waitid(P_PID, static_cast<id_t>(s.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
                    info.si_pid == 0;
         };
-        while (count(readfile(s.dir + "/c.csv.partial"), "\n") < c.kept && running())
+        while (keptrows(s.dir) < c.kept && running())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         while ((workers = children(s.pid)).empty() && running())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -166,5 +184,96 @@ TEST(SweepResume, AKilledWorkerIsReplaced)
         EXPECT_EQ(ended(s.pid), 0) << c.args << ": " << readfile(s.dir + "/.io/stderr");
         EXPECT_EQ(readfile(s.dir + "/c.csv"), whole.file("c.csv")) << c.args;
         EXPECT_EQ(readfile(s.dir + "/.io/stdout"), whole.out) << c.args;
+    }
+}
+
+namespace {
+
+// The fields of a line between its tabs.
+std::vector<std::string> tabbed(const std::string &line)
+{
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string f; std::getline(in, f, '\t');)
+        out.push_back(f);
+    return out;
+}
+
+std::string joined(const std::vector<std::string> &fields)
+{
+    std::string line;
+    for (const std::string &f : fields)
+        line += (line.empty() ? "" : "\t") + f;
+    return line;
+}
+
+} // namespace
+
+// Resumed, a sweep of both solvers and three prescribed runs a model
+// writes what the sweep that was never stopped writes: every field of a
+// row is kept.
+TEST(SweepResume, EveryFieldOfARowIsKept)
+{
+    std::string args = "sweep --code 10 --from 1e14 --to 1e16 --models 300 --solver both "
+                       "--extrapolate --max --csv c.csv";
+    Outcome whole = runargs(args);
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    Started s = interrupted(args);
+    Outcome resumed = runargs(args + " --resume", s.dir);
+    EXPECT_EQ(resumed.status, 0) << resumed.err;
+    EXPECT_EQ(resumed.out, whole.out);
+    EXPECT_EQ(resumed.err, whole.err);
+    EXPECT_EQ(resumed.file("c.csv"), whole.file("c.csv"));
+}
+
+// A row whose value was edited is refused on --resume, naming its model
+// and its line; so is a file whose rows hold a field this tolveri does
+// not keep, or lack one it keeps. The file is left as it was.
+TEST(SweepResume, AChangedRowOrOtherFieldsAreRefusedByName)
+{
+    Started s = interrupted(sweep);
+    std::string kept = readfile(s.dir + "/c.csv.partial");
+    std::vector<std::string> lines;
+    std::istringstream in(kept);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
+    std::size_t fields = 0;
+    while (fields < lines.size() && lines[fields].rfind("fields:", 0) != 0)
+        ++fields;
+    ASSERT_LT(fields + 1, lines.size()) << kept;
+    std::vector<std::string> names = tabbed(lines[fields]), row = tabbed(lines[fields + 1]);
+    ASSERT_EQ(names[1], "model");
+    ASSERT_EQ(names[2], "density");
+
+    // The density of the first row kept, written as another double.
+    std::vector<std::string> edited = row;
+    edited[1] = edited[1] == "0x1p+20" ? "0x1p+21" : "0x1p+20";
+    std::vector<std::string> renamed = names, dropped = names;
+    renamed[3] = "pressure_dyn_cm2";
+    dropped.erase(dropped.begin() + 3);
+    const struct {
+        std::size_t line;
+        std::string text, says;
+    } cases[] = {
+        {fields + 1, joined(edited),
+         "the row for model " + row[0] + " on line " + std::to_string(fields + 2) +
+             " was changed: its check value does not match"},
+        {fields, joined(renamed),
+         "its rows hold the field pressure_dyn_cm2, which this tolveri does not keep"},
+        {fields, joined(dropped), "its rows lack the field pressure, which this tolveri keeps"},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::string> changed = lines;
+        changed[c.line] = c.text;
+        std::string text;
+        for (const std::string &l : changed)
+            text += l + "\n";
+        writefile(s.dir + "/c.csv.partial", text);
+        Outcome r = runargs(sweep + " --resume", s.dir);
+        EXPECT_EQ(r.status, 1) << c.says;
+        EXPECT_EQ(r.err.rfind("tolveri sweep: c.csv.partial: " + c.says, 0), 0u) << r.err;
+        EXPECT_EQ(count(r.err, "\n"), 1) << r.err;
+        EXPECT_EQ(readfile(s.dir + "/c.csv.partial"), text) << c.says;
+        EXPECT_FALSE(exists(s.dir + "/c.csv")) << c.says;
     }
 }

@@ -18,11 +18,12 @@
 #include "run/run.h"
 #include "state/answers.h"
 #include "state/modelset.h"
-#include "sweep/sweep.h"
+#include "sweep/model.h"
+#include "sweep/run.h"
+#include "sweepplan.h"
 
 namespace {
 
-using sweep::Options;
 using sweep::Result;
 
 bool samebits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -67,37 +68,23 @@ Result dialogue(const std::string &answers)
 
 struct Case {
     const char *answers; // main menu, options, one model, stop
-    Options sweep;       // the same model as sweep options
+    const char *sweep;   // the same model as the words of a sweep
     double density;
 };
 
-Options options(int code, bool neutron, int steps, int divisor, double revs = 0, int z = 6,
-                double a = 12, double alpha_ = 0.3333, int quarks_ = 0)
-{
-    Options o;
-    o.code = code;
-    o.neutron = neutron;
-    o.steps = steps;
-    o.divisor = divisor;
-    o.rotation = revs;
-    o.z = z;
-    o.a = a;
-    o.alpha = alpha_;
-    o.quarks = quarks_;
-    o.jobs = 2;
-    return o;
-}
-
 const Case cases[] = {
-    {"0 1 3000 5 0  1e8 0 6 12 0 0 0", options(0, false, 3000, 5), 1e8},
-    {"0 1 20000 3 0  5e9 0.5 26 56 3 0 0", options(3, false, 20000, 3, 0.5, 26, 56), 5e9},
-    {"0 1 400 5 0  1e6 0 12 24 6 0 0", options(6, false, 400, 5, 0, 12, 24), 1e6},
-    {"1 1 5000 5 0  3e15 1 10 0 0", options(10, true, 5000, 5, 1), 3e15},
-    {"1 1 200 5 0  2e15 0 12 0 0", options(12, true, 200, 5), 2e15},
-    {"1 1 5000 2 0  1e14 0 8 0 0", options(8, true, 5000, 2), 1e14},
-    {"1 1 5000 5 1  2e16 0 14 0 0", options(14, true, 5000, 5, 0, 6, 12, 0.3333, 1), 2e16},
-    {"1 1 5000 5 0  1e15 0 15 0.5 0 0", options(15, true, 5000, 5, 0, 6, 12, 0.5), 1e15},
-    {"1 1 5000 5 0  4e15 2 17 0 0", options(17, true, 5000, 5, 2), 4e15},
+    {"0 1 3000 5 0  1e8 0 6 12 0 0 0", "--code 0 --set dwarf --steps 3000 --from 1e8", 1e8},
+    {"0 1 20000 3 0  5e9 0.5 26 56 3 0 0",
+     "--code 3 --set dwarf --z 26 --a 56 --steps 20000 --divisor 3 --rotation 0.5 --from 5e9", 5e9},
+    {"0 1 400 5 0  1e6 0 12 24 6 0 0", "--code 6 --set dwarf --z 12 --a 24 --steps 400 --from 1e6",
+     1e6},
+    {"1 1 5000 5 0  3e15 1 10 0 0", "--code 10 --set neutron --steps 5000 --rotation 1 --from 3e15",
+     3e15},
+    {"1 1 200 5 0  2e15 0 12 0 0", "--code 12 --steps 200 --from 2e15", 2e15},
+    {"1 1 5000 2 0  1e14 0 8 0 0", "--code 8 --steps 5000 --divisor 2 --from 1e14", 1e14},
+    {"1 1 5000 5 1  2e16 0 14 0 0", "--code 14 --steps 5000 --quarks --from 2e16", 2e16},
+    {"1 1 5000 5 0  1e15 0 15 0.5 0 0", "--code 15 --steps 5000 --alpha 0.5 --from 1e15", 1e15},
+    {"1 1 5000 5 0  4e15 2 17 0 0", "--code 17 --steps 5000 --rotation 2 --from 4e15", 4e15},
 };
 
 } // namespace
@@ -106,8 +93,12 @@ TEST(SweepRows, EachRowHoldsTheDoublesOfAOneModelDialogueSet)
 {
     for (const Case &c : cases) {
         Result typed = dialogue(c.answers);
-        EXPECT_TRUE(same(sweep::runmodel(c.sweep, c.density), typed)) << c.answers;
-        std::vector<sweep::Row> rows = sweep::runrows(c.sweep, {{0, c.density}});
+        sweep::Plan plan = sweepplan(std::string(c.sweep) + " --jobs 2");
+        EXPECT_TRUE(same(sweep::runmodel(sweep::codemodel(plan, c.density), plan.settings), typed))
+            << c.answers;
+        // The row of the model, here and by a worker.
+        EXPECT_TRUE(same(sweep::row(plan, {0, c.density}).result, typed)) << c.answers;
+        std::vector<sweep::Row> rows = sweep::runrows(plan, {{0, c.density}});
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_TRUE(same(rows[0].result, typed)) << c.answers;
         EXPECT_TRUE(samebits(rows[0].density, c.density));
@@ -116,11 +107,8 @@ TEST(SweepRows, EachRowHoldsTheDoublesOfAOneModelDialogueSet)
 
 TEST(SweepRows, TheRowsAreTheSameWhateverTheNumberOfWorkers)
 {
-    Options o = options(1, false, 4000, 5);
-    o.from = 1e6;
-    o.to = 1e12;
-    o.models = 13;
-    std::vector<sweep::Model> models = sweep::grid(o);
+    sweep::Plan o = sweepplan("--code 1 --set dwarf --steps 4000 --from 1e6 --to 1e12 --models 13");
+    std::vector<sweep::Model> models = sweep::models(o.grid);
     o.jobs = 1;
     std::vector<sweep::Row> one = sweep::runrows(o, models);
     for (int jobs : {3, 8, 20}) {
@@ -201,11 +189,8 @@ TEST(SweepRows, PartsRunByGnuParallelMergeToTheWholeSweep)
 
 TEST(SweepRows, TheCsvFileReadsBackToTheStoredDoubles)
 {
-    Options o = options(10, true, 32767, 5, 3);
-    o.from = 1e14;
-    o.to = 1e17;
-    o.models = 6;
-    std::vector<sweep::Row> rows = sweep::runrows(o, sweep::grid(o));
+    sweep::Plan o = sweepplan("--code 10 --from 1e14 --to 1e17 --models 6 --rotation 3 --jobs 2");
+    std::vector<sweep::Row> rows = sweep::runrows(o, sweep::models(o.grid));
     Outcome r = runargs("sweep --code 10 --from 1e14 --to 1e17 --models 6 --rotation 3 --csv c.csv");
     ASSERT_EQ(r.status, 0);
     std::vector<std::string> csv = lines(r.file("c.csv"));

@@ -78,7 +78,7 @@ TEST(SweepSolver, TheConvergedRowTakesTheSetsChemistry)
         in.z = c.z;
         in.a = c.a;
         EXPECT_EQ(number(readcsv(r.file("c.csv")).at(0), "converged_mass_msun"),
-                  solvecode(in, Solve()).mass)
+                  solvecode(in, Solve{}).mass)
             << c.args;
     }
 }
@@ -134,7 +134,7 @@ TEST(SweepSolver, ConvergedMaximumIsAMaximumOfTov)
             in.code = code;
             in.density = rho * factor;
             in.neutronset = true;
-            ConvergedResult near = solvecode(in, Solve());
+            ConvergedResult near = solvecode(in, Solve{});
             ASSERT_TRUE(near.surface);
             EXPECT_LE(near.mass, mass * (1 + 1e-6)) << code << " at " << in.density;
         }

@@ -1,5 +1,4 @@
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -11,27 +10,36 @@
 #include <stdexcept>
 #include <string>
 
+#include "conditioncodes.h"
 #include "state/ending.h"
+#include "sweep/command.h"
+#include "sweep/marks.h"
+#include "sweep/maxima.h"
+#include "sweep/options.h"
+#include "sweep/outputs.h"
+#include "sweep/partial.h"
+#include "sweep/plan.h"
+#include "sweep/plot.h"
 #include "sweep/profile.h"
-#include "sweep/sweep.h"
+#include "sweep/run.h"
+#include "sweep/signals.h"
+#include "sweep/table.h"
 
 namespace sweep {
 
 namespace {
 
 // The electron-gas codes fix two nucleon masses per electron; only the
-// screening of codes 2, 3, 6, 7 and 11 takes the set's Z and A, which for a
+// screening of the screened codes takes the set's Z and A, which for a
 // neutron set are iron's.
-std::string title(const Options &o)
+std::string title(const Plan &p)
 {
-    if (o.law)
-        return "equation of state " + o.lawname;
-    bool screened = o.code == 2 || o.code == 3 || o.code == 6 || o.code == 7 || o.code == 11;
-    std::string chemistry = screened ? fmt::format(" Z {} A {}", o.neutron ? 26 : o.z,
-                                                   o.neutron ? 56.0 : o.a)
-                                     : "";
-    return fmt::format("condition code {}, {} set{}", o.code, o.neutron ? "neutron" : "white-dwarf",
-                       chemistry);
+    if (p.law)
+        return "equation of state " + p.lawname;
+    const laws::Condition &c = p.code;
+    std::string chemistry = codes::screened(c.code) ? fmt::format(" Z {} A {}", c.z, c.a) : "";
+    return fmt::format("condition code {}, {} set{}", c.code,
+                       c.neutronset ? "neutron" : "white-dwarf", chemistry);
 }
 
 // A word as the shell takes it back.
@@ -65,18 +73,18 @@ bool present(const std::string &name)
 
 // The rows of the whole share: those kept from an earlier run and those
 // computed now, each kept in the partial file as it finishes.
-std::vector<Row> sweeprows(const Options &o, const std::vector<Row> &kept, std::size_t &done)
+std::vector<Row> sweeprows(const Plan &p, const std::vector<Row> &kept, std::size_t &done)
 {
     std::set<int> have;
     for (const Row &r : kept)
         have.insert(r.model);
     std::vector<Model> missing;
-    for (const Model &m : grid(o))
+    for (const Model &m : models(p.grid))
         if (have.count(m.model) == 0)
             missing.push_back(m);
     std::vector<Row> rows = kept;
     done = rows.size();
-    std::vector<Row> fresh = runrows(o, missing, [&done](const Row &r) {
+    std::vector<Row> fresh = runrows(p, missing, [&done](const Row &r) {
         appendpartial(r);
         ++done;
     });
@@ -86,11 +94,11 @@ std::vector<Row> sweeprows(const Options &o, const std::vector<Row> &kept, std::
 }
 
 // What an interrupted sweep leaves, said in one line; its exit status.
-int stopped(const Options &o, int sig, std::size_t done)
+int stopped(const Options &o, const Plan &p, int sig, std::size_t done)
 {
     std::string partial = partialname(o);
     endpartial(partial, false);
-    std::size_t total = grid(o).size();
+    std::size_t total = models(p.grid).size();
     if (partial.empty())
         std::fprintf(stderr,
                      "tolveri sweep: interrupted (%s) after %zu of %zu models; a sweep without "
@@ -106,13 +114,13 @@ int stopped(const Options &o, int sig, std::size_t done)
 
 // The partial file begun, with the rows of an earlier run when resuming;
 // an exit status, or -1 to go on.
-int beginpartial(const Options &o, std::vector<Row> &kept)
+int beginpartial(const Options &o, const Plan &p, std::vector<Row> &kept)
 {
     std::string partial = partialname(o);
     if (partial.empty())
         return -1;
     if (o.resume && present(partial)) {
-        std::string why = readpartial(partial, o, kept);
+        std::string why = readpartial(partial, o, p, kept);
         if (!why.empty()) {
             std::fprintf(stderr, "tolveri sweep: %s\n", why.c_str());
             return 1;
@@ -150,27 +158,23 @@ int sweepcommand(const std::vector<std::string> &words)
 {
     for (const std::string &w : words)
         if (w == "--help") {
-            std::fputs(sweephelp(), stdout);
+            std::fputs(sweephelp().c_str(), stdout);
             return 0;
         }
     Options o;
+    Plan p;
     std::string error = parseoptions(words, o);
-    std::vector<std::string> warnings;
-    if (error.empty() && !o.eos.empty())
-        error = takelaw(o, warnings);
+    if (error.empty())
+        error = makeplan(o, p);
     if (!error.empty()) {
         std::fprintf(stderr, "tolveri sweep: %s\n", error.c_str());
         return 2;
     }
-    for (const std::string &w : warnings)
+    for (const std::string &w : p.warnings)
         std::fprintf(stderr, "tolveri sweep: %s\n", w.c_str());
-    // A worker that dies is reported as such, not by the signal of a write
-    // to its closed pipe.
+    // A gnuplot that stops reading its script is reported as such, not by
+    // the signal of a write to its closed pipe.
     std::signal(SIGPIPE, SIG_IGN);
-    if (o.jobs == 0) {
-        long cpus = sysconf(_SC_NPROCESSORS_ONLN);
-        o.jobs = cpus > 0 ? static_cast<int>(cpus) : 1;
-    }
 
     if (!o.profile.empty() && !profiledirectory(o.profile))
         return 1;
@@ -178,38 +182,38 @@ int sweepcommand(const std::vector<std::string> &words)
     if (!lockoutputs(o))
         return interruption() ? 128 + interruption() : 1;
     std::vector<Row> kept;
-    int begun = beginpartial(o, kept);
+    int begun = beginpartial(o, p, kept);
     if (begun >= 0)
         return begun;
 
     std::size_t done = 0;
     try {
-        std::vector<Row> rows = sweeprows(o, kept, done);
-        markstability(o, rows);
+        std::vector<Row> rows = sweeprows(p, kept, done);
+        markstability(p, rows);
         Maxima max, convergedmax;
-        if (o.max && prescribed(o))
-            max = findmaxima(o, rows, Solver::prescribed);
-        if (o.max && converged(o))
-            convergedmax = findmaxima(o, rows, Solver::converged);
-        printtable(o, rows);
-        if (o.max && prescribed(o))
+        if (o.max && prescribed(p))
+            max = findmaxima(p, rows, Solver::prescribed);
+        if (o.max && converged(p))
+            convergedmax = findmaxima(p, rows, Solver::converged);
+        printtable(p, rows);
+        if (o.max && prescribed(p))
             showmaxima(max, Solver::prescribed);
-        if (o.max && converged(o))
+        if (o.max && converged(p))
             showmaxima(convergedmax, Solver::converged);
         std::fflush(stdout);
 
-        warnmodels(o, rows);
+        warnmodels(p, rows);
 
         int status = 0;
-        bool tabled = o.csv.empty() || writecsv(o.csv, o, rows);
+        bool tabled = o.csv.empty() || writecsv(o.csv, p, rows);
         if (!tabled)
             status = 1;
-        if (!o.plot.empty() && drawplot(o.plot, title(o), o, rows, max, convergedmax) != 0)
+        if (!o.plot.empty() && drawplot(o.plot, title(p), o, p, rows, max, convergedmax) != 0)
             status = 1;
         if (!profileswritten(o, rows))
             status = 1;
         if (int sig = interruption())
-            return stopped(o, sig, done);
+            return stopped(o, p, sig, done);
         // Every row is in the CSV file now: the partial file has done its
         // work. Without a CSV file the rows are in the picture's data.
         endpartial(partialname(o), tabled);
@@ -217,7 +221,7 @@ int sweepcommand(const std::vector<std::string> &words)
         int written = endstatus();
         return status > written ? status : written;
     } catch (const Interrupted &i) {
-        return stopped(o, i.signal, done);
+        return stopped(o, p, i.signal, done);
     } catch (const WorkerFailed &f) {
         std::string partial = partialname(o);
         endpartial(partial, false);

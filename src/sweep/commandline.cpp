@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "state/modelset.h"
-#include "sweep/sweep.h"
+#include "sweep/command.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "constants.h"
-#include "sweep/sweep.h"
+#include "sweep/extrapolation.h"
 
 namespace sweep {
 

@@ -9,7 +9,8 @@
 #include <csignal>
 #include <cstdio>
 
-#include "sweep/sweep.h"
+#include "sweep/gnuplot.h"
+#include "sweep/signals.h"
 
 namespace sweep {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "conditioncodes.h"
-#include "sweep/sweep.h"
+#include "sweep/marks.h"
 
 namespace sweep {
 
@@ -13,36 +13,55 @@ constexpr int steplimit = 32767;  // the largest step limit the program's int ho
 
 } // namespace
 
-bool coarse(const Options &o, const Row &r)
+bool coarse(const Plan &p, const Row &r)
 {
-    return prescribed(o) && r.ending == Ending::surface && r.result.steps < fewestshells;
+    return prescribed(p) && r.ending == Ending::surface && r.result.steps < fewestshells;
 }
 
 // The stored redshift is G M / (R c^2) with the upper-bound mass and the
 // polar radius, so twice it is the model's 2GM/Rc^2. No static star of
 // any law reaches Buchdahl's 8/9; the prescribed relativistic equations
 // can, as their mass is an upper bound integrated in flat space.
-bool beyondbuchdahl(const Options &o, const Row &r)
+bool beyondbuchdahl(const Plan &p, const Row &r)
 {
-    return prescribed(o) && codes::relativistic(o.code) && r.ending == Ending::surface &&
+    return prescribed(p) && codes::relativistic(p.code.code) && r.ending == Ending::surface &&
            2.0 * r.result.redshift > 8.0 / 9.0;
 }
 
-void warnmodels(const Options &o, const std::vector<Row> &rows)
+void markstability(const Plan &p, std::vector<Row> &rows)
+{
+    if (p.grid.parts > 1)
+        return;
+    // A model without a surface is no star of the curve; the rule runs
+    // along those that have one.
+    std::vector<Row *> stars;
+    std::vector<double> mass, radius;
+    for (Row &r : rows)
+        if (r.converged.surface) {
+            stars.push_back(&r);
+            mass.push_back(r.converged.mass);
+            radius.push_back(r.converged.radius);
+        }
+    std::vector<Stability> rule = stability(mass, radius);
+    for (std::size_t k = 0; k < stars.size(); ++k)
+        stars[k]->stability = rule[k];
+}
+
+void warnmodels(const Plan &p, const std::vector<Row> &rows)
 {
     int shortmodels = 0, shortdoubled = 0, coarsemodels = 0, compact = 0;
     for (const Row &r : rows) {
-        shortmodels += prescribed(o) && r.ending == Ending::steplimit ? 1 : 0;
+        shortmodels += prescribed(p) && r.ending == Ending::steplimit ? 1 : 0;
         bool finershort =
             r.doubledending == Ending::steplimit || r.quadrupledending == Ending::steplimit;
-        shortdoubled += o.extrapolate && finershort ? 1 : 0;
-        coarsemodels += coarse(o, r) ? 1 : 0;
-        compact += beyondbuchdahl(o, r) ? 1 : 0;
+        shortdoubled += p.settings.extrapolate && finershort ? 1 : 0;
+        coarsemodels += coarse(p, r) ? 1 : 0;
+        compact += beyondbuchdahl(p, r) ? 1 : 0;
     }
     // A larger divisor makes the shells thinner, so the same depth takes
     // more of them; a smaller one reaches the surface in fewer, coarser ones.
     const char *advice =
-        o.steps < steplimit
+        p.settings.steps < steplimit
             ? "a larger --steps lets them reach their surface (a larger --divisor does not; "
               "a smaller one reaches it in fewer, coarser shells)"
             : "--steps is at its limit, so only a smaller --divisor (fewer, coarser shells) "
@@ -51,12 +70,12 @@ void warnmodels(const Options &o, const std::vector<Row> &rows)
         std::fprintf(stderr,
                      "tolveri sweep: %d of %zu models stopped at the step limit of %d before "
                      "their surface; %s\n",
-                     shortmodels, rows.size(), o.steps, advice);
+                     shortmodels, rows.size(), p.settings.steps, advice);
     if (shortdoubled > 0)
         std::fprintf(stderr,
                      "tolveri sweep: %d of %zu models stopped at the step limit of %d at two or "
                      "four times the divisor, and have no extrapolation; %s\n",
-                     shortdoubled, rows.size(), o.steps, advice);
+                     shortdoubled, rows.size(), p.settings.steps, advice);
     if (coarsemodels > 0)
         std::fprintf(stderr,
                      "tolveri sweep: %d of %zu models reached their surface in fewer than %d "

@@ -1,9 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "constants.h"
 #include "laws/codes.h"
-#include "sweep/sweep.h"
+#include "sweep/extrapolation.h"
+#include "sweep/maxima.h"
+#include "sweep/model.h"
+#include "sweep/run.h"
 
 namespace sweep {
 
@@ -53,36 +57,45 @@ double logstep(double from, double to, int models)
     return (std::log10(to) - std::log10(from)) / (models - 1);
 }
 
-// The densities where the options' law changes its form with a jump of its
-// pressure or of its slope d ln P / d ln rho: the edges of its pieces that
-// are not smooth.
-std::vector<double> joints(const Options &o)
+// Whether the pressure of `law` or its slope d ln P / d ln rho jumps at
+// the density `e`: where the law changes its form without being smooth.
+bool breaksat(const laws::Law &law, double e)
 {
-    laws::Code law = laws::lawof(codemodel(o, o.from));
-    std::vector<double> edges;
-    for (const laws::Piece &q : law.pieces)
-        for (double e : {q.lo, q.hi})
-            if (e > 0.0 && e < 1e30)
-                edges.push_back(e);
-    std::vector<double> out;
     const double d = 1e-6;
     auto lnp = [&law](double ro) { return std::log(std::fabs(law.pressure(ro))); };
-    for (double e : edges) {
-        double below = lnp(e * (1 - d)), above = lnp(e * (1 + d));
-        double slopebelow = (below - lnp(e * (1 - 2 * d))) / d;
-        double slopeabove = (lnp(e * (1 + 2 * d)) - above) / d;
-        bool jump = std::fabs(above - below) > 1e-4 || std::fabs(slopeabove - slopebelow) > 1e-3;
-        if (jump && std::find(out.begin(), out.end(), e) == out.end())
-            out.push_back(e);
-    }
+    double below = lnp(e * (1 - d)), above = lnp(e * (1 + d));
+    double slopebelow = (below - lnp(e * (1 - 2 * d))) / d;
+    double slopeabove = (lnp(e * (1 + 2 * d)) - above) / d;
+    return std::fabs(above - below) > 1e-4 || std::fabs(slopeabove - slopebelow) > 1e-3;
+}
+
+// The central densities of the stars whose centre sits on a joint of
+// `law` where it breaks: the densities either side of every joint the law
+// reports, the denser first. A first-order transition holds both phases'
+// densities at one pressure, and the mass of a sequence that it ends
+// peaks at the lighter one.
+std::vector<double> joints(const laws::Law &law)
+{
+    std::vector<double> out;
+    for (const laws::Joint &j : laws::jointsof(law))
+        for (double e : {j.denser, j.lighter})
+            if (breaksat(law, e) && std::find(out.begin(), out.end(), e) == out.end())
+                out.push_back(e);
     return out;
+}
+
+// The joints of the plan's law; a code's law is the one of the sweep's
+// densest star, which meets every joint of the sweep.
+std::vector<double> joints(const Plan &p)
+{
+    return p.law ? joints(*p.law) : joints(laws::lawof(codemodel(p, p.grid.to)));
 }
 
 // Refines the maximum at rows[k] within the steps around it; returns the
 // heaviest model found, and in `below` and `above` its neighbours of the
 // finest round, across which a break of the integration or of the law
 // would lie.
-Row refine(const Options &o, const std::vector<Row> &rows, std::size_t k, Solver solver,
+Row refine(const Plan &p, const std::vector<Row> &rows, std::size_t k, Solver solver,
            Row &below, Row &above)
 {
     Row best = rows[k];
@@ -90,20 +103,18 @@ Row refine(const Options &o, const std::vector<Row> &rows, std::size_t k, Solver
     above = rows[k + 1];
     std::vector<Row> around = rows;
     std::size_t at = k;
-    double step = logstep(o.from, o.to, o.models);
+    double step = logstep(p.grid.from, p.grid.to, p.grid.models);
     while (step >= finest) {
-        Options fine = o;
-        fine.from = around[at == 0 ? 0 : at - 1].density;
-        fine.to = around[at + 1 < around.size() ? at + 1 : at].density;
-        fine.models = finesteps + 1;
-        fine.part = fine.parts = 1;
+        Plan fine = p;
+        fine.grid = {around[at == 0 ? 0 : at - 1].density,
+                     around[at + 1 < around.size() ? at + 1 : at].density, finesteps + 1};
         // The refinement runs only the solver whose maximum it seeks.
-        fine.solver = solver == Solver::converged ? Solver::converged : Solver::prescribed;
-        fine.extrapolate = false;
+        fine.settings.solver = solver == Solver::converged ? Solver::converged : Solver::prescribed;
+        fine.settings.extrapolate = false;
         // The profiles are the sweep's own models, not the refinement's.
         fine.profile.clear();
-        around = runrows(fine, grid(fine));
-        step = logstep(fine.from, fine.to, fine.models);
+        around = runrows(fine, models(fine.grid));
+        step = logstep(fine.grid.from, fine.grid.to, fine.grid.models);
         long top = heaviest(around, solver);
         if (top < 0)
             break;
@@ -114,6 +125,11 @@ Row refine(const Options &o, const std::vector<Row> &rows, std::size_t k, Solver
             above = around[at + 1 < around.size() ? at + 1 : at];
         }
     }
+    // Every central density in a transition's gap is one star, whose centre
+    // sits at the transition on its lighter side: the maximum is that star.
+    if (p.law)
+        if (std::optional<laws::Joint> gap = laws::gapholding(*p.law, best.density))
+            best.density = gap->lighter;
     return best;
 }
 
@@ -122,17 +138,14 @@ Row refine(const Options &o, const std::vector<Row> &rows, std::size_t k, Solver
 // shrinks within a band of one shell width: the masses at the divisor and
 // at two and four times it, taken to zero step a fifth of a decade either
 // side, must still fall away from it.
-bool stepmaximum(const Options &o, double density)
+bool stepmaximum(const Plan &p, double density)
 {
     const double side = std::pow(10.0, 0.2);
-    Options run = o;
-    run.solver = Solver::prescribed;
-    run.extrapolate = true;
-    run.part = run.parts = 1;
-    run.from = density / side;
-    run.to = density * side;
-    run.models = 3;
-    std::vector<Row> three = runrows(run, grid(run));
+    Plan run = p;
+    run.settings.solver = Solver::prescribed;
+    run.settings.extrapolate = true;
+    run.grid = {density / side, density * side, 3};
+    std::vector<Row> three = runrows(run, models(run.grid));
     double limit[3];
     for (int k = 0; k < 3; ++k) {
         Extrapolation e = extrapolation(three[static_cast<std::size_t>(k)]);
@@ -145,7 +158,7 @@ bool stepmaximum(const Options &o, double density)
 
 } // namespace
 
-Maxima findmaxima(const Options &o, const std::vector<Row> &rows, Solver solver)
+Maxima findmaxima(const Plan &p, const std::vector<Row> &rows, Solver solver)
 {
     Maxima found;
     long top = heaviest(rows, solver);
@@ -166,7 +179,7 @@ Maxima findmaxima(const Options &o, const std::vector<Row> &rows, Solver solver)
             radii.push_back(radius(rows[k], solver));
         }
     std::vector<Stability> stable = stability(masses, radii);
-    std::vector<double> breaks = joints(o);
+    std::vector<double> breaks = joints(p);
 
     for (std::size_t i = 1; i + 1 < star.size(); ++i) {
         // A local maximum of the sequence; on a flat top, its first star.
@@ -175,7 +188,7 @@ Maxima findmaxima(const Options &o, const std::vector<Row> &rows, Solver solver)
         Maximum max;
         Row below, above;
         std::vector<Row> neighbours = {rows[star[i - 1]], rows[star[i]], rows[star[i + 1]]};
-        max.best = refine(o, neighbours, 1, solver, below, above);
+        max.best = refine(p, neighbours, 1, solver, below, above);
         if (solver == Solver::converged) {
             max.below = stable[i];
             max.above = stable[i + 1];
@@ -187,8 +200,8 @@ Maxima findmaxima(const Options &o, const std::vector<Row> &rows, Solver solver)
             max.widthbelow = below.result.drx;
             max.widthabove = above.result.drx;
         }
-        if (solver != Solver::converged && max.at == Break::none && o.divisor <= mostextrapolated &&
-            stepmaximum(o, max.best.density))
+        if (solver != Solver::converged && max.at == Break::none &&
+            p.settings.divisor <= mostextrapolated && stepmaximum(p, max.best.density))
             max.at = Break::step;
         for (double e : breaks)
             if (max.at == Break::none && e >= below.density && e <= above.density) {

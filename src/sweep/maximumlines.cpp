@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "sweep/sweep.h"
+#include "sweep/maxima.h"
 
 namespace sweep {
 

@@ -1,19 +1,20 @@
 #include "conditioncodes.h"
+#include "constants.h"
 #include "eos/eos.h"
 #include "run/run.h"
 #include "state/modelset.h"
 #include "structure/integrator.h"
-#include "sweep/sweep.h"
+#include "sweep/model.h"
 
 namespace sweep {
 
-void entermodel(const Options &o, double density_)
+void entermodel(const laws::Condition &model, const Settings &how)
 {
     setdef();
-    novas = o.neutron ? 1 : 0;
-    looplim = static_cast<std::int16_t>(o.steps);
-    step_size = static_cast<std::int16_t>(o.divisor);
-    quarks = static_cast<std::int16_t>(o.quarks);
+    novas = model.neutronset ? 1 : 0;
+    looplim = static_cast<std::int16_t>(how.steps);
+    step_size = static_cast<std::int16_t>(how.divisor);
+    quarks = static_cast<std::int16_t>(model.quarks ? 1 : 0);
     rotate = 1;
     greens = 0;
     alpha = 0.3333;
@@ -23,23 +24,23 @@ void entermodel(const Options &o, double density_)
     jsave = 1;
     model0 = 1;
 
-    density[0] = density_;
-    rotation[0] = o.rotation * 6.28318;
-    if (!o.neutron) {
-        dwarfz[0] = static_cast<std::int16_t>(o.z);
-        dwarfa[0] = o.a;
+    density[0] = model.density;
+    rotation[0] = how.rotation * twopi;
+    if (!model.neutronset) {
+        dwarfz[0] = static_cast<std::int16_t>(model.z);
+        dwarfa[0] = model.a;
     }
-    condition[0] = static_cast<std::int16_t>(o.code);
-    if (o.code == 15 || o.code == 16) {
-        alpha = o.alpha;
-        alphax[0] = o.alpha;
+    condition[0] = static_cast<std::int16_t>(model.code);
+    if (codes::takesalpha(model.code)) {
+        alpha = model.alpha;
+        alphax[0] = model.alpha;
     }
     calstruc[0] = 0;
 }
 
-Result runmodel(const Options &o, double density_)
+Result runmodel(const laws::Condition &model, const Settings &how)
 {
-    entermodel(o, density_);
+    entermodel(model, how);
     // A row keeps the model's results; the per-shell trace would only be
     // printed and thrown away.
     trace = 0;
@@ -62,41 +63,49 @@ Result runmodel(const Options &o, double density_)
     return r;
 }
 
-bool prescribed(const Options &o) { return o.solver != Solver::converged; }
-
-bool converged(const Options &o) { return o.solver != Solver::prescribed; }
-
-bool tov(const Options &o) { return o.law || codes::relativistic(o.code); }
-
-laws::Condition codemodel(const Options &o, double density_)
+laws::Condition codemodel(const Plan &p, double density_)
 {
-    laws::Condition in;
-    in.code = o.code;
-    in.density = density_;
-    // A neutron set is the reset's iron, Z 26 and A 56, as runmodel leaves it.
-    in.z = o.neutron ? 26 : o.z;
-    in.a = o.neutron ? 56.0 : o.a;
-    in.alpha = o.alpha;
-    in.quarks = o.quarks == 1;
-    in.neutronset = o.neutron;
-    return in;
+    laws::Condition model = p.code;
+    model.density = density_;
+    return model;
 }
 
-ConvergedResult convergedmodel(const Options &o, double density_,
-                               std::vector<ProfilePoint> *profile)
+ConvergedResult convergedmodel(const Plan &p, double density_, std::vector<ProfilePoint> *profile)
 {
-    if (o.law)
-        return solvelaw(*o.law, density_, Solve{}, profile);
-    // The gravity the program gives the code.
-    Solve how;
-    how.relativistic = codes::relativistic(o.code);
-    return solvelaw(laws::lawof(codemodel(o, density_)), density_, how, profile);
+    if (p.law)
+        return solvelaw(*p.law, density_, Solve{}, profile);
+    return solvecode(codemodel(p, density_), Solve{}, profile);
 }
 
-double centralpressure(const Options &o, double density_)
+double centralpressure(const laws::Condition &model, const Settings &how)
 {
-    entermodel(o, density_);
+    entermodel(model, how);
     return eos(density[0]);
+}
+
+Row row(const Plan &p, const Model &model, std::vector<ProfilePoint> *profile)
+{
+    Row r;
+    r.model = model.model;
+    r.density = model.density;
+    laws::Condition code = codemodel(p, model.density);
+    if (prescribed(p)) {
+        r.pressure = centralpressure(code, p.settings);
+        r.result = runmodel(code, p.settings);
+    }
+    if (p.settings.extrapolate) {
+        Settings finer = p.settings;
+        finer.divisor = 2 * p.settings.divisor;
+        r.doubled = runmodel(code, finer);
+        finer.divisor = 4 * p.settings.divisor;
+        r.quadrupled = runmodel(code, finer);
+    }
+    if (converged(p))
+        r.converged = convergedmodel(p, model.density, profile);
+    r.ending = ending(r.result, r.pressure, p.settings.steps);
+    r.doubledending = ending(r.doubled, r.pressure, p.settings.steps);
+    r.quadrupledending = ending(r.quadrupled, r.pressure, p.settings.steps);
+    return r;
 }
 
 Ending ending(const Result &r, double pressure, int looplim_)
@@ -111,6 +120,8 @@ Ending ending(const Result &r, double pressure, int looplim_)
     // factor reached 0 first.
     return r.steps >= looplim_ ? Ending::steplimit : Ending::relativisticlimit;
 }
+
+double kilometres(double solarradii) { return solarradii * rsolar / 100000; }
 
 const char *endingname(Ending e)
 {

@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "state/files.h"
-#include "sweep/sweep.h"
+#include "sweep/outputs.h"
+#include "sweep/signals.h"
 
 namespace sweep {
 
@@ -89,6 +90,15 @@ struct Lock {
 };
 
 } // namespace
+
+bool writewhole(const std::string &path, const std::string &text)
+{
+    std::FILE *f = openwhole(path.c_str());
+    if (!f)
+        return false;
+    std::fwrite(text.data(), 1, text.size(), f);
+    return closewhole(f, path.c_str());
+}
 
 std::string picturedata(const std::string &picture) { return picture + ".dat"; }
 std::string picturescript(const std::string &picture) { return picture + ".gp"; }

@@ -18,13 +18,13 @@ const char *const markcolours[] = {"#c0392b", "#d68910", "#148f77", "#7d3c98", "
                                    "#a04000"};
 
 // The measurements the picture shows: those of the set's kind of star.
-std::vector<Observation> shown(const Options &o)
+std::vector<Observation> shown(const Options &o, const Plan &p)
 {
     std::vector<Observation> out;
     if (!o.observations)
         return out;
     for (const Observation &m : observations())
-        if (m.neutron == neutroncurve(o))
+        if (m.neutron == neutroncurve(p))
             out.push_back(m);
     return out;
 }
@@ -40,12 +40,12 @@ struct Interval {
 // The mass axes: the range given, else from 0 to above the heaviest star
 // and every measured mass, so that a law that falls short of a pulsar is
 // seen to.
-Interval massaxis(const Options &o, const Extent &e)
+Interval massaxis(const Options &o, const Plan &p, const Extent &e)
 {
     if (o.massrange.given)
         return {o.massrange.lo, o.massrange.hi};
     double top = 1.25 * e.topmass;
-    for (const Observation &m : shown(o))
+    for (const Observation &m : shown(o, p))
         if (m.what != Measured::lambdamax)
             top = std::max(top, 1.1 * (m.mass + m.massabove));
     return {0, e.topmass > 0 ? top : 0};
@@ -53,7 +53,7 @@ Interval massaxis(const Options &o, const Extent &e)
 
 // The radius axis: logarithmic where it spans more than a decade, so that
 // the stars of 10 km and the lighter ones of hundreds both show.
-Interval radiusaxis(const Options &o, const Extent &e)
+Interval radiusaxis(const Options &o, const Plan &p, const Extent &e)
 {
     if (o.radiusrange.given)
         return {o.radiusrange.lo, o.radiusrange.hi,
@@ -61,7 +61,7 @@ Interval radiusaxis(const Options &o, const Extent &e)
     if (!(e.radius > 0))
         return {};
     double lo = e.leastradius, hi = e.radius;
-    for (const Observation &m : shown(o))
+    for (const Observation &m : shown(o, p))
         if (m.what == Measured::radius) {
             lo = std::min(lo, m.radius - m.radiusbelow);
             hi = std::max(hi, m.radius + m.radiusabove);
@@ -74,11 +74,11 @@ Interval radiusaxis(const Options &o, const Extent &e)
 // The deformability axis: six decades up from the stiffest star's, where
 // the heavy stars lie (the light ones go off the top), and the bound of
 // the merger within it.
-Interval lambdaaxis(const Options &o, const Extent &e)
+Interval lambdaaxis(const Options &o, const Plan &p, const Extent &e)
 {
     double lo = e.lambda > 0 ? std::pow(10.0, std::floor(std::log10(e.leastlambda))) : 1.0;
     double hi = e.lambda > 0 ? std::pow(10.0, std::ceil(std::log10(e.lambda))) : 1e4;
-    for (const Observation &m : shown(o))
+    for (const Observation &m : shown(o, p))
         if (m.what == Measured::lambdamax) {
             lo = std::min(lo, std::pow(10.0, std::floor(std::log10(m.lambda / 4))));
             hi = std::max(hi, std::pow(10.0, std::ceil(std::log10(2 * m.lambda))));
@@ -183,9 +183,10 @@ std::string lambdabound(const Observation &m, const char *colour)
 
 // The measurements of one panel: the masses and the stars on the mass-radius
 // panel, the deformability bounds on the other.
-std::string marks(const Options &o, const Interval &mass, const Interval &radius, bool lambda)
+std::string marks(const Options &o, const Plan &p, const Interval &mass, const Interval &radius,
+                  bool lambda)
 {
-    std::vector<Observation> all = shown(o);
+    std::vector<Observation> all = shown(o, p);
     std::string out;
     // Labels of masses nearer than a twentieth of the mass axis move apart,
     // and the names of neighbouring stars stand on one side of all their
@@ -235,37 +236,36 @@ void Extent::takelambda(double value)
     lambda = std::max(lambda, value);
 }
 
-bool neutroncurve(const Options &o) { return o.neutron || !o.eos.empty(); }
+bool neutroncurve(const Plan &p) { return p.code.neutronset || p.law; }
 
-bool lambdapanel(const Options &o) { return neutroncurve(o) && converged(o); }
+bool lambdapanel(const Plan &p) { return neutroncurve(p) && converged(p); }
 
-std::string massname(const Options &o, bool conv)
+std::string massname(const Plan &p, bool conv)
 {
-    return conv ? (tov(o) ? "TOV gravitational mass" : "Newtonian mass")
+    return conv ? (tov(p) ? "TOV gravitational mass" : "Newtonian mass")
                 : "upper-bound mass of the prescribed equations";
 }
 
-std::string radiusname(const Options &o, bool conv)
+std::string radiusname(const Plan &p, bool conv)
 {
-    return conv ? (tov(o) ? "TOV areal radius" : "Newtonian radius")
+    return conv ? (tov(p) ? "TOV areal radius" : "Newtonian radius")
                 : "polar radius of the prescribed models";
 }
 
 namespace {
 
-std::string axislabel(const Options &o, std::string (*name)(const Options &, bool),
-                      const char *unit)
+std::string axislabel(const Plan &p, std::string (*name)(const Plan &, bool), const char *unit)
 {
-    if (prescribed(o) && converged(o))
-        return fmt::format("{} (points),\\n{} (line), {}", name(o, false), name(o, true), unit);
-    return fmt::format("{} ({})", name(o, converged(o)), unit);
+    if (prescribed(p) && converged(p))
+        return fmt::format("{} (points),\\n{} (line), {}", name(p, false), name(p, true), unit);
+    return fmt::format("{} ({})", name(p, converged(p)), unit);
 }
 
 } // namespace
 
-std::string massaxislabel(const Options &o) { return axislabel(o, massname, "solar masses"); }
+std::string massaxislabel(const Plan &p) { return axislabel(p, massname, "solar masses"); }
 
-std::string radiusaxislabel(const Options &o) { return axislabel(o, radiusname, "km"); }
+std::string radiusaxislabel(const Plan &p) { return axislabel(p, radiusname, "km"); }
 
 // In double quotes, so that a label naming two curves' quantities takes two
 // lines and fits beside a panel.
@@ -274,28 +274,28 @@ std::string labelcommand(const char *axis, const std::string &text)
     return fmt::format("set {}label \"{}\"\n", axis, text);
 }
 
-std::string densitypanel(const Options &o, const Extent &e)
+std::string densitypanel(const Options &o, const Plan &p, const Extent &e)
 {
-    return range("y", massaxis(o, e)) +
+    return range("y", massaxis(o, p, e)) +
            "set logscale x\n"
            "set format x '10^{%L}'\n"
            "set xlabel 'central density (g/cm^3)'\n";
 }
 
-std::string radiuspanel(const Options &o, const Extent &e)
+std::string radiuspanel(const Options &o, const Plan &p, const Extent &e)
 {
-    Interval radius = radiusaxis(o, e);
+    Interval radius = radiusaxis(o, p, e);
     std::string out = radius.log ? "set format x '%g'\n" : "unset logscale x\nset format x '%g'\n";
-    out += labelcommand("x", radiusaxislabel(o));
+    out += labelcommand("x", radiusaxislabel(p));
     out += range("x", radius) + logtics("x", radius);
     // The legend of the first panel stands for all.
     out += "unset key\n";
-    return out + marks(o, massaxis(o, e), radius, false);
+    return out + marks(o, p, massaxis(o, p, e), radius, false);
 }
 
-std::string lambdapanelsetup(const Options &o, const Extent &e)
+std::string lambdapanelsetup(const Options &o, const Plan &p, const Extent &e)
 {
-    Interval mass = massaxis(o, e);
+    Interval mass = massaxis(o, p, e);
     if (mass.empty())
         mass = {0, 3};
     return "unset object\nunset label\nunset arrow\n"
@@ -307,8 +307,8 @@ std::string lambdapanelsetup(const Options &o, const Extent &e)
            "set logscale y\n"
            "set format y '10^{%L}'\n"
            "set ylabel 'tidal deformability Λ'\n" +
-           range("y", lambdaaxis(o, e)) +
-           marks(o, mass, {}, true);
+           range("y", lambdaaxis(o, p, e)) +
+           marks(o, p, mass, {}, true);
 }
 
 } // namespace sweep

@@ -1,34 +1,34 @@
 // The partial file: the rows of a sweep as they finish, so that an
-// interrupted sweep resumes where it stopped. A row is kept as the bytes a
-// worker sends back, in hexadecimal, so that a resumed sweep writes the
-// doubles it would have computed, bit for bit; the converged solver's
-// reason for a model without surface is a text of the program, kept as
-// text. The options that decide the rows head the file.
+// interrupted sweep resumes where it stopped. The options that decide the
+// rows head the file, then a line names the fields of a row, then come
+// the rows, a line each: every field as a text that reads back to the
+// same bits, so that a resumed sweep writes what it would have computed,
+// and a check value of the line, so that a row changed since is refused.
+// A file of other fields (of another tolveri) is refused by name.
+#include "sweep/partial.h"
+
 #include <fmt/format.h>
 
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "state/crc32.h"
 #include "state/files.h"
-#include "sweep/sweep.h"
+#include "sweep/outputs.h"
+#include "sweep/rowfields.h"
 
 namespace sweep {
 
 namespace {
 
-static_assert(std::is_trivially_copyable<Row>::value, "a row is kept as its bytes");
-
-const char *const endofoptions = "rows:";
-
-std::string firstline()
-{
-    return fmt::format("tolveri sweep partial file, rows of {} bytes", sizeof(Row));
-}
+const char *const firstline = "tolveri sweep partial file, rows by named fields";
+const char *const fieldsline = "fields:";
+const char *const checkfield = "check";
 
 // The options that decide the rows, as the command line gives them.
 std::vector<std::pair<std::string, std::string>> identity(const Options &o)
@@ -55,62 +55,82 @@ std::vector<std::pair<std::string, std::string>> identity(const Options &o)
     };
 }
 
+// The words of a line between tabs.
+std::vector<std::string> split(const std::string &line)
+{
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    for (std::size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
+        out.push_back(line.substr(at, tab - at));
+    out.push_back(line.substr(at));
+    return out;
+}
+
 std::string header(const Options &o)
 {
-    std::string text = firstline() + "\n";
+    std::string text = std::string(firstline) + "\n";
     for (const auto &option : identity(o))
         text += option.first + " " + option.second + "\n";
-    return text + endofoptions + "\n";
+    text += fieldsline;
+    for (const Field &f : rowfields())
+        text += "\t" + f.name;
+    return text + "\t" + checkfield + "\n";
 }
+
+std::string checkvalue(const std::string &values) { return fmt::format("{:08x}", crc32(values)); }
 
 std::string rowline(const Row &r)
 {
-    unsigned char bytes[sizeof(Row)];
-    std::memcpy(bytes, &r, sizeof r);
-    std::string line;
-    line.reserve(2 * sizeof r + 16);
-    static const char hex[] = "0123456789abcdef";
-    for (unsigned char b : bytes) {
-        line += hex[b >> 4];
-        line += hex[b & 15];
-    }
-    line += ' ';
-    line += r.converged.failure ? r.converged.failure : "-";
-    return line + "\n";
+    std::string values;
+    for (const Field &f : rowfields())
+        values += (values.empty() ? "" : "\t") + f.write(r);
+    return values + "\t" + checkvalue(values) + "\n";
 }
 
-int hexdigit(char ch)
+// Why the file's line of fields is not this tolveri's, or empty; `at` is
+// given the place of each field in a row.
+std::string readfields(const std::string &name, const std::string &line,
+                       std::map<std::string, std::size_t> &at)
 {
-    if (ch >= '0' && ch <= '9')
-        return ch - '0';
-    if (ch >= 'a' && ch <= 'f')
-        return ch - 'a' + 10;
-    return -1;
+    const std::string again = "; resume it with the tolveri that wrote it, or remove it to start "
+                              "again";
+    std::vector<std::string> names = split(line);
+    if (names.front() != fieldsline || names.back() != checkfield)
+        return name + " is no partial file of this tolveri's sweeps: its line of fields should "
+                      "begin with \"" +
+               fieldsline + "\" and end with \"" + checkfield + "\"";
+    std::set<std::string> known;
+    for (const Field &f : rowfields())
+        known.insert(f.name);
+    for (std::size_t k = 1; k + 1 < names.size(); ++k)
+        if (known.count(names[k]) == 0 || !at.emplace(names[k], k - 1).second)
+            return name + ": its rows hold the field " + shortened(names[k]) +
+                   (known.count(names[k]) ? " twice" : ", which this tolveri does not keep") + again;
+    for (const Field &f : rowfields())
+        if (at.count(f.name) == 0)
+            return name + ": its rows lack the field " + f.name + ", which this tolveri keeps" +
+                   again;
+    return "";
 }
 
-// The texts of the converged solver's reasons read back, each kept once
-// for as long as the rows that point at it.
-const char *kepttext(const std::string &text)
+// Reads one row's line into `r`; why it is not a row of the file, or empty.
+std::string readrow(const std::string &name, std::size_t number, const std::string &line,
+                    const std::map<std::string, std::size_t> &at, Row &r)
 {
-    static std::set<std::string> texts;
-    return texts.insert(text).first->c_str();
-}
-
-bool readrow(const std::string &line, Row &r)
-{
-    if (line.size() < 2 * sizeof(Row) + 2 || line[2 * sizeof(Row)] != ' ')
-        return false;
-    unsigned char bytes[sizeof(Row)];
-    for (std::size_t k = 0; k < sizeof(Row); ++k) {
-        int high = hexdigit(line[2 * k]), low = hexdigit(line[2 * k + 1]);
-        if (high < 0 || low < 0)
-            return false;
-        bytes[k] = static_cast<unsigned char>(high * 16 + low);
-    }
-    std::memcpy(&r, bytes, sizeof r);
-    std::string failure = line.substr(2 * sizeof(Row) + 1);
-    r.converged.failure = failure == "-" ? nullptr : kepttext(failure);
-    return true;
+    std::string no = name + ": line " + std::to_string(number) + " is no row of this sweep";
+    std::size_t tab = line.rfind('\t');
+    if (tab == std::string::npos)
+        return no;
+    std::vector<std::string> values = split(line.substr(0, tab));
+    if (values.size() != at.size())
+        return no;
+    if (line.substr(tab + 1) != checkvalue(line.substr(0, tab)))
+        return name + ": the row for model " + shortened(values[at.at("model")]) + " on line " +
+               std::to_string(number) + " was changed: its check value does not match";
+    for (const Field &f : rowfields())
+        if (!f.read(values[at.at(f.name)], r))
+            return no;
+    return "";
 }
 
 std::FILE *stream = nullptr;
@@ -118,10 +138,12 @@ std::string streamname;
 
 } // namespace
 
-std::string readpartial(const std::string &name, const Options &o, std::vector<Row> &rows)
+std::string readpartial(const std::string &name, const Options &o, const Plan &p,
+                        std::vector<Row> &rows)
 {
     std::string text;
-    std::string why = readbounded(name.c_str(), 100000 * (2 * sizeof(Row) + 256) + 4096, text);
+    std::size_t perrow = rowfields().size() * 32 + 256;
+    std::string why = readbounded(name.c_str(), 100000 * perrow + 65536, text);
     if (!why.empty())
         return "cannot resume from " + name + ": " + why;
     std::vector<std::string> lines;
@@ -129,7 +151,7 @@ std::string readpartial(const std::string &name, const Options &o, std::vector<R
     // A line without its end was cut off by the interruption: not a row.
     for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
         lines.push_back(text.substr(at, end - at));
-    if (lines.empty() || lines[0] != firstline())
+    if (lines.empty() || lines[0] != firstline)
         return name + " is no partial file of this tolveri's sweeps";
     std::size_t n = 1;
     for (const auto &option : identity(o)) {
@@ -144,16 +166,23 @@ std::string readpartial(const std::string &name, const Options &o, std::vector<R
                    "; resume it with its own command line, or remove it to start again";
         ++n;
     }
-    if (n >= lines.size() || lines[n] != endofoptions)
+    if (n >= lines.size())
         return name + " is no partial file of this tolveri's sweeps: line " +
-               std::to_string(n + 1) + " should be \"" + endofoptions + "\"";
-    std::set<int> models;
-    for (const Model &m : grid(o))
-        models.insert(m.model);
+               std::to_string(n + 1) + " should name the fields of its rows";
+    std::map<std::string, std::size_t> place;
+    why = readfields(name, lines[n], place);
+    if (!why.empty())
+        return why;
+    std::set<int> numbers;
+    for (const Model &m : models(p.grid))
+        numbers.insert(m.model);
     std::set<int> seen;
     for (++n; n < lines.size(); ++n) {
         Row r;
-        if (!readrow(lines[n], r) || models.count(r.model) == 0)
+        why = readrow(name, n + 1, lines[n], place, r);
+        if (!why.empty())
+            return why;
+        if (numbers.count(r.model) == 0)
             return name + ": line " + std::to_string(n + 1) + " is no row of this sweep";
         if (seen.insert(r.model).second)
             rows.push_back(r);

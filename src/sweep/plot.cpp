@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "state/files.h"
+#include "sweep/columns.h"
+#include "sweep/gnuplot.h"
+#include "sweep/marks.h"
+#include "sweep/outputs.h"
 #include "sweep/panels.h"
-#include "sweep/sweep.h"
+#include "sweep/plot.h"
 
 namespace sweep {
 
@@ -34,10 +39,25 @@ const Kind kinds[] = {
      [](const Row &r) { return r.ending == Ending::noshell; }},
 };
 
-std::string dataline(const Row &r)
+// A line of the data file: the row's values in the columns `names`.
+std::string fields(const Plan &p, const Row &r, std::initializer_list<const char *> names)
 {
-    return fmt::format("{} {} {} {}\n", r.model, r.density, r.result.massratio,
-                       kilometres(r.result.radiusratio));
+    std::string line;
+    for (const char *name : names)
+        line += (line.empty() ? "" : " ") + plain(column(name).value(p, r));
+    return line + "\n";
+}
+
+// The prescribed and the converged blocks of the data file.
+std::string dataline(const Plan &p, const Row &r)
+{
+    return fields(p, r, {"model", "density_g_cm3", "mass_upper_msun", "polar_radius_km"});
+}
+
+std::string convergedline(const Plan &p, const Row &r)
+{
+    return fields(p, r, {"model", "density_g_cm3", "converged_mass_msun", "converged_radius_km",
+                         "converged_lambda"});
 }
 
 // The legend of the models off the curve names them.
@@ -65,29 +85,29 @@ std::string legend(const Kind &kind, const std::vector<Row> &rows, bool named_)
 // named in the legend: they reached a surface no static star has.
 const char *const buchdahllegend = "beyond Buchdahl, 2GM/Rc^2 above 8/9";
 
-std::string buchdahllines(const Options &o, const std::vector<Row> &rows)
+std::string buchdahllines(const Plan &p, const std::vector<Row> &rows)
 {
     std::string lines;
     for (const Row &r : rows)
-        if (beyondbuchdahl(o, r))
-            lines += dataline(r);
+        if (beyondbuchdahl(p, r))
+            lines += dataline(p, r);
     return lines;
 }
 
-std::string buchdahlnames(const Options &o, const std::vector<Row> &rows)
+std::string buchdahlnames(const Plan &p, const std::vector<Row> &rows)
 {
-    return named(buchdahllegend, rows, [&o](const Row &r) { return beyondbuchdahl(o, r); });
+    return named(buchdahllegend, rows, [&p](const Row &r) { return beyondbuchdahl(p, r); });
 }
 
 // The data file's columns, and what its blocks of each solver hold in them.
-std::string dataheader(const Options &o)
+std::string dataheader(const Plan &p)
 {
     std::string text = "# columns: model, central density g/cm^3, mass solar masses, radius km\n";
     for (bool conv : {false, true})
-        if (conv ? converged(o) : prescribed(o))
+        if (conv ? converged(p) : prescribed(p))
             text += fmt::format("# {} blocks: {}, {}\n", conv ? "converged" : "prescribed",
-                                massname(o, conv), radiusname(o, conv));
-    if (converged(o))
+                                massname(p, conv), radiusname(p, conv));
+    if (converged(p))
         text += "# the converged blocks' fifth column: tidal deformability\n";
     return text;
 }
@@ -102,12 +122,6 @@ struct Drawing {
     std::string setups[3];
     int panels = 2;
 };
-
-std::string convergedline(const Row &r)
-{
-    return fmt::format("{} {} {} {} {}\n", r.model, r.density, r.converged.mass,
-                       r.converged.radius, r.converged.lambda);
-}
 
 // The converged models by their stability against radial oscillation,
 // unstable ones hollow; a sweep of one model cannot tell, and draws its
@@ -134,7 +148,7 @@ struct Mark {
 // Each maximum the --max lines report, a cross for the prescribed and a
 // plus for the converged solver; one at a break of the integration or of
 // the law is drawn grey and named for what it is.
-std::vector<Mark> maximummarks(const Maxima &max, const Maxima &convergedmax)
+std::vector<Mark> maximummarks(const Plan &p, const Maxima &max, const Maxima &convergedmax)
 {
     std::vector<Mark> marks;
     for (bool conv : {false, true})
@@ -142,7 +156,7 @@ std::vector<Mark> maximummarks(const Maxima &max, const Maxima &convergedmax)
             bool real = m.at == Break::none;
             Mark mark;
             mark.data = fmt::format("# {}maximum\n{}\n\n", conv ? "converged " : "",
-                                    conv ? convergedline(m.best) : dataline(m.best));
+                                    conv ? convergedline(p, m.best) : dataline(p, m.best));
             mark.style = fmt::format("points pt {} ps 2.5 lw 2 lc rgb '{}'", conv ? 1 : 2,
                                      real ? "black" : "#909090");
             mark.legend = fmt::format(
@@ -158,12 +172,12 @@ std::vector<Mark> maximummarks(const Maxima &max, const Maxima &convergedmax)
     return marks;
 }
 
-Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &max,
+Drawing drawing(const Options &o, const Plan &p, const std::vector<Row> &rows, const Maxima &max,
                 const Maxima &convergedmax)
 {
     Drawing d;
-    d.panels = lambdapanel(o) ? 3 : 2;
-    d.data = dataheader(o);
+    d.panels = lambdapanel(p) ? 3 : 2;
+    d.data = dataheader(p);
     const char *const columns[3] = {"2:3", "4:3", "3:5"};
     // `lambda`: the block has a deformability above 0 to draw in panel 2.
     auto draw = [&](int block, const std::string &style, const std::string &legend_,
@@ -177,13 +191,13 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &ma
     };
     int block = 0;
     Extent extent;
-    if (prescribed(o))
+    if (prescribed(p))
         for (const Kind &kind : kinds) {
             bool curve = &kind == &kinds[0];
             std::string lines;
             for (const Row &r : rows)
-                if (kind.holds(r) && !(curve && beyondbuchdahl(o, r))) {
-                    lines += dataline(r);
+                if (kind.holds(r) && !(curve && beyondbuchdahl(p, r))) {
+                    lines += dataline(p, r);
                     if (curve)
                         extent.takestar(r.result.massratio, kilometres(r.result.radiusratio));
                 }
@@ -192,27 +206,27 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &ma
             d.data += fmt::format("# {}\n{}\n\n", kind.legend, lines);
             // Beside the converged line the prescribed models are points.
             std::string style = kind.style;
-            if (curve && converged(o))
+            if (curve && converged(p))
                 style = "points pt 7 ps 0.6 lc rgb '#1f5fa8'";
             draw(block++, style, legend(kind, rows, !curve));
         }
-    std::string compact = buchdahllines(o, rows);
+    std::string compact = buchdahllines(p, rows);
     if (!compact.empty()) {
         d.data += fmt::format("# {}\n{}\n\n", buchdahllegend, compact);
-        draw(block++, "points pt 6 ps 1.4 lw 1.5 lc rgb '#1f5fa8'", buchdahlnames(o, rows));
+        draw(block++, "points pt 6 ps 1.4 lw 1.5 lc rgb '#1f5fa8'", buchdahlnames(p, rows));
     }
-    if (converged(o)) {
+    if (converged(p)) {
         std::string lines;
         bool lambda = false;
         for (const Row &r : rows)
             if (r.converged.surface) {
-                lines += convergedline(r);
+                lines += convergedline(p, r);
                 extent.takestar(r.converged.mass, r.converged.radius);
                 extent.takelambda(r.converged.lambda);
                 lambda = lambda || r.converged.lambda > 0;
             }
         if (!lines.empty()) {
-            const char *legend_ = tov(o) ? "converged, TOV (gravitational mass)"
+            const char *legend_ = tov(p) ? "converged, TOV (gravitational mass)"
                                          : "converged, Newtonian";
             d.data += fmt::format("# {}\n{}\n\n", legend_, lines);
             draw(block++, "lines lw 2 lc rgb '#202020'", legend_, lambda);
@@ -222,7 +236,7 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &ma
             bool slambda = false;
             for (const Row &r : rows)
                 if (r.converged.surface && r.stability == st.which) {
-                    points += convergedline(r);
+                    points += convergedline(p, r);
                     slambda = slambda || r.converged.lambda > 0;
                 }
             if (points.empty())
@@ -231,7 +245,7 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &ma
             draw(block++, st.style, st.legend, slambda);
         }
     }
-    for (const Mark &mark : maximummarks(max, convergedmax)) {
+    for (const Mark &mark : maximummarks(p, max, convergedmax)) {
         d.data += mark.data;
         draw(block++, mark.style, mark.legend, mark.lambda);
     }
@@ -241,10 +255,10 @@ Drawing drawing(const Options &o, const std::vector<Row> &rows, const Maxima &ma
 
     // The axes fit the curve: a model cut short may carry any mass and
     // radius, and is named in the legend even when it lies outside.
-    d.setups[0] = densitypanel(o, extent);
-    d.setups[1] = radiuspanel(o, extent);
+    d.setups[0] = densitypanel(o, p, extent);
+    d.setups[1] = radiuspanel(o, p, extent);
     if (d.panels == 3)
-        d.setups[2] = lambdapanelsetup(o, extent);
+        d.setups[2] = lambdapanelsetup(o, p, extent);
     return d;
 }
 
@@ -328,13 +342,13 @@ std::string failure(const Drawn &d, const Options &o, bool png)
 
 } // namespace
 
-int drawplot(const std::string &path, const std::string &title, const Options &o,
+int drawplot(const std::string &path, const std::string &title, const Options &o, const Plan &p,
              const std::vector<Row> &rows, const Maxima &max, const Maxima &convergedmax)
 {
     std::string data = picturedata(path), script = picturescript(path);
     bool png = path.compare(path.size() - 4, 4, ".png") == 0;
-    Drawing d = drawing(o, rows, max, convergedmax);
-    std::string ylabel = massaxislabel(o);
+    Drawing d = drawing(o, p, rows, max, convergedmax);
+    std::string ylabel = massaxislabel(p);
     if (!writewhole(data, d.data) ||
         !writewhole(script, scriptfile(d, drawingcommands(d, title, png, ylabel,
                                                           "set output outfile\n"),

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "sweep/sweep.h"
+#include "sweep/outputs.h"
 
 namespace sweep {
 

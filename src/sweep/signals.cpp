@@ -1,8 +1,9 @@
 #include <signal.h>
 
 #include <csignal>
+#include <initializer_list>
 
-#include "sweep/sweep.h"
+#include "sweep/signals.h"
 
 namespace sweep {
 

@@ -1,7 +1,5 @@
 #include "sweep/stability.h"
 
-#include "sweep/sweep.h"
-
 namespace sweep {
 
 // The turning-point rule of radial stability along a sequence of cold
@@ -37,25 +35,6 @@ std::vector<Stability> stability(const std::vector<double> &mass,
         }
     }
     return out;
-}
-
-void markstability(const Options &o, std::vector<Row> &rows)
-{
-    if (o.parts > 1)
-        return;
-    // A model without a surface is no star of the curve; the rule runs
-    // along those that have one.
-    std::vector<Row *> stars;
-    std::vector<double> mass, radius;
-    for (Row &r : rows)
-        if (r.converged.surface) {
-            stars.push_back(&r);
-            mass.push_back(r.converged.mass);
-            radius.push_back(r.converged.radius);
-        }
-    std::vector<Stability> rule = stability(mass, radius);
-    for (std::size_t k = 0; k < stars.size(); ++k)
-        stars[k]->stability = rule[k];
 }
 
 } // namespace sweep

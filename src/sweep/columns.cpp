@@ -1,0 +1,281 @@
+#include "sweep/columns.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "run/run.h"
+#include "sweep/extrapolation.h"
+#include "sweep/marks.h"
+
+namespace sweep {
+
+namespace {
+
+// The program's own relativistic equations end without a surface where the
+// metric factor reaches 0, and a model whose central pressure is already at
+// the cut-off takes no shell: such a run has no mass or radius to show.
+const char *notastar(Ending e)
+{
+    if (e == Ending::relativisticlimit)
+        return "no surface";
+    return e == Ending::noshell ? "no shell" : nullptr;
+}
+
+const char *nosurface(const Row &r) { return notastar(r.ending); }
+
+const char *nosurfaceat2d(const Row &r) { return notastar(r.doubledending); }
+
+const char *nosurfaceat4d(const Row &r) { return notastar(r.quadrupledending); }
+
+// An extrapolation needs the three runs at their surface. They start from
+// the same central pressure, so all take a shell or none does.
+const char *noextrapolation(const Row &r)
+{
+    if (extrapolation(r).valid)
+        return nullptr;
+    const Ending ends[] = {r.ending, r.doubledending, r.quadrupledending};
+    auto any = [&ends](Ending e) {
+        return std::find(std::begin(ends), std::end(ends), e) != std::end(ends);
+    };
+    if (r.ending == Ending::noshell)
+        return "no shell";
+    if (any(Ending::relativisticlimit))
+        return "no surface";
+    if (any(Ending::steplimit))
+        return "step limit";
+    return "flew apart";
+}
+
+// Three equal masses have no convergence ratio.
+const char *noratio(const Row &r)
+{
+    const char *none = noextrapolation(r);
+    return none ? none : std::isfinite(extrapolation(r).ratio) ? nullptr : "none";
+}
+
+const char *noconverged(const Row &r) { return r.converged.surface ? nullptr : "no surface"; }
+
+// A sweep of one model, or a share of one, cannot tell a star's stability.
+const char *nostability(const Row &r)
+{
+    return r.stability == Stability::unknown ? "unknown" : nullptr;
+}
+
+// The eccentricity of the meridian ellipse, as the model block shows it;
+// none when the equator lies inside the pole.
+double eccentricity(const Row &r)
+{
+    double e = 0;
+    ::ellipticity(r.result.radiusratio, r.result.majorratio, e);
+    return e;
+}
+
+const char *noellipse(const Row &r)
+{
+    double e;
+    return ::ellipticity(r.result.radiusratio, r.result.majorratio, e) ? nullptr : "";
+}
+
+// How the converged solver ended: at the surface, or why not.
+const char *convergedending(const Row &r)
+{
+    if (r.converged.surface)
+        return "surface";
+    return r.converged.failure ? r.converged.failure : "not run";
+}
+
+// How the row's runs ended, for the table's last column.
+std::string endingmark(const Plan &p, const Row &r)
+{
+    std::string mark;
+    if (prescribed(p))
+        mark = std::string(endingname(r.ending)) + (r.result.flyapart == 1 ? ", flyapart" : "") +
+               (coarse(p, r) ? ", coarse" : "") + (beyondbuchdahl(p, r) ? ", beyond Buchdahl" : "");
+    if (p.settings.extrapolate && r.doubledending != r.ending)
+        mark += fmt::format(", at 2d {}", endingname(r.doubledending));
+    if (p.settings.extrapolate && r.quadrupledending != r.doubledending)
+        mark += fmt::format(", at 4d {}", endingname(r.quadrupledending));
+    if (p.settings.extrapolate && extrapolation(r).valid && !extrapolation(r).asymptotic)
+        mark += ", not asymptotic";
+    if (converged(p) && !r.converged.surface)
+        mark += fmt::format("{}converged: {}", mark.empty() ? "" : "; ", convergedending(r));
+    else if (!prescribed(p))
+        mark = "surface";
+    return mark;
+}
+
+using F = Filled;
+using C = Cell;
+using P = const Plan &;
+using R = const Row &;
+
+// The prescribed columns; the CSV file also takes the stored results the
+// table leaves out. The converged solver's mass is the gravitational one
+// under TOV, where the baryon mass, the redshift and the binding energy
+// follow it. Today's measurements test the tidal Love number and
+// deformability and the moment of inertia of slow rotation, integrated
+// beside the structure; the centre, causality and stability are in the
+// CSV file only, the flags 1 for yes and 0 for no. Last come the steps and
+// the endings of the runs.
+const std::vector<Column> all = {
+    {"model", "model", "", F::always, C::key, 6, true,
+     [](P, R r) -> Value { return long(r.model); }, nullptr},
+    {"density_g_cm3", "density", "g/cm^3", F::always, C::number, 13, true,
+     [](P, R r) -> Value { return r.density; }, nullptr},
+
+    {"mass_upper_msun", "M upper", "Msun", F::prescribed, C::number, 13, true,
+     [](P, R r) -> Value { return r.result.massratio; }, nosurface},
+    {"mass_lower_msun", "M lower", "Msun", F::prescribed, C::number, 13, true,
+     [](P, R r) -> Value { return r.result.massinner; }, nosurface},
+    {"polar_radius_km", "R polar", "km", F::prescribed, C::number, 13, true,
+     [](P, R r) -> Value { return kilometres(r.result.radiusratio); }, nosurface},
+    {"equatorial_radius_km", "R equator", "km", F::prescribed, C::number, 13, true,
+     [](P, R r) -> Value { return kilometres(r.result.majorratio); }, nosurface},
+    {"moment_g_cm2", "moment", "g cm^2", F::prescribed, C::number, 13, true,
+     [](P, R r) -> Value { return r.result.moment; }, nosurface},
+    {"redshift", "redshift", "", F::prescribed, C::number, 13, true,
+     [](P, R r) -> Value { return r.result.redshift; }, nosurface},
+    {"binding_energy_erg", "", "", F::prescribed, C::none, 0, true,
+     [](P, R r) -> Value { return r.result.binding_energy; }, nosurface},
+    {"thermal_energy_erg", "", "", F::prescribed, C::none, 0, true,
+     [](P, R r) -> Value { return r.result.thermal_energy; }, nosurface},
+    {"tc_bound_k", "", "", F::prescribed, C::none, 0, true,
+     [](P, R r) -> Value { return r.result.tc; }, nullptr},
+    {"step_width_cm", "", "", F::prescribed, C::none, 0, true,
+     [](P, R r) -> Value { return r.result.drx; }, nullptr},
+    {"polar_radius_rsun", "", "", F::prescribed, C::none, 0, true,
+     [](P, R r) -> Value { return r.result.radiusratio; }, nosurface},
+    {"equatorial_radius_rsun", "", "", F::prescribed, C::none, 0, true,
+     [](P, R r) -> Value { return r.result.majorratio; }, nosurface},
+
+    {"mass_upper_2d_msun", "M upper 2d", "Msun", F::extrapolate, C::number, 13, true,
+     [](P, R r) -> Value { return r.doubled.massratio; }, nosurfaceat2d},
+    {"polar_radius_2d_km", "R polar 2d", "km", F::extrapolate, C::number, 13, true,
+     [](P, R r) -> Value { return kilometres(r.doubled.radiusratio); }, nosurfaceat2d},
+    {"mass_upper_4d_msun", "M upper 4d", "Msun", F::extrapolate, C::number, 13, true,
+     [](P, R r) -> Value { return r.quadrupled.massratio; }, nosurfaceat4d},
+    {"polar_radius_4d_km", "R polar 4d", "km", F::extrapolate, C::number, 13, true,
+     [](P, R r) -> Value { return kilometres(r.quadrupled.radiusratio); }, nosurfaceat4d},
+    {"convergence_ratio", "ratio", "", F::extrapolate, C::number, 13, true,
+     [](P, R r) -> Value { return extrapolation(r).ratio; }, noratio},
+    {"mass_extrapolated_msun", "M extrap", "Msun", F::extrapolate, C::number, 13, true,
+     [](P, R r) -> Value { return extrapolation(r).mass; }, noextrapolation},
+    {"mass_error_estimate_msun", "M error", "Msun", F::extrapolate, C::number, 13, true,
+     [](P, R r) -> Value { return extrapolation(r).masserror; }, noextrapolation},
+    {"polar_radius_extrapolated_km", "R extrap", "km", F::extrapolate, C::number, 13, true,
+     [](P, R r) -> Value { return extrapolation(r).radius; }, noextrapolation},
+    {"radius_error_estimate_km", "R error", "km", F::extrapolate, C::number, 13, true,
+     [](P, R r) -> Value { return extrapolation(r).radiuserror; }, noextrapolation},
+
+    {"converged_mass_msun", "M conv", "Msun", F::converged, C::number, 13, true,
+     [](P, R r) -> Value { return r.converged.mass; }, noconverged},
+    {"converged_radius_km", "R conv", "km", F::converged, C::number, 13, true,
+     [](P, R r) -> Value { return r.converged.radius; }, noconverged},
+    {"converged_baryon_mass_msun", "M baryon", "Msun", F::tov, C::number, 13, true,
+     [](P, R r) -> Value { return r.converged.baryonmass; }, noconverged},
+    {"converged_redshift", "z conv", "", F::tov, C::number, 13, true,
+     [](P, R r) -> Value { return r.converged.redshift; }, noconverged},
+    {"converged_binding_energy_erg", "", "", F::tov, C::none, 0, true,
+     [](P, R r) -> Value { return r.converged.bindingenergy; }, noconverged},
+    {"converged_k2", "k2 conv", "", F::converged, C::number, 13, true,
+     [](P, R r) -> Value { return r.converged.k2; }, noconverged},
+    {"converged_lambda", "Lambda conv", "", F::converged, C::number, 13, true,
+     [](P, R r) -> Value { return r.converged.lambda; }, noconverged},
+    {"converged_moment_g_cm2", "I conv", "g cm^2", F::converged, C::number, 13, true,
+     [](P, R r) -> Value { return r.converged.moment; }, noconverged},
+    {"converged_compactness", "", "", F::converged, C::none, 0, true,
+     [](P, R r) -> Value { return r.converged.compactness; }, noconverged},
+    {"converged_central_pressure_dyn_cm2", "", "", F::converged, C::none, 0, true,
+     [](P, R r) -> Value { return r.converged.centralpressure; }, noconverged},
+    {"converged_central_energy_density_erg_cm3", "", "", F::converged, C::none, 0, true,
+     [](P, R r) -> Value { return r.converged.centralenergydensity; }, noconverged},
+    {"converged_central_sound_speed", "", "", F::converged, C::none, 0, true,
+     [](P, R r) -> Value { return r.converged.centralsoundspeed; }, noconverged},
+    {"converged_causal", "", "", F::converged, C::none, 0, true,
+     [](P, R r) -> Value { return r.converged.causal; }, noconverged},
+    {"converged_stable", "", "", F::converged, C::none, 0, true,
+     [](P, R r) -> Value { return r.stability == Stability::stable; }, nostability},
+
+    {"ellipticity", "", "", F::prescribed, C::none, 0, true,
+     [](P, R r) -> Value { return eccentricity(r); }, noellipse},
+    {"steps", "steps", "", F::prescribed, C::count, 6, true,
+     [](P, R r) -> Value { return long(r.result.steps); }, nullptr},
+    {"ending", "", "", F::prescribed, C::none, 0, true,
+     [](P, R r) -> Value { return std::string(endingname(r.ending)); }, nullptr},
+    {"flyapart", "", "", F::prescribed, C::none, 0, true,
+     [](P, R r) -> Value { return long(r.result.flyapart); }, nullptr},
+    {"coarse", "", "", F::prescribed, C::none, 0, true,
+     [](P p, R r) -> Value { return coarse(p, r); }, nullptr},
+    {"beyond_buchdahl", "", "", F::prescribed, C::none, 0, true,
+     [](P p, R r) -> Value { return beyondbuchdahl(p, r); }, nullptr},
+    {"steps_2d", "steps 2d", "", F::extrapolate, C::count, 8, true,
+     [](P, R r) -> Value { return long(r.doubled.steps); }, nullptr},
+    {"ending_2d", "", "", F::extrapolate, C::none, 0, true,
+     [](P, R r) -> Value { return std::string(endingname(r.doubledending)); }, nullptr},
+    {"steps_4d", "steps 4d", "", F::extrapolate, C::count, 8, true,
+     [](P, R r) -> Value { return long(r.quadrupled.steps); }, nullptr},
+    {"ending_4d", "", "", F::extrapolate, C::none, 0, true,
+     [](P, R r) -> Value { return std::string(endingname(r.quadrupledending)); }, nullptr},
+    {"asymptotic", "", "", F::extrapolate, C::none, 0, true,
+     [](P, R r) -> Value { return extrapolation(r).asymptotic; }, nullptr},
+    {"converged_ending", "", "", F::converged, C::none, 0, true,
+     [](P, R r) -> Value { return std::string(convergedending(r)); }, nullptr},
+    {"end", "end", "", F::always, C::mark, 0, false,
+     [](P p, R r) -> Value { return endingmark(p, r); }, nullptr},
+};
+
+bool fills(const Plan &p, Filled f)
+{
+    switch (f) {
+    case Filled::always:
+        return true;
+    case Filled::prescribed:
+        return prescribed(p);
+    case Filled::extrapolate:
+        return p.settings.extrapolate;
+    case Filled::converged:
+        return converged(p);
+    case Filled::tov:
+        return converged(p) && tov(p);
+    }
+    return false;
+}
+
+} // namespace
+
+const std::vector<Column> &columns() { return all; }
+
+std::vector<const Column *> columnsof(const Plan &p)
+{
+    std::vector<const Column *> out;
+    for (const Column &c : all)
+        if (fills(p, c.filled))
+            out.push_back(&c);
+    return out;
+}
+
+const Column &column(const std::string &name)
+{
+    for (const Column &c : all)
+        if (name == c.name)
+            return c;
+    throw std::logic_error("no column " + name);
+}
+
+const char *gapof(const Column &c, const Row &r) { return c.gap ? c.gap(r) : nullptr; }
+
+std::string plain(const Value &v)
+{
+    if (const double *x = std::get_if<double>(&v))
+        return fmt::format("{}", *x);
+    if (const long *n = std::get_if<long>(&v))
+        return fmt::format("{}", *n);
+    if (const bool *b = std::get_if<bool>(&v))
+        return *b ? "1" : "0";
+    return std::get<std::string>(v);
+}
+
+} // namespace sweep

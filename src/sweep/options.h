@@ -1,0 +1,67 @@
+// The command line of `tolveri sweep`: what it says, parsed into one record.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sweep {
+
+// Which way each model is solved: the program's fixed-step integrators,
+// the converged solver, or both side by side.
+enum class Solver { prescribed, converged, both };
+
+// An interval of an axis of the picture, as --mass-range or --radius-range
+// gives it.
+struct Range {
+    bool given = false; // false: the axis fits the models
+    double lo = 0, hi = 0;
+};
+
+// What the command line says, with the defaults of what it leaves out.
+struct Options {
+    int code = -1;            // condition code 0 to 17
+    double from = 0;          // lowest central density, g/cm^3
+    double to = 0;            // highest central density, g/cm^3 (= from for one model)
+    int models = 1;           // models spread evenly in log10 density, both ends included
+    bool neutron = false;     // kind of set: neutron objects (Z 26), else white dwarfs
+    int z = 6;                // nuclear charge of a white-dwarf set
+    double a = 12.0;          // nuclear mass number of a white-dwarf set
+    double alpha = 0.3333;    // D-quark mass in neutron masses (codes 15, 16)
+    int quarks = 0;           // 1: quark-model pressure limit
+    double rotation = 0;      // rev/s
+    int steps = 32767;        // step limit
+    int divisor = 5;          // radial step divisor
+    int jobs = 0;             // worker processes; 0: as many as there are processors
+    int part = 1;             // share `part` of `parts` of the models
+    int parts = 1;
+    bool max = false;         // refine around the heaviest model
+    Solver solver = Solver::prescribed;
+    bool extrapolate = false; // also run the prescribed integrators at 2 and 4 times the divisor
+    std::string csv;          // CSV file, empty for none
+    std::string plot;         // picture (.svg or .png), empty for none
+    double plottimeout = 60;  // seconds gnuplot may take for the picture
+    bool resume = false;      // take the rows of the partial file, compute the rest
+    bool wait = false;        // wait for another sweep writing the same files
+    std::vector<std::string> words; // the command line after "sweep", for resuming it
+    std::string profile;      // directory of the converged models' profiles, empty for none
+    bool observations = true; // the picture shows the published measurements
+    Range massrange;          // mass axes, solar masses
+    Range radiusrange;        // radius axis, km
+    std::string eos;          // the law of an --eos sweep as given; empty for a condition code
+    bool crust = false;       // the crust fit under an --eos table (--crust sly)
+};
+
+// Parses the words after "sweep". On a usage error returns one line naming
+// the option and what it accepts; an empty string when the options are good.
+std::string parseoptions(const std::vector<std::string> &words, Options &o);
+
+// The text of `tolveri sweep --help`, written from the table of the
+// options the parser takes.
+std::string sweephelp();
+
+// True when the solver of the options runs the prescribed integrators, or
+// the converged solver.
+bool prescribed(Solver s);
+bool converged(Solver s);
+
+} // namespace sweep

@@ -1,0 +1,233 @@
+#include "sweep/optiontable.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "conditioncodes.h"
+#include "state/files.h"
+
+namespace sweep {
+
+namespace {
+
+// The entry dialogue refuses central densities from here up.
+constexpr double entrylimit = 1.1e20;
+
+bool wholenumber(const std::string &text, long lo, long hi, int &out)
+{
+    if (text.empty())
+        return false;
+    char *end = nullptr;
+    errno = 0;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < lo || v > hi)
+        return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool realnumber(const std::string &text, double &out)
+{
+    if (text.empty())
+        return false;
+    char *end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
+bool density(const std::string &text, double &out)
+{
+    return realnumber(text, out) && out > 0 && out < entrylimit;
+}
+
+bool share(const std::string &text, int &part, int &parts)
+{
+    std::size_t slash = text.find('/');
+    return slash != std::string::npos &&
+           wholenumber(text.substr(slash + 1), 1, 100000, parts) &&
+           wholenumber(text.substr(0, slash), 1, parts, part);
+}
+
+// LO:HI with 0 <= LO < HI, an interval of a picture's axis.
+bool axisrange(const std::string &text, Range &out)
+{
+    std::size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        return false;
+    Range r;
+    r.given = true;
+    if (!realnumber(text.substr(0, colon), r.lo) || !realnumber(text.substr(colon + 1), r.hi) ||
+        !(r.lo >= 0 && r.lo < r.hi))
+        return false;
+    out = r;
+    return true;
+}
+
+bool endswith(const std::string &s, const std::string &tail)
+{
+    return s.size() > tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+} // namespace
+
+const std::vector<Option> &optiontable()
+{
+    static const std::vector<Option> table = {
+        {"--code", "N", "a condition code 0 to 17",
+         "condition code 0 to 17 (this or --eos is required)",
+         [](const std::string &v, Options &x) {
+             return wholenumber(v, codes::first, codes::last, x.code);
+         }},
+        {"--eos", "LAW",
+         "a law: polytrope:K=..,gamma=.., piecewise:logp1=..,gamma1=..,gamma2=..,gamma3=.., a "
+         "named law such as sly, a table's file or a CompOSE directory",
+         "polytrope:K=K,gamma=G (K in units where G = c = Msun = 1),\n"
+         "piecewise:logp1=X,gamma1=G1,gamma2=G2,gamma3=G3 (the core\n"
+         "on the SLy crust fit), a named law: sly apr4 mpa1 h4 ms1\n"
+         "eng wff1 fps alf2 gnh3, a table's file (a first line as\n"
+         "nb[1/fm3] e[MeV/fm3] p[MeV/fm3]) or a CompOSE directory\n"
+         "(eos.thermo and eos.nb); --from and --to are rest-mass\n"
+         "densities within a table's rows",
+         [](const std::string &v, Options &x) { return !(x.eos = v).empty(); }},
+        {"--crust", "sly", "sly", "the SLy crust fit under an --eos table, below its first row",
+         [](const std::string &v, Options &x) { return x.crust = v == "sly"; }},
+        {"--from", "RHO", "a central density in g/cm^3 above 0 and below 1.1e20",
+         "lowest central density, g/cm^3, above 0 and below 1.1e20",
+         [](const std::string &v, Options &x) { return density(v, x.from); }},
+        {"--to", "RHO", "a central density in g/cm^3 above 0 and below 1.1e20",
+         "highest central density (left out: one model at --from)",
+         [](const std::string &v, Options &x) { return density(v, x.to); }},
+        {"--models", "N", "a number of models 1 to 100000",
+         "number of models, 1 to 100000 (default 50 with --to, else 1)",
+         [](const std::string &v, Options &x) { return wholenumber(v, 1, 100000, x.models); }},
+        {"--set", "KIND", "dwarf or neutron",
+         "dwarf or neutron (default: dwarf for codes 0-7, else neutron)",
+         [](const std::string &v, Options &x) {
+             x.neutron = v == "neutron";
+             return v == "dwarf" || v == "neutron";
+         }},
+        {"--z", "Z", "a nuclear charge 1 to 100", "nuclear charge of a dwarf set (default 6)",
+         [](const std::string &v, Options &x) { return wholenumber(v, 1, 100, x.z); }},
+        {"--a", "A", "a nuclear mass number above 0",
+         "nuclear mass number of a dwarf set (default 12)",
+         [](const std::string &v, Options &x) { return realnumber(v, x.a) && x.a > 0; }},
+        {"--alpha", "X", "a D-quark mass in neutron masses above 0",
+         "D-quark mass in neutron masses, codes 15, 16 (default 0.3333)",
+         [](const std::string &v, Options &x) { return realnumber(v, x.alpha) && x.alpha > 0; }},
+        {"--quarks", nullptr, nullptr, "quark-model pressure limit above 1.44e16 g/cm^3",
+         [](const std::string &, Options &x) {
+             x.quarks = 1;
+             return true;
+         }},
+        {"--rotation", "F", "a rotation rate in rev/s of 0 or more",
+         "rotation rate, rev/s (default 0)",
+         [](const std::string &v, Options &x) {
+             return realnumber(v, x.rotation) && x.rotation >= 0;
+         }},
+        {"--steps", "N", "a step limit 1 to 32767", "step limit, 1 to 32767 (default 32767)",
+         [](const std::string &v, Options &x) { return wholenumber(v, 1, 32767, x.steps); }},
+        {"--divisor", "N", "a step divisor 1 to 32767",
+         "radial step divisor, 1 to 32767 (default 5)",
+         [](const std::string &v, Options &x) { return wholenumber(v, 1, 32767, x.divisor); }},
+        {"--jobs", "N", "a number of worker processes 1 to 1024",
+         "worker processes (default: the number of processors)",
+         [](const std::string &v, Options &x) { return wholenumber(v, 1, 1024, x.jobs); }},
+        {"--part", "K/N", "K/N: share K of N, 1 <= K <= N <= 100000",
+         "only share K of N of the models; rows keep their numbers\n"
+         "(a share without a model writes the header alone)",
+         [](const std::string &v, Options &x) { return share(v, x.part, x.parts); }},
+        {"--max", nullptr, nullptr,
+         "every interior maximum of the mass, refined to 1e-4 in log10\n"
+         "density, heaviest first, with the stability of the branches\n"
+         "either side (converged); one at a change of the shell width,\n"
+         "of the fixed step's error or at a joint of the law is named so",
+         [](const std::string &, Options &x) { return x.max = true; }},
+        {"--solver", "S", "prescribed, converged or both",
+         "prescribed (the program's integrators, the default: they\n"
+         "reproduce its historic numbers, an upper-bound mass of their\n"
+         "own equations), converged (the masses and radii of the laws\n"
+         "under Newton or TOV, to a relative tolerance of 1e-10,\n"
+         "which holds masses and radii within 1e-8; no rotation),\n"
+         "or both side by side",
+         [](const std::string &v, Options &x) {
+             const struct {
+                 const char *name;
+                 Solver solver;
+             } solvers[] = {{"prescribed", Solver::prescribed},
+                            {"converged", Solver::converged},
+                            {"both", Solver::both}};
+             for (const auto &s : solvers)
+                 if (v == s.name) {
+                     x.solver = s.solver;
+                     return true;
+                 }
+             return false;
+         }},
+        {"--extrapolate", nullptr, nullptr,
+         "also run the prescribed integrators at 2 and 4 times the\n"
+         "divisor and show 2 M(4d) - M(2d) and 2 R(4d) - R(2d), the\n"
+         "limit of their own equations, with the difference from\n"
+         "2 M(2d) - M(d) as its error (for R at least a shell);\n"
+         "outside the asymptotic range the largest difference",
+         [](const std::string &, Options &x) { return x.extrapolate = true; }},
+        {"--csv", "FILE", "a file name", "every stored result of every model as CSV",
+         [](const std::string &v, Options &x) { return !(x.csv = v).empty(); }},
+        {"--profile", "DIR", "a directory name",
+         "the converged solver's star at every step, one CSV file a\n"
+         "model in DIR (model-0000.csv, ...); needs a converged solver",
+         [](const std::string &v, Options &x) { return !(x.profile = v).empty(); }},
+        // The names go into the quoted strings of the script kept beside
+        // the picture, so a quote, a backslash or a control character in
+        // them is refused; and gnuplot, run on that script by hand, takes a
+        // name beginning with < or | for a command, with $ for a datablock
+        // and with - for one of its options.
+        {"--plot", "FILE",
+         "a picture file name ending in .svg or .png, not beginning with <, |, $ or -, without "
+         "quotes, backslashes or control characters",
+         "mass-density and mass-radius picture, .svg or .png, drawn\n"
+         "by gnuplot; FILE.dat and FILE.gp beside it draw it again;\n"
+         "for neutron stars by the converged solver also tidal\n"
+         "deformability against mass; the measured stars marked",
+         [](const std::string &v, Options &x) {
+             x.plot = v;
+             bool plain = std::none_of(v.begin(), v.end(), [](char ch) {
+                 return ch == '\'' || ch == '"' || ch == '\\' ||
+                        std::iscntrl(static_cast<unsigned char>(ch));
+             });
+             std::string base = pathbase(v);
+             return plain && std::string("<|$-").find(base[0]) == std::string::npos &&
+                    (endswith(v, ".svg") || endswith(v, ".png"));
+         }},
+        {"--plot-timeout", "S", "a number of seconds above 0 and at most 86400",
+         "seconds gnuplot may take for the picture (default 60)",
+         [](const std::string &v, Options &x) {
+             return realnumber(v, x.plottimeout) && x.plottimeout > 0 && x.plottimeout <= 86400;
+         }},
+        {"--resume", nullptr, nullptr,
+         "take the rows an interrupted sweep kept in FILE.partial\n"
+         "beside the CSV file (else the picture); compute the rest",
+         [](const std::string &, Options &x) { return x.resume = true; }},
+        {"--wait", nullptr, nullptr, "wait for another sweep writing the same files, not stop",
+         [](const std::string &, Options &x) { return x.wait = true; }},
+        {"--no-observations", nullptr, nullptr, "the picture without the measured stars",
+         [](const std::string &, Options &x) { return !(x.observations = false); }},
+        {"--mass-range", "LO:HI", "LO:HI in solar masses, 0 <= LO < HI",
+         "the picture's mass axes, solar masses",
+         [](const std::string &v, Options &x) { return axisrange(v, x.massrange); }},
+        {"--radius-range", "LO:HI", "LO:HI in km, 0 <= LO < HI",
+         "its radius axis, km (logarithmic above a decade)",
+         [](const std::string &v, Options &x) { return axisrange(v, x.radiusrange); }},
+        // The command answers --help before it parses the other words.
+        {"--help", nullptr, nullptr, "this text",
+         [](const std::string &, Options &) { return true; }},
+    };
+    return table;
+}
+
+} // namespace sweep

@@ -1,0 +1,28 @@
+// The partial file: the rows of a sweep as they finish, so that an
+// interrupted sweep resumes where it stopped.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sweep/options.h"
+#include "sweep/plan.h"
+#include "sweep/row.h"
+
+namespace sweep {
+
+// Takes the rows of an earlier run of the same command line, models of the
+// plan's grid; a message, or empty when the rows were read.
+std::string readpartial(const std::string &name, const Options &o, const Plan &p,
+                        std::vector<Row> &rows);
+
+// Writes the file anew with `rows` and keeps it open; false after a message.
+bool startpartial(const std::string &name, const Options &o, const std::vector<Row> &rows);
+
+// Appends one finished row.
+void appendpartial(const Row &r);
+
+// Closes it, and removes it when `remove` is true.
+void endpartial(const std::string &name, bool remove);
+
+} // namespace sweep

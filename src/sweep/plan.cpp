@@ -1,0 +1,82 @@
+#include "sweep/plan.h"
+
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <utility>
+
+#include "conditioncodes.h"
+#include "laws/load.h"
+
+namespace sweep {
+
+namespace {
+
+// The law of an --eos sweep; --from and --to must lie within its densities.
+std::string takelaw(const Options &o, Plan &plan)
+{
+    laws::Loaded loaded = laws::loadlaw(o.eos, o.crust);
+    if (!loaded.law)
+        return "--eos " + loaded.error;
+    plan.warnings = loaded.warnings;
+    laws::Densities range = loaded.law->densities();
+    for (auto [name, value] : {std::pair{"--from", o.from}, std::pair{"--to", o.to}})
+        if (value < range.lo || value > range.hi)
+            return fmt::format("{} {:g} lies outside the densities of {}, {:g} to {:g} g/cm^3", name,
+                               value, loaded.name, range.lo, range.hi);
+    plan.law = loaded.law;
+    plan.lawname = loaded.name;
+    return "";
+}
+
+} // namespace
+
+std::string makeplan(const Options &o, Plan &plan)
+{
+    plan.code.code = o.code;
+    // A neutron set is iron, Z 26 and A 56, as the entry leaves it.
+    plan.code.z = o.neutron ? 26 : o.z;
+    plan.code.a = o.neutron ? 56.0 : o.a;
+    plan.code.alpha = o.alpha;
+    plan.code.quarks = o.quarks == 1;
+    plan.code.neutronset = o.neutron;
+    plan.settings = {o.solver, o.rotation, o.steps, o.divisor, o.extrapolate};
+    plan.grid = {o.from, o.to, o.models, o.part, o.parts};
+    plan.profile = o.profile;
+    plan.jobs = o.jobs;
+    if (plan.jobs == 0) {
+        long cpus = sysconf(_SC_NPROCESSORS_ONLN);
+        plan.jobs = cpus > 0 ? static_cast<int>(cpus) : 1;
+    }
+    return o.eos.empty() ? "" : takelaw(o, plan);
+}
+
+std::vector<Model> models(const Grid &g)
+{
+    std::vector<Model> out;
+    double lo = std::log10(g.from);
+    double hi = std::log10(g.to);
+    for (int k = 0; k < g.models; ++k) {
+        if (k % g.parts != g.part - 1)
+            continue;
+        double rho;
+        if (k == 0)
+            rho = g.from;
+        else if (k == g.models - 1)
+            rho = g.to;
+        else
+            rho = std::pow(10.0, lo + (hi - lo) * k / (g.models - 1));
+        out.push_back({k, rho});
+    }
+    return out;
+}
+
+bool prescribed(const Plan &p) { return prescribed(p.settings.solver); }
+
+bool converged(const Plan &p) { return converged(p.settings.solver); }
+
+bool tov(const Plan &p) { return p.law || codes::relativistic(p.code.code); }
+
+} // namespace sweep

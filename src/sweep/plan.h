@@ -1,0 +1,73 @@
+// What the options of a sweep resolve to: the law of its stars, how each
+// model is solved, the grid of its models and the workers that run them.
+// The table, the files and the picture read the options beside it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "laws/codes.h"
+#include "laws/law.h"
+#include "sweep/options.h"
+
+namespace sweep {
+
+// How each model is solved.
+struct Settings {
+    Solver solver = Solver::prescribed;
+    double rotation = 0;      // rev/s, of the prescribed integrators' stars
+    int steps = 32767;        // their step limit
+    int divisor = 5;          // their radial step divisor
+    bool extrapolate = false; // also run them at 2 and 4 times the divisor
+};
+
+// The central densities of a sweep: `models` spread evenly in log10
+// density from `from` to `to`, both ends included, of which share `part`
+// of `parts` runs here.
+struct Grid {
+    double from = 0, to = 0; // g/cm^3
+    int models = 1;
+    int part = 1, parts = 1;
+};
+
+// A model of the sweep to run: its number in the whole sweep and its
+// central density.
+struct Model {
+    int model;
+    double density;
+};
+
+// The models of the grid's share, in the order of their numbers.
+std::vector<Model> models(const Grid &g);
+
+struct Plan {
+    // The law of the stars: a condition code's with its set's chemistry,
+    // D-quark mass and quark switch (code.density is set model by model),
+    // or an --eos law.
+    laws::Condition code;                 // code.code is -1 under --eos
+    std::shared_ptr<const laws::Law> law; // the --eos law, loaded before any worker starts
+    std::string lawname;                  // its name, for the title
+    std::vector<std::string> warnings;    // what its loading found, one line each
+    Settings settings;
+    Grid grid;
+    int jobs = 1;        // worker processes
+    std::string profile; // directory of the converged models' profiles, empty for none
+};
+
+// The plan of good options: the --eos law loaded once, in the process the
+// workers are forked from, with --from and --to held to its densities;
+// the processors counted where --jobs is left out. A usage error as
+// parseoptions gives one, or empty.
+std::string makeplan(const Options &o, Plan &plan);
+
+// True when the plan runs the prescribed integrators, or the converged
+// solver.
+bool prescribed(const Plan &p);
+bool converged(const Plan &p);
+
+// True when the converged solver integrates the plan's stars by TOV: an
+// --eos law, or a code the program builds relativistically.
+bool tov(const Plan &p);
+
+} // namespace sweep
