@@ -183,7 +183,9 @@ awk -v one="$one" -v all="$all" -v n="$jobs" 'BEGIN {
 # solver of bench/plain.cpp in one process (its CPU) and on 15 processes,
 # each a --part of the list (their wall time); one `tolveri sweep --jobs 1`
 # a law through xargs -P 15, today's way to run a list (wall and CPU of the
-# whole loop); and the ceiling of 15 processes on this machine, 15 copies of
+# whole loop); TOLVERI's solver alone (bench_converged, a process a law, the
+# seconds of its solving only, what no per-law cost can go below); and the
+# ceiling of 15 processes on this machine, 15 copies of
 # one sweep run side by side against one alone. Last, the two solvers' largest
 # relative differences in mass, radius, Lambda and I over every model.
 timed() { local TIMEFORMAT='%R %U %S'; { time "$@" > /dev/null 2>&1; } 2>&1; } # wall user system
@@ -223,12 +225,16 @@ manylaws() {
   local one t
   echo
   echo "== Many laws: $(nproc) processors, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), load $(cut -d' ' -f1-3 /proc/loadavg)"
-  cmake --build build -j "$jobs" --target bench_plain tolveri > /dev/null || { echo "  bench_plain did not build"; return 1; }
+  cmake --build build -j "$jobs" --target bench_plain bench_converged tolveri > /dev/null || { echo "  bench_plain did not build"; return 1; }
   if command -v python3 > /dev/null; then
     python3 bench/laws.py 1000 32 > "$out/laws.csv" && cp "$out/laws.csv" "$laws"
   fi
   one=$(build/bench/bench_plain "$laws" "${range[@]}" "$out/plain.csv") || { echo "  the plain solver failed: $one"; return 1; }
   echo "  plain solver, one process:        $one"
+  t=$(tail -n +2 "$laws" | while IFS=, read -r a b c d; do
+      build/bench/bench_converged "piecewise:logp1=$a,gamma1=$b,gamma2=$c,gamma3=$d" "${range[@]}" 1e-10 1
+    done | awk '{ t += $3; n += $1 } END { printf "%d models, %.3f s, %.0f models/s", n, t, n / t }')
+  echo "  TOLVERI's solver alone:           $t"
   t=$(timed plainparts)
   echo "  plain solver, 15 processes:       $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU"
   # One line a law for xargs: its --eos and its own CSV file.
