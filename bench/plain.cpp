@@ -87,12 +87,13 @@ const CrustPiece CRUST[] = {
 };
 const double LOGRHO1 = 14.7, LOGRHO2 = 15.0;
 
-// One piece of a law, CGS: P = k rho^gamma from density lo (and pressure
-// plo) up; eps = (1 + a) rho c^2 + P / (gamma - 1); h = ln w + hshift with
-// w = (eps + P) / (rho c^2), from hlo up.
+// One piece of a law, CGS: P = k rho^gamma from density lo up;
+// eps = (1 + a) rho c^2 + P / (gamma - 1); h = ln w + hshift with
+// w = (eps + P) / (rho c^2), from the enthalpy hlo up.
 struct Piece {
-    double lo, k, gamma, a, plo, hshift, hlo;
-    double ehshift; // e^hshift
+    double lo, k, gamma;
+    double a = 0.0, hshift = 0.0, hlo = 0.0;
+    double ehshift = 1.0; // e^hshift
 };
 
 struct Law {
@@ -118,7 +119,7 @@ bool makelaw(double logp1, double g1, double g2, double g3, Law &law)
     v.clear();
     double lo = 0.0;
     for (const CrustPiece &q : CRUST) {
-        v.push_back({lo, q.k * C2, q.gamma, 0, 0, 0, 0, 1});
+        v.push_back({lo, q.k * C2, q.gamma});
         lo = q.upper;
     }
     double rho1 = std::pow(10.0, LOGRHO1), rho2 = std::pow(10.0, LOGRHO2);
@@ -130,9 +131,9 @@ bool makelaw(double logp1, double g1, double g2, double g3, Law &law)
     double join = std::pow(top.k / k1, 1.0 / (g1 - top.gamma));
     if (!(join > top.lo && join < rho1))
         return false;
-    v.push_back({join, k1, g1, 0, 0, 0, 0, 1});
-    v.push_back({rho1, k2, g2, 0, 0, 0, 0, 1});
-    v.push_back({rho2, k3, g3, 0, 0, 0, 0, 1});
+    v.push_back({join, k1, g1});
+    v.push_back({rho1, k2, g2});
+    v.push_back({rho2, k3, g3});
     // Read et al.'s a_i, eps continuous in rho; then h continuous in P.
     for (std::size_t i = 1; i < v.size(); ++i) {
         Piece &q = v[i];
@@ -140,8 +141,8 @@ bool makelaw(double logp1, double g1, double g2, double g3, Law &law)
         double pb = b.k * std::pow(q.lo, b.gamma);
         double eps = energydensity(b, q.lo, pb);
         q.a = eps / (q.lo * C2) - 1.0 - q.k * std::pow(q.lo, q.gamma - 1.0) / ((q.gamma - 1.0) * C2);
-        q.plo = q.k * std::pow(q.lo, q.gamma);
-        double rhob = std::pow(q.plo / b.k, 1.0 / b.gamma); // the piece below at this pressure
+        double plo = q.k * std::pow(q.lo, q.gamma);
+        double rhob = std::pow(plo / b.k, 1.0 / b.gamma); // the piece below at this pressure
         q.hlo = std::log1p(enthalpyless1(b, rhob)) + b.hshift;
         q.hshift = q.hlo - std::log1p(enthalpyless1(q, q.lo));
         q.ehshift = std::exp(q.hshift);
@@ -233,11 +234,11 @@ Star solve(const Law &law, double rhoc, gsl_odeiv2_driver *driver, Stretch &stre
     const std::vector<Piece> &v = law.pieces;
     std::size_t n = pieceat(law, rhoc);
     const Piece &qc = v[n];
-    double pc = qc.k * std::pow(rhoc, qc.gamma);
-    double epsc = energydensity(qc, rhoc, pc);
+    double pressure = qc.k * std::pow(rhoc, qc.gamma);
+    double energy = energydensity(qc, rhoc, pressure);
     double hc = std::log1p(enthalpyless1(qc, rhoc)) + qc.hshift;
-    double dedpc = (epsc + pc) / (qc.gamma * pc);
-    double ec = epsc * G / (C2 * C2), p = pc * G / (C2 * C2);
+    double dedpc = (energy + pressure) / (qc.gamma * pressure);
+    double ec = energy * G / (C2 * C2), pc = pressure * G / (C2 * C2);
 
     // Lindblom's series about the centre, x = hc - h:
     //   r = sqrt(3x / (2 pi (ec + 3pc))) (1 - (ec - 3pc - (3/5) deps/dh) x / (4 (ec + 3pc))),
@@ -245,15 +246,15 @@ Star solve(const Law &law, double rhoc, gsl_odeiv2_driver *driver, Stretch &stre
     // y = 2 - (4 pi / 7)(ec/3 + 11 pc + (ec + pc) deps/dP) r^2,
     // wbar = 1 + (8 pi / 5)(ec + pc) r^2, u = (16 pi / 5)(ec + pc) e^hc r^5.
     double x = CENTREDROP * hc;
-    double dedh = (ec + p) * dedpc;
-    double r = std::sqrt(3.0 * x / (2.0 * PI * (ec + 3.0 * p))) *
-               (1.0 - (ec - 3.0 * p - 0.6 * dedh) * x / (4.0 * (ec + 3.0 * p)));
+    double dedh = (ec + pc) * dedpc;
+    double r = std::sqrt(3.0 * x / (2.0 * PI * (ec + 3.0 * pc))) *
+               (1.0 - (ec - 3.0 * pc - 0.6 * dedh) * x / (4.0 * (ec + 3.0 * pc)));
     double s[DIM];
     s[R] = r;
     s[M] = 4.0 * PI / 3.0 * ec * r * r * r * (1.0 - 0.6 * dedh * x / ec);
-    s[Y] = 2.0 - 4.0 * PI / 7.0 * (ec / 3.0 + 11.0 * p + (ec + p) * dedpc) * r * r;
-    s[W] = 1.0 + 8.0 * PI / 5.0 * (ec + p) * r * r;
-    s[U] = 16.0 * PI / 5.0 * (ec + p) * std::exp(hc) * std::pow(r, 5.0);
+    s[Y] = 2.0 - 4.0 * PI / 7.0 * (ec / 3.0 + 11.0 * pc + (ec + pc) * dedpc) * r * r;
+    s[W] = 1.0 + 8.0 * PI / 5.0 * (ec + pc) * r * r;
+    s[U] = 16.0 * PI / 5.0 * (ec + pc) * std::exp(hc) * std::pow(r, 5.0);
 
     double h = hc - x;
     while (n > 0 && v[n].hlo >= h)
