@@ -176,7 +176,6 @@ awk -v one="$one" -v all="$all" -v n="$jobs" 'BEGIN {
   printf "  %.2f times faster with %d processors (at least 10): %s\n", one / all, n, (one / all >= 10 ? "met" : "NOT MET")
 }'
 
-# == The Python module =======================================================
 # law.star's time beyond the solver's own, and tolveri.curves of 1,000
 # piecewise laws x 50 stars on one thread a processor beside the command on
 # as many workers (bench/python.py).
@@ -186,3 +185,80 @@ if cmake --build build -j "$jobs" --target tolveri_python >/dev/null 2>&1 && [ -
 else
   echo "  (the Python module is not built: Debian packages pybind11-dev python3-dev)"
 fi
+=======
+# == Many laws ===============================================================
+# The workload of an equation-of-state study: 1,000 random piecewise laws
+# (bench/laws.py, seeded: logp1 in [34.0, 34.8], Gamma1..3 in [1.5, 4.5]),
+# 50 models each from 2e14 to 2e15 g/cm^3 with the observables. The plain GSL
+# solver of bench/plain.cpp in one process (its CPU) and on 15 processes,
+# each a --part of the list (their wall time); one `tolveri sweep --jobs 1`
+# a law through xargs -P 15, today's way to run a list (wall and CPU of the
+# whole loop); TOLVERI's solver alone (bench_converged, a process a law, the
+# seconds of its solving only, what no per-law cost can go below); and the
+# ceiling of 15 processes on this machine, 15 copies of
+# one sweep run side by side against one alone. Last, the two solvers' largest
+# relative differences in mass, radius, Lambda and I over every model.
+timed() { local TIMEFORMAT='%R %U %S'; { time "$@" > /dev/null 2>&1; } 2>&1; } # wall user system
+cpu() { awk '{ printf "%.2f", $2 + $3 }' <<< "$1"; }
+plainparts() { # the plain solver on 15 processes, a --part each
+  local k
+  for k in $(seq 15); do build/bench/bench_plain "$laws" "${range[@]}" "$out/plain-$k.csv" --part "$k/15" & done
+  wait
+}
+sweeps() { xargs -P 15 -L 1 build/tolveri sweep --from 2e14 --to 2e15 --models 50 --jobs 1 < "$out/sweeps.txt"; }
+ceiling() { # 15 copies of one sweep of $1 models side by side against one alone
+  local sweep=(build/tolveri sweep --eos sly --from 2e14 --to 2e15 --models "$1" --jobs 1) k alone
+  alone=$(timed "${sweep[@]}" | awk '{ print $1 }')
+  for k in $(seq 15); do timed "${sweep[@]}" > "$out/copy-$k.txt" & done
+  wait
+  cat "$out"/copy-*.txt | awk -v a="$alone" -v n="$1" '{ s += $1; if ($1 > w) w = $1 }
+    END { m = s / NR; printf "  ceiling, %6d models: one alone %.3f s, 15 copies %.3f s on average (%.3f the longest): %.2f times slower, ceiling %.1f\n", n, a, m, w, m / a, 15 * a / m }'
+}
+compare() { # every model of every law, the plain solver's row beside the sweep's
+  awk -F, 'function worst(k, a, b,    d) {
+      if (a == "" || b == "") { ++missing; return }
+      d = (a - b) / b; d = d < 0 ? -d : d
+      if (d > w[k]) { w[k] = d; at[k] = "law " law " model " $1 }
+    }
+    NR == FNR { if (FNR > 1) { key = $1 "," $2; m[key] = $4; r[key] = $5; l[key] = $6; i[key] = $7 }; next }
+    FNR == 1 { for (c = 1; c <= NF; ++c) col[$c] = c; law = FILENAME; sub(/.*law-/, "", law); sub(/\.csv$/, "", law); next }
+    { key = law "," $1; ++n
+      worst("mass", $col["converged_mass_msun"], m[key]); worst("radius", $col["converged_radius_km"], r[key])
+      worst("Lambda", $col["converged_lambda"], l[key]); worst("I", $col["converged_moment_g_cm2"], i[key]) }
+    END { printf "  plain solver against the sweeps, %d models, largest relative differences:\n", n
+          split("mass radius Lambda I", names, " ")
+          for (k = 1; k <= 4; ++k) printf "    %-7s %.1e (%s)\n", names[k], w[names[k]], at[names[k]]
+          if (missing) printf "    %d fields missing\n", missing }' \
+    "$out/plain.csv" "$out"/sweeps/law-*.csv
+}
+manylaws() {
+  local one t
+  echo
+  echo "== Many laws: $(nproc) processors, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), load $(cut -d' ' -f1-3 /proc/loadavg)"
+  cmake --build build -j "$jobs" --target bench_plain bench_converged tolveri > /dev/null || { echo "  bench_plain did not build"; return 1; }
+  if command -v python3 > /dev/null; then
+    python3 bench/laws.py 1000 32 > "$out/laws.csv" && cp "$out/laws.csv" "$laws"
+  fi
+  one=$(build/bench/bench_plain "$laws" "${range[@]}" "$out/plain.csv") || { echo "  the plain solver failed: $one"; return 1; }
+  echo "  plain solver, one process:        $one"
+  t=$(tail -n +2 "$laws" | while IFS=, read -r a b c d; do
+      build/bench/bench_converged "piecewise:logp1=$a,gamma1=$b,gamma2=$c,gamma3=$d" "${range[@]}" 1e-10 1
+    done | awk '{ t += $3; n += $1 } END { printf "%d models, %.3f s, %.0f models/s", n, t, n / t }')
+  echo "  TOLVERI's solver alone:           $t"
+  t=$(timed plainparts)
+  echo "  plain solver, 15 processes:       $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU"
+  # One line a law for xargs: its --eos and its own CSV file.
+  mkdir -p "$out/sweeps"
+  tail -n +2 "$laws" | awk -F, -v d="$out/sweeps" '{
+    printf "--eos piecewise:logp1=%s,gamma1=%s,gamma2=%s,gamma3=%s --csv %s/law-%d.csv\n", $1, $2, $3, $4, d, NR }' > "$out/sweeps.txt"
+  t=$(timed sweeps) || echo "  some sweeps failed"
+  echo "  tolveri sweep a law, xargs -P 15: $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU"
+  ceiling 2000
+  ceiling 20000
+  compare || echo "  no sweep to compare"
+}
+laws=bench/piecewise-1000.csv
+range=(2e14 2e15 50)
+manylaws || echo "  the many-laws figures stopped there"
+
+# == The Python module ================================================
