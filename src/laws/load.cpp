@@ -176,9 +176,7 @@ Loaded loadlaw(const std::string &given, bool crust)
                 out.law = std::make_shared<Piecewise>(piecewise(n.core));
                 out.name = n.name;
             }
-        bool table = !out.law && given != "neutron";
-        for (const char *kind : {"polytrope:", "piecewise:", "electron:"})
-            table = table && given.rfind(kind, 0) != 0;
+        bool table = namesfile(given);
         if (!out.law && !table)
             out.law = form(given, out.name);
         if (crust && !table)
@@ -201,6 +199,17 @@ Loaded loadlaw(const std::string &given, bool crust)
         out.error = (dynamic_cast<const Unreadable *>(&e) ? "" : excerpt(given) + ": ") + e.what();
     }
     return out;
+}
+
+bool namesfile(const std::string &given)
+{
+    for (const Named &n : presets().laws)
+        if (given == n.name)
+            return false;
+    for (const char *kind : {"polytrope:", "piecewise:", "electron:"})
+        if (given.rfind(kind, 0) == 0)
+            return false;
+    return given != "neutron";
 }
 
 void tablelaw(const Rows &rows, bool crust, const std::string &crusthint, Loaded &out)

@@ -58,6 +58,15 @@ const char *noratio(const Row &r)
 
 const char *noconverged(const Row &r) { return r.converged.surface ? nullptr : "no surface"; }
 
+// The solver leaves the observables at 0 where it is not asked for them
+// (--no-observables); the moment of inertia of a star is never 0.
+const char *noobservables(const Row &r)
+{
+    if (!r.converged.surface)
+        return "no surface";
+    return r.converged.moment == 0 ? "" : nullptr;
+}
+
 // A sweep of one model, or a share of one, cannot tell a star's stability.
 const char *nostability(const Row &r)
 {
@@ -121,6 +130,7 @@ using R = const Row &;
 // CSV file only, the flags 1 for yes and 0 for no. Last come the steps and
 // the endings of the runs.
 const std::vector<Column> all = {
+    {"law", "", "", F::several, C::none, 0, true, [](P p, R) -> Value { return p.label; }, nullptr},
     {"model", "model", "", F::always, C::key, 6, true,
      [](P, R r) -> Value { return long(r.model); }, nullptr},
     {"density_g_cm3", "density", "g/cm^3", F::always, C::number, 13, true,
@@ -181,11 +191,11 @@ const std::vector<Column> all = {
     {"converged_binding_energy_erg", "", "", F::tov, C::none, 0, true,
      [](P, R r) -> Value { return r.converged.bindingenergy; }, noconverged},
     {"converged_k2", "k2 conv", "", F::converged, C::number, 13, true,
-     [](P, R r) -> Value { return r.converged.k2; }, noconverged},
+     [](P, R r) -> Value { return r.converged.k2; }, noobservables},
     {"converged_lambda", "Lambda conv", "", F::converged, C::number, 13, true,
-     [](P, R r) -> Value { return r.converged.lambda; }, noconverged},
+     [](P, R r) -> Value { return r.converged.lambda; }, noobservables},
     {"converged_moment_g_cm2", "I conv", "g cm^2", F::converged, C::number, 13, true,
-     [](P, R r) -> Value { return r.converged.moment; }, noconverged},
+     [](P, R r) -> Value { return r.converged.moment; }, noobservables},
     {"converged_compactness", "", "", F::converged, C::none, 0, true,
      [](P, R r) -> Value { return r.converged.compactness; }, noconverged},
     {"converged_central_pressure_dyn_cm2", "", "", F::converged, C::none, 0, true,
@@ -240,6 +250,8 @@ bool fills(const Plan &p, Filled f)
         return converged(p);
     case Filled::tov:
         return converged(p) && tov(p);
+    case Filled::several:
+        return !p.label.empty();
     }
     return false;
 }
@@ -266,6 +278,8 @@ const Column &column(const std::string &name)
 }
 
 const char *gapof(const Column &c, const Row &r) { return c.gap ? c.gap(r) : nullptr; }
+
+bool alongthecurve(const Column &c) { return std::string(c.name) == "converged_stable"; }
 
 std::string plain(const Value &v)
 {

@@ -14,8 +14,8 @@ namespace sweep {
 
 // The runs that fill a column: every row, the prescribed integrators, their
 // runs at two and four times the divisor, the converged solver, or the
-// converged solver under TOV.
-enum class Filled { always, prescribed, extrapolate, converged, tov };
+// converged solver under TOV; or every row of a run of several laws.
+enum class Filled { always, prescribed, extrapolate, converged, tov, several };
 
 // How the table shows a column.
 enum class Cell {
@@ -54,6 +54,10 @@ const Column &column(const std::string &name);
 
 // What stands in a column for a row where it has no value, or nullptr.
 const char *gapof(const Column &c, const Row &r);
+
+// Whether a column's value is known only once every row of its curve is
+// back: the stability, by the turning-point rule along the curve.
+bool alongthecurve(const Column &c);
 
 // A value as the CSV file and the picture's data write it: a number in its
 // shortest form that reads back to the same double, yes and no as 1 and 0.

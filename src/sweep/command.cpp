@@ -2,25 +2,23 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <set>
 #include <stdexcept>
 #include <string>
 
-#include "conditioncodes.h"
 #include "state/ending.h"
 #include "sweep/command.h"
+#include "sweep/curves.h"
 #include "sweep/marks.h"
-#include "sweep/maxima.h"
 #include "sweep/options.h"
 #include "sweep/outputs.h"
 #include "sweep/partial.h"
 #include "sweep/plan.h"
 #include "sweep/plot.h"
 #include "sweep/profile.h"
+#include "sweep/ranks.h"
 #include "sweep/run.h"
 #include "sweep/signals.h"
 #include "sweep/table.h"
@@ -28,19 +26,6 @@
 namespace sweep {
 
 namespace {
-
-// The electron-gas codes fix two nucleon masses per electron; only the
-// screening of the screened codes takes the set's Z and A, which for a
-// neutron set are iron's.
-std::string title(const Plan &p)
-{
-    if (p.law)
-        return "equation of state " + p.lawname;
-    const laws::Condition &c = p.code;
-    std::string chemistry = codes::screened(c.code) ? fmt::format(" Z {} A {}", c.z, c.a) : "";
-    return fmt::format("condition code {}, {} set{}", c.code,
-                       c.neutronset ? "neutron" : "white-dwarf", chemistry);
-}
 
 // A word as the shell takes it back.
 std::string shellword(const std::string &word)
@@ -71,34 +56,14 @@ bool present(const std::string &name)
     return lstat(name.c_str(), &st) == 0;
 }
 
-// The rows of the whole share: those kept from an earlier run and those
-// computed now, each kept in the partial file as it finishes.
-std::vector<Row> sweeprows(const Plan &p, const std::vector<Row> &kept, std::size_t &done)
-{
-    std::set<int> have;
-    for (const Row &r : kept)
-        have.insert(r.model);
-    std::vector<Model> missing;
-    for (const Model &m : models(p.grid))
-        if (have.count(m.model) == 0)
-            missing.push_back(m);
-    std::vector<Row> rows = kept;
-    done = rows.size();
-    std::vector<Row> fresh = runrows(p, missing, [&done](const Row &r) {
-        appendpartial(r);
-        ++done;
-    });
-    rows.insert(rows.end(), fresh.begin(), fresh.end());
-    std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.model < b.model; });
-    return rows;
-}
-
 // What an interrupted sweep leaves, said in one line; its exit status.
-int stopped(const Options &o, const Plan &p, int sig, std::size_t done)
+int stopped(const Options &o, const std::vector<Plan> &plans, int sig, std::size_t done)
 {
     std::string partial = partialname(o);
     endpartial(partial, false);
-    std::size_t total = models(p.grid).size();
+    std::size_t total = 0;
+    for (const Plan &p : plans)
+        total += models(p.grid).size();
     if (partial.empty())
         std::fprintf(stderr,
                      "tolveri sweep: interrupted (%s) after %zu of %zu models; a sweep without "
@@ -114,13 +79,13 @@ int stopped(const Options &o, const Plan &p, int sig, std::size_t done)
 
 // The partial file begun, with the rows of an earlier run when resuming;
 // an exit status, or -1 to go on.
-int beginpartial(const Options &o, const Plan &p, std::vector<Row> &kept)
+int beginpartial(const Options &o, const std::vector<Plan> &plans, std::vector<Row> &kept)
 {
     std::string partial = partialname(o);
     if (partial.empty())
         return -1;
     if (o.resume && present(partial)) {
-        std::string why = readpartial(partial, o, p, kept);
+        std::string why = readpartial(partial, o, plans, kept);
         if (!why.empty()) {
             std::fprintf(stderr, "tolveri sweep: %s\n", why.c_str());
             return 1;
@@ -152,6 +117,172 @@ bool profileswritten(const Options &o, const std::vector<Row> &rows)
     return failed == 0;
 }
 
+// The plans of the options: one, or one a law of several.
+std::string plansof(const Options &o, std::vector<Plan> &plans, std::vector<std::string> &refused)
+{
+    if (severallaws(o))
+        return makeplans(o, plans, refused);
+    plans.resize(1);
+    return makeplan(o, plans.front());
+}
+
+// What a rank's plans are, for rank 0 to hold beside its own.
+std::string planned(const std::string &error, const std::vector<Plan> &plans)
+{
+    std::string text = error;
+    for (const Plan &p : plans)
+        text += fmt::format("\n{} {} {}", p.place, p.label, title(p));
+    return text;
+}
+
+// In an MPI run, whether every rank made the plans rank 0 made: the
+// usage error of rank 0, or a line when another rank made other plans,
+// said by rank 0 and known to every rank, with the exit status.
+std::string agreed(const std::string &error, const std::vector<Plan> &plans, int &status)
+{
+    status = error.empty() ? 0 : 2;
+    if (!ranked())
+        return error;
+    std::string verdict = std::to_string(status) + " " + error;
+    std::vector<std::string> all = tolead(planned(error, plans));
+    for (std::size_t r = 1; r < all.size() && status == 0; ++r)
+        if (all[r] != all.front()) {
+            std::string theirs = all[r].substr(0, all[r].find('\n'));
+            verdict = fmt::format("1 rank {} of the MPI run does not make the plans rank 0 makes{}{}",
+                                  r, theirs.empty() ? "" : ": ", theirs);
+            status = 1;
+        }
+    verdict = fromlead(verdict);
+    status = std::stoi(verdict);
+    return verdict.substr(verdict.find(' ') + 1);
+}
+
+// Where the run goes after rank 0 has made ready its files: -1 on, or the
+// exit status; and the rows kept from an earlier run, on every rank.
+int readied(int begun, std::vector<Row> &kept)
+{
+    if (!ranked())
+        return begun;
+    std::string rows(reinterpret_cast<const char *>(kept.data()), kept.size() * sizeof(Row));
+    begun = std::stoi(fromlead(std::to_string(begun)));
+    rows = fromlead(rows);
+    kept.resize(rows.size() / sizeof(Row));
+    std::memcpy(kept.data(), rows.data(), rows.size());
+    return begun;
+}
+
+// The sweep on one machine, or on this rank of an MPI run.
+int runsweep(const std::vector<std::string> &words)
+{
+    Options o;
+    std::vector<Plan> plans;
+    std::vector<std::string> refused;
+    std::string error = parseoptions(words, o);
+    if (error.empty())
+        error = plansof(o, plans, refused);
+    int status;
+    error = agreed(error, plans, status);
+    if (status != 0) {
+        if (lead())
+            std::fprintf(stderr, "tolveri sweep: %s\n", error.c_str());
+        return status;
+    }
+    int begun = -1;
+    std::vector<Row> kept;
+    if (lead()) {
+        for (const Plan &p : plans)
+            for (const std::string &w : p.warnings)
+                std::fprintf(stderr, "tolveri sweep: %s%s\n",
+                             p.label.empty() ? "" : ("law " + p.label + ": ").c_str(), w.c_str());
+        for (const std::string &r : refused)
+            std::fprintf(stderr, "tolveri sweep: %s; the law is left out\n", r.c_str());
+        // A gnuplot that stops reading its script is reported as such, not
+        // by the signal of a write to its closed pipe.
+        std::signal(SIGPIPE, SIG_IGN);
+        if (!o.profile.empty() && !profiledirectory(o.profile))
+            begun = 1;
+        if (begun < 0) {
+            catchinterruptions();
+            if (!lockoutputs(o))
+                begun = interruption() ? 128 + interruption() : 1;
+        }
+        if (begun < 0)
+            begun = beginpartial(o, plans, kept);
+    }
+    begun = readied(begun, kept);
+    if (begun >= 0)
+        return lead() ? begun : 0;
+
+    std::size_t done = kept.size();
+    try {
+        Writes writes;
+        writes.csv = !o.csv.empty();
+        writes.partial = keepingpartial();
+        writes.max = o.max;
+        std::vector<Curve> curves =
+            runcurves(plans, kept, writes, [&done](const std::string &lines, std::size_t rows) {
+                appendpartial(lines);
+                done += rows;
+            });
+        if (!lead())
+            return 0;
+        std::vector<Row> rows;
+        for (std::size_t k = 0; k < curves.size(); ++k) {
+            std::fputs(k == 0 ? "" : "\n", stdout);
+            std::fputs(curves[k].table.c_str(), stdout);
+            rows.insert(rows.end(), curves[k].rows.begin(), curves[k].rows.end());
+        }
+        std::fflush(stdout);
+
+        warnmodels(plans.front(), rows);
+
+        status = refused.empty() ? 0 : 1;
+        bool tabled = true;
+        if (!o.csv.empty()) {
+            std::string text = csvhead(plans.front());
+            for (const Curve &c : curves)
+                text += c.csv;
+            tabled = writewhole(o.csv, text);
+        }
+        if (!tabled)
+            status = 1;
+        if (!o.plot.empty()) {
+            const Curve &c = curves.front();
+            if (drawplot(o.plot, title(*c.plan), o, *c.plan, c.rows, c.max, c.convergedmax) != 0)
+                status = 1;
+        }
+        if (!profileswritten(o, rows))
+            status = 1;
+        if (int sig = interruption())
+            return stopped(o, plans, sig, done);
+        // Every row is in the CSV file now: the partial file has done its
+        // work. Without a CSV file the rows are in the picture's data.
+        endpartial(partialname(o), tabled);
+        // The table on the screen and every file, checked as the dialogue's are.
+        int written = endstatus();
+        return status > written ? status : written;
+    } catch (const Interrupted &i) {
+        int stop = stopped(o, plans, i.signal, done);
+        abandonranks(stop);
+        return stop;
+    } catch (const WorkerFailed &f) {
+        std::string partial = partialname(o);
+        endpartial(partial, false);
+        std::string which = f.law.empty()   ? fmt::format("model {}", f.model)
+                            : f.model < 0 ? "law " + f.law
+                                          : fmt::format("model {} of law {}", f.model, f.law);
+        std::fprintf(stderr,
+                     "tolveri sweep: %s ended its worker process twice; the sweep stops%s%s\n",
+                     which.c_str(), partial.empty() ? "" : ", its rows so far kept in ",
+                     partial.c_str());
+        return 1;
+    } catch (const std::runtime_error &e) {
+        endpartial(partialname(o), false);
+        std::fprintf(stderr, "tolveri sweep: %s\n", e.what());
+        return 1;
+    }
+}
+
 } // namespace
 
 int sweepcommand(const std::vector<std::string> &words)
@@ -161,79 +292,11 @@ int sweepcommand(const std::vector<std::string> &words)
             std::fputs(sweephelp().c_str(), stdout);
             return 0;
         }
-    Options o;
-    Plan p;
-    std::string error = parseoptions(words, o);
-    if (error.empty())
-        error = makeplan(o, p);
-    if (!error.empty()) {
-        std::fprintf(stderr, "tolveri sweep: %s\n", error.c_str());
-        return 2;
-    }
-    for (const std::string &w : p.warnings)
-        std::fprintf(stderr, "tolveri sweep: %s\n", w.c_str());
-    // A gnuplot that stops reading its script is reported as such, not by
-    // the signal of a write to its closed pipe.
-    std::signal(SIGPIPE, SIG_IGN);
-
-    if (!o.profile.empty() && !profiledirectory(o.profile))
+    if (startedasrank() && !startranks())
         return 1;
-    catchinterruptions();
-    if (!lockoutputs(o))
-        return interruption() ? 128 + interruption() : 1;
-    std::vector<Row> kept;
-    int begun = beginpartial(o, p, kept);
-    if (begun >= 0)
-        return begun;
-
-    std::size_t done = 0;
-    try {
-        std::vector<Row> rows = sweeprows(p, kept, done);
-        markstability(p, rows);
-        Maxima max, convergedmax;
-        if (o.max && prescribed(p))
-            max = findmaxima(p, rows, Solver::prescribed);
-        if (o.max && converged(p))
-            convergedmax = findmaxima(p, rows, Solver::converged);
-        printtable(p, rows);
-        if (o.max && prescribed(p))
-            showmaxima(max, Solver::prescribed);
-        if (o.max && converged(p))
-            showmaxima(convergedmax, Solver::converged);
-        std::fflush(stdout);
-
-        warnmodels(p, rows);
-
-        int status = 0;
-        bool tabled = o.csv.empty() || writecsv(o.csv, p, rows);
-        if (!tabled)
-            status = 1;
-        if (!o.plot.empty() && drawplot(o.plot, title(p), o, p, rows, max, convergedmax) != 0)
-            status = 1;
-        if (!profileswritten(o, rows))
-            status = 1;
-        if (int sig = interruption())
-            return stopped(o, p, sig, done);
-        // Every row is in the CSV file now: the partial file has done its
-        // work. Without a CSV file the rows are in the picture's data.
-        endpartial(partialname(o), tabled);
-        // The table on the screen and every file, checked as the dialogue's are.
-        int written = endstatus();
-        return status > written ? status : written;
-    } catch (const Interrupted &i) {
-        return stopped(o, p, i.signal, done);
-    } catch (const WorkerFailed &f) {
-        std::string partial = partialname(o);
-        endpartial(partial, false);
-        std::fprintf(stderr,
-                     "tolveri sweep: model %d ended its worker process twice; the sweep stops%s%s\n",
-                     f.model, partial.empty() ? "" : ", its rows so far kept in ", partial.c_str());
-        return 1;
-    } catch (const std::runtime_error &e) {
-        endpartial(partialname(o), false);
-        std::fprintf(stderr, "tolveri sweep: %s\n", e.what());
-        return 1;
-    }
+    int status = runsweep(words);
+    endranks();
+    return status;
 }
 
 } // namespace sweep

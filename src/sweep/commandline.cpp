@@ -15,6 +15,7 @@ const char *const usage =
     "Usage: tolveri [--quiet]\n"
     "       tolveri sweep --code N --from RHO [--to RHO] [options]\n"
     "       tolveri sweep --eos LAW --from RHO [--to RHO] [options]\n"
+    "       tolveri sweep --eos-list FILE --from RHO [--to RHO] [options]\n"
     "       tolveri --help | --version\n"
     "Without arguments, the dialogue: a model set typed at its prompts (or read\n"
     "from an answer file on stdin) and written to tolveri.txt, rororiri.txt and\n"
@@ -22,8 +23,8 @@ const char *const usage =
     "\n"
     "  --quiet     the dialogue without the per-shell trace of the integrators\n"
     "  sweep       a sequence of models of one condition code or of an equation\n"
-    "              of state as a table, a CSV file and a picture (tolveri sweep\n"
-    "              --help)\n"
+    "              of state, or of many laws, as a table, a CSV file and a\n"
+    "              picture (tolveri sweep --help)\n"
     "  --help      this text\n"
     "  --version   the version\n";
 

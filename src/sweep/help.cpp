@@ -14,11 +14,14 @@ namespace {
 const char *const usage =
     "Usage: tolveri sweep --code N --from RHO [--to RHO] [options]\n"
     "       tolveri sweep --eos LAW --from RHO [--to RHO] [--crust sly] [options]\n"
+    "       tolveri sweep --eos-list FILE --from RHO [--to RHO] [options]\n"
     "Integrates a sequence of models of one condition code, their central\n"
     "densities spread evenly in the logarithm with both ends included, each\n"
     "exactly as a one-model set of the dialogue, and prints one row a model.\n"
     "With --eos, the models of a law of today's papers instead, by the\n"
-    "converged solver (TOV) with today's constants.\n"
+    "converged solver (TOV) with today's constants; with --eos-list or --eos\n"
+    "given again, those of several laws in one run. Started by mpirun, each\n"
+    "rank runs a share of the laws and rank 0 writes every output.\n"
     "\n";
 
 const char *const ending =

@@ -2,6 +2,7 @@
 // it, refined, and what each one is.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "sweep/plan.h"
@@ -43,6 +44,6 @@ Maxima findmaxima(const Plan &p, const std::vector<Row> &rows,
 
 // The --max lines of one solver's maxima: one a maximum, heaviest first,
 // a maximum at a break told as that, and a line when none is the law's.
-void showmaxima(const Maxima &maxima, Solver solver);
+std::string maximalines(const Maxima &maxima, Solver solver);
 
 } // namespace sweep

@@ -72,9 +72,11 @@ laws::Condition codemodel(const Plan &p, double density_)
 
 ConvergedResult convergedmodel(const Plan &p, double density_, std::vector<ProfilePoint> *profile)
 {
+    Solve how;
+    how.observables = p.settings.observables;
     if (p.law)
-        return solvelaw(*p.law, density_, Solve{}, profile);
-    return solvecode(codemodel(p, density_), Solve{}, profile);
+        return solvelaw(*p.law, density_, how, profile);
+    return solvecode(codemodel(p, density_), how, profile);
 }
 
 double centralpressure(const laws::Condition &model, const Settings &how)

@@ -24,6 +24,23 @@ template <class Seen> std::string picturerules(const Options &o, Seen seen)
     return "";
 }
 
+// The rules of the options that name the laws of the run, or of several.
+template <class Seen> std::string laws(const Options &o, Seen seen)
+{
+    if (seen("--skip-bad-laws") && !severallaws(o))
+        return "--skip-bad-laws is for several laws: --eos-list, or --eos given more than once";
+    // Each law would write the same profile files, and the picture draws
+    // the curve of one.
+    if (severallaws(o) && !o.profile.empty())
+        return "--profile writes the profiles of one law: it cannot go with several laws";
+    if (severallaws(o) && !o.plot.empty())
+        return "--plot draws the curve of one law: with several laws, --csv keeps every curve";
+    if (!o.observables && !converged(o.solver))
+        return "--no-observables leaves equations out of the converged solver: it needs "
+               "--solver converged or both";
+    return "";
+}
+
 } // namespace
 
 std::string parseoptions(const std::vector<std::string> &words, Options &o)
@@ -64,7 +81,9 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
     }
     auto seen = [&given](const char *name) { return given.count(name) > 0; };
 
-    if (seen("--eos")) {
+    if (seen("--eos") && seen("--eos-list"))
+        return "--eos cannot go with --eos-list: put the law in the list";
+    if (seen("--eos") || seen("--eos-list")) {
         // An --eos law is today's physics, solved by the converged solver
         // alone: the condition codes' chemistry and the prescribed
         // integrators' settings have nothing to act on.
@@ -84,6 +103,9 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
     } else if (!seen("--code")) {
         return "--code is required: a condition code 0 to 17 (or --eos and a law)";
     }
+    std::string several = laws(o, seen);
+    if (!several.empty())
+        return several;
     if (!seen("--from"))
         return "--from is required: a central density in g/cm^3 above 0 and below 1.1e20";
     if (!seen("--to")) {
@@ -123,6 +145,8 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
         return picture;
     return checkoutputs(o);
 }
+
+bool severallaws(const Options &o) { return o.eos.size() > 1 || !o.eoslist.empty(); }
 
 bool prescribed(Solver s) { return s != Solver::converged; }
 

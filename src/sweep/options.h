@@ -47,8 +47,11 @@ struct Options {
     bool observations = true; // the picture shows the published measurements
     Range massrange;          // mass axes, solar masses
     Range radiusrange;        // radius axis, km
-    std::string eos;          // the law of an --eos sweep as given; empty for a condition code
+    std::vector<std::string> eos; // the laws of --eos as given, in order; none for a condition code
     bool crust = false;       // the crust fit under an --eos table (--crust sly)
+    std::string eoslist;      // file of the laws of the run, one a line; empty for none
+    bool skipbadlaws = false; // run the good laws of the list and report the others, not stop
+    bool observables = true;  // the converged solver's tidal and frame-dragging equations
 };
 
 // Parses the words after "sweep". On a usage error returns one line naming
@@ -58,6 +61,10 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o);
 // The text of `tolveri sweep --help`, written from the table of the
 // options the parser takes.
 std::string sweephelp();
+
+// True when the options name several laws: --eos more than once, or a
+// list of laws (of however many).
+bool severallaws(const Options &o);
 
 // True when the solver of the options runs the prescribed integrators, or
 // the converged solver.

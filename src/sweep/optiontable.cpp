@@ -80,7 +80,7 @@ const std::vector<Option> &optiontable()
 {
     static const std::vector<Option> table = {
         {"--code", "N", "a condition code 0 to 17",
-         "condition code 0 to 17 (this or --eos is required)",
+         "condition code 0 to 17 (this, --eos or --eos-list is required)",
          [](const std::string &v, Options &x) {
              return wholenumber(v, codes::first, codes::last, x.code);
          }},
@@ -93,8 +93,25 @@ const std::vector<Option> &optiontable()
          "eng wff1 fps alf2 gnh3, a table's file (a first line as\n"
          "nb[1/fm3] e[MeV/fm3] p[MeV/fm3]) or a CompOSE directory\n"
          "(eos.thermo and eos.nb); --from and --to are rest-mass\n"
-         "densities within a table's rows",
-         [](const std::string &v, Options &x) { return !(x.eos = v).empty(); }},
+         "densities within a table's rows; given again, several laws\n"
+         "in one run, their rows told apart by a law column",
+         [](const std::string &v, Options &x) {
+             x.eos.push_back(v);
+             return !v.empty();
+         },
+         true},
+        {"--eos-list", "FILE", "a file name",
+         "the laws of the run, one a line: an --eos law (a table's\n"
+         "path from the list's directory; # begins a comment), or\n"
+         "below a header of a form's parameters (logp1,gamma1,gamma2,\n"
+         "gamma3 for piecewise, K,gamma for polytrope, and an optional\n"
+         "label) their values; each law's rows carry its label, else\n"
+         "its line; a bad line stops the run before any model",
+         [](const std::string &v, Options &x) { return !(x.eoslist = v).empty(); }},
+        {"--skip-bad-laws", nullptr, nullptr,
+         "run the good laws of the list, each bad line reported and\n"
+         "the exit status 1",
+         [](const std::string &, Options &x) { return x.skipbadlaws = true; }},
         {"--crust", "sly", "sly", "the SLy crust fit under an --eos table, below its first row",
          [](const std::string &v, Options &x) { return x.crust = v == "sly"; }},
         {"--from", "RHO", "a central density in g/cm^3 above 0 and below 1.1e20",
@@ -169,6 +186,10 @@ const std::vector<Option> &optiontable()
                  }
              return false;
          }},
+        {"--no-observables", nullptr, nullptr,
+         "the converged solver without the tidal and frame-dragging\n"
+         "equations: M and R alone, k2, Lambda and I left empty",
+         [](const std::string &, Options &x) { return !(x.observables = false); }},
         {"--extrapolate", nullptr, nullptr,
          "also run the prescribed integrators at 2 and 4 times the\n"
          "divisor and show 2 M(4d) - M(2d) and 2 R(4d) - R(2d), the\n"

@@ -16,6 +16,7 @@ struct Option {
     const char *help;     // its lines in the help, parted by '\n'
     // Takes a value ("" for an option without one); false when it is refused.
     bool (*take)(const std::string &, Options &);
+    bool repeatable = false; // given again, it adds to what it gave before
 };
 
 // Every option, in the order of the help.

@@ -30,13 +30,29 @@ const char *const firstline = "tolveri sweep partial file, rows by named fields"
 const char *const fieldsline = "fields:";
 const char *const checkfield = "check";
 
+// The laws of a list, by the check value of its text: an edited list is
+// another run's.
+std::string listidentity(const std::string &list)
+{
+    if (list.empty())
+        return "none";
+    std::string text;
+    if (!readbounded(list.c_str(), std::size_t(1) << 30, text).empty())
+        return "unreadable";
+    return fmt::format("list with check value {:08x}", crc32(text));
+}
+
 // The options that decide the rows, as the command line gives them.
 std::vector<std::pair<std::string, std::string>> identity(const Options &o)
 {
     const char *solvers[] = {"prescribed", "converged", "both"};
-    return {
-        {"--code", fmt::format("{}", o.code)},
-        {"--eos", o.eos.empty() ? "none" : o.eos},
+    std::vector<std::pair<std::string, std::string>> out = {{"--code", fmt::format("{}", o.code)}};
+    for (const std::string &law : o.eos)
+        out.push_back({"--eos", law});
+    if (o.eos.empty())
+        out.push_back({"--eos", "none"});
+    std::vector<std::pair<std::string, std::string>> rest = {
+        {"--eos-list", listidentity(o.eoslist)},
         {"--crust", o.crust ? "sly" : "none"},
         {"--from", fmt::format("{}", o.from)},
         {"--to", fmt::format("{}", o.to)},
@@ -52,7 +68,10 @@ std::vector<std::pair<std::string, std::string>> identity(const Options &o)
         {"--part", fmt::format("{}/{}", o.part, o.parts)},
         {"--solver", solvers[static_cast<int>(o.solver)]},
         {"--extrapolate", o.extrapolate ? "on" : "off"},
+        {"--no-observables", o.observables ? "off" : "on"},
     };
+    out.insert(out.end(), rest.begin(), rest.end());
+    return out;
 }
 
 // The words of a line between tabs.
@@ -79,13 +98,17 @@ std::string header(const Options &o)
 
 std::string checkvalue(const std::string &values) { return fmt::format("{:08x}", crc32(values)); }
 
-std::string rowline(const Row &r)
+} // namespace
+
+std::string partialline(const Row &r)
 {
     std::string values;
     for (const Field &f : rowfields())
         values += (values.empty() ? "" : "\t") + f.write(r);
     return values + "\t" + checkvalue(values) + "\n";
 }
+
+namespace {
 
 // Why the file's line of fields is not this tolveri's, or empty; `at` is
 // given the place of each field in a row.
@@ -138,7 +161,7 @@ std::string streamname;
 
 } // namespace
 
-std::string readpartial(const std::string &name, const Options &o, const Plan &p,
+std::string readpartial(const std::string &name, const Options &o, const std::vector<Plan> &plans,
                         std::vector<Row> &rows)
 {
     std::string text;
@@ -173,18 +196,19 @@ std::string readpartial(const std::string &name, const Options &o, const Plan &p
     why = readfields(name, lines[n], place);
     if (!why.empty())
         return why;
-    std::set<int> numbers;
-    for (const Model &m : models(p.grid))
-        numbers.insert(m.model);
-    std::set<int> seen;
+    std::set<std::pair<int, int>> numbers; // the law and the model of every row of the run
+    for (const Plan &p : plans)
+        for (const Model &m : models(p.grid))
+            numbers.insert({p.place, m.model});
+    std::set<std::pair<int, int>> seen;
     for (++n; n < lines.size(); ++n) {
         Row r;
         why = readrow(name, n + 1, lines[n], place, r);
         if (!why.empty())
             return why;
-        if (numbers.count(r.model) == 0)
+        if (numbers.count({r.law, r.model}) == 0)
             return name + ": line " + std::to_string(n + 1) + " is no row of this sweep";
-        if (seen.insert(r.model).second)
+        if (seen.insert({r.law, r.model}).second)
             rows.push_back(r);
     }
     return "";
@@ -194,7 +218,7 @@ bool startpartial(const std::string &name, const Options &o, const std::vector<R
 {
     std::string text = header(o);
     for (const Row &r : rows)
-        text += rowline(r);
+        text += partialline(r);
     if (!writewhole(name, text))
         return false;
     stream = openappend(name.c_str());
@@ -202,14 +226,16 @@ bool startpartial(const std::string &name, const Options &o, const std::vector<R
     return stream != nullptr;
 }
 
-void appendpartial(const Row &r)
+void appendpartial(const std::string &lines)
 {
     if (!stream)
         return;
-    std::fputs(rowline(r).c_str(), stream);
-    // Each row on its way to the file as it finishes: a kill loses none.
+    std::fwrite(lines.data(), 1, lines.size(), stream);
+    // Each row on its way to the file as it arrives: a kill loses none.
     std::fflush(stream);
 }
+
+bool keepingpartial() { return stream != nullptr; }
 
 void endpartial(const std::string &name, bool remove)
 {

@@ -12,15 +12,20 @@
 namespace sweep {
 
 // Takes the rows of an earlier run of the same command line, models of the
-// plan's grid; a message, or empty when the rows were read.
-std::string readpartial(const std::string &name, const Options &o, const Plan &p,
+// plans' grids; a message, or empty when the rows were read.
+std::string readpartial(const std::string &name, const Options &o, const std::vector<Plan> &plans,
                         std::vector<Row> &rows);
 
 // Writes the file anew with `rows` and keeps it open; false after a message.
 bool startpartial(const std::string &name, const Options &o, const std::vector<Row> &rows);
 
-// Appends one finished row.
-void appendpartial(const Row &r);
+// A finished row's line of the file, as a worker writes it for the sweep.
+std::string partialline(const Row &r);
+
+// Appends the lines of finished rows, and whether a file is kept to append
+// them to.
+void appendpartial(const std::string &lines);
+bool keepingpartial();
 
 // Closes it, and removes it when `remove` is true.
 void endpartial(const std::string &name, bool remove);

@@ -9,17 +9,20 @@
 
 #include "conditioncodes.h"
 #include "laws/load.h"
+#include "sweep/lawlist.h"
 
 namespace sweep {
 
 namespace {
 
-// The law of an --eos sweep; --from and --to must lie within its densities.
-std::string takelaw(const Options &o, Plan &plan)
+// The law `spec` of an --eos sweep; --from and --to must lie within its
+// densities. What is wrong, a law that cannot be loaded after `lead`, or
+// empty.
+std::string takelaw(const Options &o, const std::string &spec, const char *lead, Plan &plan)
 {
-    laws::Loaded loaded = laws::loadlaw(o.eos, o.crust);
+    laws::Loaded loaded = laws::loadlaw(spec, o.crust);
     if (!loaded.law)
-        return "--eos " + loaded.error;
+        return lead + loaded.error;
     plan.warnings = loaded.warnings;
     laws::Densities range = loaded.law->densities();
     for (auto [name, value] : {std::pair{"--from", o.from}, std::pair{"--to", o.to}})
@@ -31,9 +34,8 @@ std::string takelaw(const Options &o, Plan &plan)
     return "";
 }
 
-} // namespace
-
-std::string makeplan(const Options &o, Plan &plan)
+// The plan of the options without its law.
+void baseplan(const Options &o, Plan &plan)
 {
     plan.code.code = o.code;
     // A neutron set is iron, Z 26 and A 56, as the entry leaves it.
@@ -42,7 +44,7 @@ std::string makeplan(const Options &o, Plan &plan)
     plan.code.alpha = o.alpha;
     plan.code.quarks = o.quarks == 1;
     plan.code.neutronset = o.neutron;
-    plan.settings = {o.solver, o.rotation, o.steps, o.divisor, o.extrapolate};
+    plan.settings = {o.solver, o.rotation, o.steps, o.divisor, o.extrapolate, o.observables};
     plan.grid = {o.from, o.to, o.models, o.part, o.parts};
     plan.profile = o.profile;
     plan.jobs = o.jobs;
@@ -50,7 +52,59 @@ std::string makeplan(const Options &o, Plan &plan)
         long cpus = sysconf(_SC_NPROCESSORS_ONLN);
         plan.jobs = cpus > 0 ? static_cast<int>(cpus) : 1;
     }
-    return o.eos.empty() ? "" : takelaw(o, plan);
+}
+
+} // namespace
+
+std::string makeplan(const Options &o, Plan &plan)
+{
+    baseplan(o, plan);
+    if (o.eos.empty())
+        return "";
+    return takelaw(o, o.eos.front(), "--eos ", plan);
+}
+
+std::string makeplans(const Options &o, std::vector<Plan> &plans,
+                      std::vector<std::string> &refused)
+{
+    std::vector<LawLine> lines;
+    std::string error = lawlines(o, lines);
+    if (!error.empty())
+        return error;
+    Plan base;
+    baseplan(o, base);
+    std::vector<std::string> bad;
+    for (const LawLine &line : lines) {
+        Plan plan = base;
+        plan.label = line.label;
+        plan.place = line.place;
+        std::string why = line.error.empty() ? takelaw(o, line.spec, "", plan) : line.error;
+        if (why.empty())
+            plans.push_back(std::move(plan));
+        else
+            bad.push_back(line.where + (o.eoslist.empty() ? " " : ": ") + why);
+    }
+    if (!bad.empty() && !o.skipbadlaws)
+        return bad.front() +
+               (bad.size() > 1 ? fmt::format("; {} bad laws in all", bad.size()) : "") +
+               " (--skip-bad-laws runs the good ones)";
+    if (plans.empty())
+        return "no law of the run is good: " + bad.front();
+    refused = bad;
+    return "";
+}
+
+std::string title(const Plan &p)
+{
+    if (p.law)
+        return "equation of state " + p.lawname;
+    // The electron-gas codes fix two nucleon masses per electron; only the
+    // screening of the screened codes takes the set's Z and A, which for a
+    // neutron set are iron's.
+    const laws::Condition &c = p.code;
+    std::string chemistry = codes::screened(c.code) ? fmt::format(" Z {} A {}", c.z, c.a) : "";
+    return fmt::format("condition code {}, {} set{}", c.code,
+                       c.neutronset ? "neutron" : "white-dwarf", chemistry);
 }
 
 std::vector<Model> models(const Grid &g)

@@ -20,6 +20,7 @@ struct Settings {
     int steps = 32767;        // their step limit
     int divisor = 5;          // their radial step divisor
     bool extrapolate = false; // also run them at 2 and 4 times the divisor
+    bool observables = true;  // the converged solver's tidal and frame-dragging equations
 };
 
 // The central densities of a sweep: `models` spread evenly in log10
@@ -53,6 +54,11 @@ struct Plan {
     Grid grid;
     int jobs = 1;        // worker processes
     std::string profile; // directory of the converged models' profiles, empty for none
+    // In a run of several laws, the law's label (the value of its rows' law
+    // column) and its place (its line in the list, or which --eos it is,
+    // from 1); empty and 0 in a run of one.
+    std::string label;
+    int place = 0;
 };
 
 // The plan of good options: the --eos law loaded once, in the process the
@@ -60,6 +66,18 @@ struct Plan {
 // the processors counted where --jobs is left out. A usage error as
 // parseoptions gives one, or empty.
 std::string makeplan(const Options &o, Plan &plan);
+
+// The plans of a run of several laws, one a law in the order given: the
+// plan of the options with that law, its label and its place. A law that
+// cannot be loaded, or whose densities do not hold --from and --to, stops
+// the run with its place and why, before any model runs; with
+// --skip-bad-laws each is said in `refused` instead, one line each. A
+// usage error, or empty.
+std::string makeplans(const Options &o, std::vector<Plan> &plans,
+                      std::vector<std::string> &refused);
+
+// The title of the plan's stars: the law, or the condition code and its set.
+std::string title(const Plan &p);
 
 // True when the plan runs the prescribed integrators, or the converged
 // solver.

@@ -12,9 +12,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "sweep/signals.h"
@@ -22,19 +25,6 @@
 namespace sweep {
 
 namespace {
-
-bool readall(int fd, void *buf, std::size_t n)
-{
-    char *p = static_cast<char *>(buf);
-    while (n > 0) {
-        ssize_t got = read(fd, p, n);
-        if (got <= 0)
-            return false;
-        p += got;
-        n -= static_cast<std::size_t>(got);
-    }
-    return true;
-}
 
 bool writeall(int fd, const void *buf, std::size_t n)
 {
@@ -71,21 +61,70 @@ struct Worker {
     std::deque<Handed> queue{};  // handed and not yet returned, in the order it takes them
     double perjob = 0;           // seconds its recent jobs took, 0 before the first
     Clock::time_point last{};    // when it last returned a job
+    std::string received{};      // what it has sent and the parent not yet taken
 };
+
+// The indices a worker has been handed and not yet taken, read from its
+// task pipe as many at a time as have arrived.
+class Tasks {
+public:
+    explicit Tasks(int fd) : fd_(fd) {}
+    // The next job, or false once the pipe has closed.
+    bool next(std::int32_t &job)
+    {
+        while (taken_ + sizeof job > held_) {
+            std::memmove(bytes_, bytes_ + taken_, held_ - taken_);
+            held_ -= taken_;
+            taken_ = 0;
+            ssize_t got = read(fd_, bytes_ + held_, sizeof bytes_ - held_);
+            if (got <= 0)
+                return false;
+            held_ += static_cast<std::size_t>(got);
+        }
+        std::memcpy(&job, bytes_ + taken_, sizeof job);
+        taken_ += sizeof job;
+        return true;
+    }
+    // Whether every job that has arrived is taken: the next one waits for
+    // the parent.
+    bool empty() const { return taken_ + sizeof(std::int32_t) > held_; }
+
+private:
+    int fd_;
+    char bytes_[4096];
+    std::size_t held_ = 0, taken_ = 0;
+};
+
+// A worker sends its results in blocks: at the latest when it has taken
+// every job it holds, so that the parent is never left waiting for a
+// result that is done; and each time it has worked this long, so that the
+// parent hands out the next batch while half of the present one is left.
+constexpr double blockseconds = 0.5e-3;
+constexpr std::size_t blockbytes = 1 << 16;
 
 // The worker's life: compute every job it is handed until its task pipe
 // closes.
-[[noreturn]] void work(const Pool &pool, int tasks, int replies)
+[[noreturn]] void work(const Pool &pool, int taskfd, int replies)
 {
     if (pool.start)
         pool.start();
+    Tasks tasks(taskfd);
+    std::string block;
+    Clock::time_point since = Clock::now();
     std::int32_t job;
-    while (readall(tasks, &job, sizeof job)) {
+    while (tasks.next(job)) {
         std::string result = pool.work(static_cast<std::size_t>(job));
         Header head{job, static_cast<std::uint32_t>(result.size())};
-        if (!writeall(replies, &head, sizeof head) ||
-            !writeall(replies, result.data(), result.size()))
-            break;
+        block.append(reinterpret_cast<const char *>(&head), sizeof head);
+        block += result;
+        Clock::time_point now = Clock::now();
+        if (tasks.empty() || block.size() >= blockbytes ||
+            std::chrono::duration<double>(now - since).count() >= blockseconds) {
+            if (!writeall(replies, block.data(), block.size()))
+                break;
+            block.clear();
+            since = now;
+        }
     }
     _exit(0);
 }
@@ -130,16 +169,35 @@ Worker startworker(const Pool &pool, const std::vector<Worker> &others)
     return w;
 }
 
-// A result as it comes back, false when the worker died before it had
-// sent it whole.
-bool readresult(int fd, std::size_t &job, std::string &result)
+// Reads what the worker has sent; false when it has closed its end (it
+// ended, or died).
+bool receive(Worker &w)
 {
-    Header head;
-    if (!readall(fd, &head, sizeof head))
+    char bytes[1 << 16];
+    ssize_t got = read(w.replies, bytes, sizeof bytes);
+    if (got <= 0)
         return false;
-    result.resize(head.size);
-    job = static_cast<std::size_t>(head.job);
-    return readall(fd, &result[0], result.size());
+    w.received.append(bytes, static_cast<std::size_t>(got));
+    return true;
+}
+
+// The whole results among what the worker has sent, in the order it sent
+// them; a result it has not sent whole stays for the next read.
+std::vector<std::pair<std::size_t, std::string>> results(Worker &w)
+{
+    std::vector<std::pair<std::size_t, std::string>> out;
+    std::size_t at = 0;
+    Header head;
+    while (w.received.size() - at >= sizeof head) {
+        std::memcpy(&head, w.received.data() + at, sizeof head);
+        if (w.received.size() - at - sizeof head < head.size)
+            break;
+        out.emplace_back(static_cast<std::size_t>(head.job),
+                         w.received.substr(at + sizeof head, head.size));
+        at += sizeof head + head.size;
+    }
+    w.received.erase(0, at);
+    return out;
 }
 
 // Descriptors open now, of this process.
@@ -205,9 +263,18 @@ std::size_t batchsize(const Worker &w, std::size_t left, std::size_t workers)
 // Hands the worker its next batch when it is running low: a job at a time
 // goes out when the last came back, as a dear job's round trip is nothing
 // beside it; a batch of cheap ones goes out while half of the present
-// batch is left, so the worker never waits for it.
-void topup(Worker &w, std::size_t &next, std::size_t total, std::size_t workers)
+// batch is left, so the worker never waits for it. The jobs of a worker
+// that died go first, one at a time to a worker that holds none.
+void topup(Worker &w, std::deque<std::size_t> &again, std::size_t &next, std::size_t total,
+           std::size_t workers)
 {
+    if (!again.empty()) {
+        if (w.queue.empty()) {
+            sendjobs(w, {again.front()});
+            again.pop_front();
+        }
+        return;
+    }
     if (next >= total)
         return;
     std::size_t size = batchsize(w, total - next, workers);
@@ -219,17 +286,17 @@ void topup(Worker &w, std::size_t &next, std::size_t total, std::size_t workers)
     sendjobs(w, batch);
 }
 
-// Learns the worker's cost of a job from the one it has just returned:
-// the time since it returned the one before, or since this one was sent
-// when it was idle in between.
-void returned(Worker &w)
+// Learns the worker's cost of a job from the `n` it has just returned
+// together: the time since it returned the ones before, or since the first
+// of these was sent when it was idle in between.
+void returned(Worker &w, std::size_t n)
 {
     Clock::time_point now = Clock::now();
     Clock::time_point start = std::max(w.last, w.queue.front().sent);
-    double took = std::chrono::duration<double>(now - start).count();
+    double took = std::chrono::duration<double>(now - start).count() / static_cast<double>(n);
     w.perjob = w.perjob <= 0 ? took : (w.perjob + took) / 2;
     w.last = now;
-    w.queue.pop_front();
+    w.queue.erase(w.queue.begin(), w.queue.begin() + static_cast<long>(n));
 }
 
 // Ends every worker at once, whatever job it is in.
@@ -298,16 +365,16 @@ void runjobs(std::size_t total, const Pool &pool)
     // Each worker is handed its next jobs as it returns the present ones,
     // so the slow jobs do not hold the others up. A worker that ends before
     // its jobs are done is replaced, and the jobs it had not returned are
-    // given to the new one; a job that ends a second worker too ends the
-    // pool.
+    // handed out again one at a time; a job that ends a second worker too
+    // ends the pool.
     std::size_t next = 0, done = 0;
     std::vector<int> lost(total, 0);
     std::vector<pollfd> polls;
+    std::deque<std::size_t> again; // the jobs of a worker that died, to be handed out singly
     for (Worker &w : workers) {
-        topup(w, next, total, workers.size());
+        topup(w, again, next, total, workers.size());
         polls.push_back({w.replies, POLLIN, 0});
     }
-    std::string result;
     while (done < total) {
         int ready = poll(polls.data(), polls.size(), -1);
         if (int sig = interruption()) {
@@ -319,12 +386,25 @@ void runjobs(std::size_t total, const Pool &pool)
         for (std::size_t w = 0; w < workers.size(); ++w) {
             if (polls[w].fd < 0 || !(polls[w].revents & (POLLIN | POLLHUP | POLLERR)))
                 continue;
-            std::size_t job;
-            if (!readresult(workers[w].replies, job, result)) {
-                // The worker died in the first job it had not returned.
+            bool open = receive(workers[w]);
+            std::vector<std::pair<std::size_t, std::string>> back = results(workers[w]);
+            if (!back.empty())
+                returned(workers[w], back.size());
+            for (const auto &[job, result] : back) {
+                pool.done(job, result);
+                ++done;
+            }
+            if (!back.empty() && pool.taken)
+                pool.taken();
+            if (!open && !workers[w].queue.empty()) {
+                // The worker died in one of the jobs it had not returned:
+                // which one is known when it held that one alone, so they
+                // are all handed out again singly.
                 std::vector<std::size_t> orphans;
-                for (const Handed &h : workers[w].queue)
+                for (const Handed &h : workers[w].queue) {
                     orphans.push_back(h.job);
+                    ++lost[h.job];
+                }
                 close(workers[w].tasks);
                 close(workers[w].replies);
                 waitpid(workers[w].pid, nullptr, 0);
@@ -332,7 +412,7 @@ void runjobs(std::size_t total, const Pool &pool)
                 // which the new worker must not close as another's.
                 workers[w].tasks = workers[w].replies = -1;
                 Worker fresh;
-                if (++lost[orphans.front()] < 2)
+                if (orphans.size() > 1 || lost[orphans.front()] < 2)
                     fresh = startworker(pool, workers);
                 if (fresh.pid < 0) {
                     workers.erase(workers.begin() + static_cast<long>(w));
@@ -341,14 +421,10 @@ void runjobs(std::size_t total, const Pool &pool)
                 }
                 workers[w] = fresh;
                 polls[w].fd = fresh.replies;
-                sendjobs(workers[w], orphans);
-                continue;
+                again.insert(again.end(), orphans.begin(), orphans.end());
             }
-            returned(workers[w]);
-            pool.done(job, result);
-            ++done;
-            topup(workers[w], next, total, workers.size());
-            if (workers[w].queue.empty()) {
+            topup(workers[w], again, next, total, workers.size());
+            if (workers[w].queue.empty() && workers[w].tasks >= 0) {
                 close(workers[w].tasks);
                 workers[w].tasks = -1;
                 polls[w].fd = -1;

@@ -2,8 +2,9 @@
 // share a process (each runs on process-wide state of its own): a worker
 // computes the jobs it is handed, by their number, and sends each result
 // back as bytes; the parent takes them as they come. Cheap jobs go out in
-// batches and dear ones singly, a worker that dies is replaced, and a
-// signal of signals.h stops the pool.
+// batches and dear ones singly, a worker reads its jobs and sends its
+// results in blocks, a worker that dies is replaced, and a signal of
+// signals.h stops the pool.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +21,9 @@ struct Pool {
     std::function<std::string(std::size_t job)> work;
     // In the parent: the result of job `job`, as it arrives.
     std::function<void(std::size_t job, const std::string &result)> done;
+    // In the parent: the results that arrived together have all been given
+    // to `done` (none: nothing).
+    std::function<void()> taken;
     // In the parent: the workers are fewer than asked for, `to`, as many as
     // `limit` allows ("the limit of open files", "the limit of processes");
     // none: nothing is said.

@@ -42,6 +42,7 @@ const char *endingname(Ending e);
 
 struct Row {
     int model = 0;       // number in the whole sweep, from 0
+    int law = 0;         // place of its law in a run of several (Plan::place), 0 in a run of one
     double density = 0;  // central density, g/cm^3
     double pressure = 0; // central pressure of the law, dyn/cm^2 (prescribed integrators)
     Result result{};     // the prescribed integrators at the divisor (not run: converged only)

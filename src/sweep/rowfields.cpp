@@ -27,6 +27,7 @@ struct ListedConverged {
 };
 struct ListedRow {
     int model;
+    int law;
     double density, pressure;
     ListedResult result;
     Ending ending;
@@ -80,7 +81,7 @@ bool parse(const std::string &s, std::int16_t &out)
 bool parse(const std::string &s, int &out)
 {
     long n;
-    if (!whole(s, 0, 100000, n))
+    if (!whole(s, 0, INT32_MAX, n))
         return false;
     out = static_cast<int>(n);
     return true;
@@ -185,6 +186,7 @@ std::vector<Field> all()
                             [member = member](auto &r) -> auto & { return r.converged.*member; }));
     out.push_back(field("converged.causal", [](auto &r) -> auto & { return r.converged.causal; }));
     out.push_back(field("profilewritten", [](auto &r) -> auto & { return r.profilewritten; }));
+    out.push_back(field("law", [](auto &r) -> auto & { return r.law; }));
     return out;
 }
 

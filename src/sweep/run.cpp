@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,7 +10,6 @@
 
 #include "sweep/model.h"
 #include "sweep/outputs.h"
-#include "sweep/pool.h"
 #include "sweep/profile.h"
 #include "sweep/signals.h"
 
@@ -25,6 +23,8 @@ namespace {
 // worker forked from it.
 static_assert(std::is_trivially_copyable<Row>::value, "a row is sent as its bytes");
 
+bool here = false; // this process computes its rows itself
+
 // A worker ends with the sweep: the sweep ends it on an interruption, and
 // its task pipe closes when the sweep is killed outright. The integrators
 // print a few lines per model on the screen, which no one reads.
@@ -32,21 +32,10 @@ void startworker()
 {
     ignoreinterruptions();
     closeoutputlocks();
+    computehere();
     int devnull = open("/dev/null", O_WRONLY);
     if (devnull >= 0)
         dup2(devnull, STDOUT_FILENO);
-}
-
-// The row of a model in the worker; with --profile the worker writes the
-// model's profile itself, so that only the row travels back.
-Row workerrow(const Plan &p, const Model &model)
-{
-    if (p.profile.empty() || !converged(p))
-        return row(p, model);
-    std::vector<ProfilePoint> profile;
-    Row r = row(p, model, &profile);
-    r.profilewritten = writeprofile(p.profile, r.model, profile);
-    return r;
 }
 
 // The one line that says --jobs was lowered, once a sweep.
@@ -60,46 +49,78 @@ void lowered(const Plan &p, std::size_t to, const char *limit)
                  p.jobs, to, limit);
 }
 
-// Models done, of how many, and the time since the start: on stderr, only
-// when it is a terminal, at most ten times a second.
-class Progress {
-public:
-    explicit Progress(std::size_t total) : total_(total), shown_(isatty(STDERR_FILENO) == 1) {}
-    void done(std::size_t n)
-    {
-        if (!shown_)
-            return;
-        double t = seconds();
-        if (n < total_ && t - last_ < 0.1)
-            return;
-        last_ = t;
-        std::fprintf(stderr, "\rtolveri sweep: %zu of %zu models, %.1f s", n, total_, t);
-        if (n == total_)
-            std::fprintf(stderr, "\n");
-    }
-
-private:
-    double seconds() const
-    {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    }
-    std::size_t total_;
-    bool shown_;
-    double last_ = -1;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
-
 } // namespace
 
-std::vector<Row> runrows(const Plan &p, const std::vector<Model> &models,
-                         const std::function<void(const Row &)> &finished)
+void computehere() { here = true; }
+
+bool computinghere() { return here; }
+
+Unscreened::Unscreened()
 {
-    std::vector<Row> rows(models.size());
-    Progress progress(models.size());
-    std::size_t done = 0;
+    std::fflush(stdout);
+    screen_ = dup(STDOUT_FILENO);
+    int devnull = open("/dev/null", O_WRONLY);
+    if (devnull >= 0) {
+        dup2(devnull, STDOUT_FILENO);
+        close(devnull);
+    }
+}
+
+Unscreened::~Unscreened()
+{
+    std::fflush(stdout);
+    if (screen_ >= 0) {
+        dup2(screen_, STDOUT_FILENO);
+        close(screen_);
+    }
+}
+
+Progress::Progress(std::size_t total) : total_(total), shown_(isatty(STDERR_FILENO) == 1) {}
+
+void Progress::done(std::size_t n)
+{
+    if (!shown_)
+        return;
+    double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    if (n < total_ && t - last_ < 0.1)
+        return;
+    last_ = t;
+    std::fprintf(stderr, "\rtolveri sweep: %zu of %zu models, %.1f s", n, total_, t);
+    if (n == total_)
+        std::fprintf(stderr, "\n");
+}
+
+Row workerrow(const Plan &p, const Model &model)
+{
+    if (p.profile.empty() || !converged(p))
+        return row(p, model);
+    std::vector<ProfilePoint> profile;
+    Row r = row(p, model, &profile);
+    r.profilewritten = writeprofile(p.profile, r.model, profile);
+    return r;
+}
+
+Pool sweeppool(const Plan &p)
+{
     Pool pool;
     pool.workers = p.jobs;
     pool.start = startworker;
+    pool.lowered = [&p](std::size_t to, const char *limit) { lowered(p, to, limit); };
+    return pool;
+}
+
+std::vector<Row> runrows(const Plan &p, const std::vector<Model> &models)
+{
+    std::vector<Row> rows(models.size());
+    if (computinghere()) {
+        Unscreened unscreened;
+        for (std::size_t k = 0; k < models.size(); ++k)
+            rows[k] = workerrow(p, models[k]);
+        return rows;
+    }
+    Progress progress(models.size());
+    std::size_t done = 0;
+    Pool pool = sweeppool(p);
     pool.work = [&](std::size_t k) {
         Row r = workerrow(p, models[k]);
         std::fflush(stdout);
@@ -107,15 +128,12 @@ std::vector<Row> runrows(const Plan &p, const std::vector<Model> &models,
     };
     pool.done = [&](std::size_t k, const std::string &bytes) {
         std::memcpy(&rows[k], bytes.data(), sizeof rows[k]);
-        if (finished)
-            finished(rows[k]);
         progress.done(++done);
     };
-    pool.lowered = [&p](std::size_t to, const char *limit) { lowered(p, to, limit); };
     try {
         runjobs(models.size(), pool);
     } catch (const JobFailed &f) {
-        throw WorkerFailed{models[f.job].model};
+        throw WorkerFailed{models[f.job].model, p.label};
     }
     return rows;
 }

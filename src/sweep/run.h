@@ -2,26 +2,71 @@
 // globals, so each worker owns one.
 #pragma once
 
-#include <functional>
+#include <chrono>
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "sweep/plan.h"
+#include "sweep/pool.h"
 #include "sweep/row.h"
 
 namespace sweep {
 
 // Thrown when a model has ended two workers.
 struct WorkerFailed {
-    int model; // its number in the sweep
+    int model;       // its number in the sweep; -1 for a whole law
+    std::string law; // the label of its law in a run of several; empty in a run of one
 };
 
 // Runs `models` of the plan in p.jobs worker processes (fewer when the limits of open
 // files or processes allow fewer, said once on stderr); the rows come back
-// in the order of their model numbers, whatever the number of workers.
-// `finished` is given each row as it arrives. Throws Interrupted on
-// SIGINT, SIGTERM or SIGHUP, and WorkerFailed when a model has ended two
-// workers; the workers are ended first.
-std::vector<Row> runrows(const Plan &p, const std::vector<Model> &models,
-                         const std::function<void(const Row &)> &finished = {});
+// in the order of their model numbers, whatever the number of workers. In
+// a process that computes its rows itself (computehere), they are computed
+// in it, one after the other. Throws Interrupted on SIGINT, SIGTERM or
+// SIGHUP, and WorkerFailed when a model has ended two workers; the workers
+// are ended first.
+std::vector<Row> runrows(const Plan &p, const std::vector<Model> &models);
+
+// The pool of the sweep's p.jobs workers: how each starts, and the line
+// that says when they are fewer. The caller gives the work and takes the
+// results.
+Pool sweeppool(const Plan &p);
+
+// The row of a model as a worker computes it: with --profile it writes
+// the model's profile itself, so that only the row travels back.
+Row workerrow(const Plan &p, const Model &model);
+
+// From now on this process computes the rows it asks for itself: a worker
+// of the pool, or a rank of an MPI run, forks no workers of its own.
+void computehere();
+bool computinghere();
+
+// While it lives, what the integrators print on the screen goes nowhere,
+// for a process that computes rows and also writes the table.
+class Unscreened {
+public:
+    Unscreened();
+    ~Unscreened();
+    Unscreened(const Unscreened &) = delete;
+    Unscreened &operator=(const Unscreened &) = delete;
+
+private:
+    int screen_;
+};
+
+// Models done, of how many, and the time since the start: on stderr, only
+// when it is a terminal, at most ten times a second.
+class Progress {
+public:
+    explicit Progress(std::size_t total);
+    void done(std::size_t n);
+
+private:
+    std::size_t total_;
+    bool shown_;
+    double last_ = -1;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
 
 } // namespace sweep

@@ -2,12 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "sweep/columns.h"
-#include "sweep/outputs.h"
 
 namespace sweep {
 
@@ -32,49 +30,95 @@ std::string cell(const Plan &p, const Column &c, const Row &r)
     return fmt::format("{}{:>{}}", before(c), plain(v), c.width);
 }
 
-} // namespace
+// A row's field in the CSV file; a field without a value is left empty.
+std::string field(const Plan &p, const Column &c, const Row &r)
+{
+    return gapof(c, r) ? "" : plain(c.value(p, r));
+}
 
-void printtable(const Plan &p, const std::vector<Row> &rows)
+std::vector<const Column *> tablecolumns(const Plan &p)
 {
     std::vector<const Column *> cols;
     for (const Column *c : columnsof(p))
         if (c->cell != Cell::none)
             cols.push_back(c);
-    // The units stand under the numbers; the counts and the marks have none.
-    std::string head, units;
-    for (const Column *c : cols) {
-        head += c->cell == Cell::mark ? before(*c) + std::string(c->title)
-                                      : fmt::format("{}{:>{}}", before(*c), c->title, c->width);
-        if (c->cell == Cell::key || c->cell == Cell::number)
-            units += fmt::format("{}{:>{}}", before(*c), c->unit, c->width);
-    }
-    std::fputs((head + "\n" + units + "\n").c_str(), stdout);
-    for (const Row &r : rows) {
-        std::string line;
-        for (const Column *c : cols)
-            line += cell(p, *c, r);
-        std::fputs((line + "\n").c_str(), stdout);
-    }
+    return cols;
 }
 
-bool writecsv(const std::string &path, const Plan &p, const std::vector<Row> &rows)
+std::vector<const Column *> csvcolumns(const Plan &p)
 {
     std::vector<const Column *> cols;
     for (const Column *c : columnsof(p))
         if (c->csv)
             cols.push_back(c);
-    std::string text;
-    for (const Column *c : cols)
-        text += (text.empty() ? "" : ",") + std::string(c->name);
-    text += "\n";
-    for (const Row &r : rows) {
-        // A field without a value is left empty.
-        std::string line;
-        for (const Column *c : cols)
-            line += (c == cols.front() ? "" : ",") + (gapof(*c, r) ? "" : plain(c->value(p, r)));
-        text += line + "\n";
+    return cols;
+}
+
+} // namespace
+
+RowLines rowlines(const Plan &p, const Row &r, bool csv)
+{
+    RowLines out;
+    for (const Column *c : tablecolumns(p))
+        out.table += cell(p, *c, r);
+    out.table += "\n";
+    if (!csv)
+        return out;
+    std::vector<const Column *> cols = csvcolumns(p);
+    std::string piece;
+    for (const Column *c : cols) {
+        if (c != cols.front())
+            piece += ",";
+        if (alongthecurve(*c)) {
+            out.csv.push_back(piece);
+            piece.clear();
+        } else {
+            piece += field(p, *c, r);
+        }
     }
-    return writewhole(path, text);
+    out.csv.push_back(piece + "\n");
+    return out;
+}
+
+std::string tablehead(const Plan &p)
+{
+    // The units stand under the numbers; the counts and the marks have none.
+    std::string head, units;
+    for (const Column *c : tablecolumns(p)) {
+        head += c->cell == Cell::mark ? before(*c) + std::string(c->title)
+                                      : fmt::format("{}{:>{}}", before(*c), c->title, c->width);
+        if (c->cell == Cell::key || c->cell == Cell::number)
+            units += fmt::format("{}{:>{}}", before(*c), c->unit, c->width);
+    }
+    std::string law = p.label.empty() ? "" : "law " + p.label + ": " + title(p) + "\n";
+    return law + head + "\n" + units + "\n";
+}
+
+std::string csvhead(const Plan &p)
+{
+    std::string text;
+    for (const Column *c : csvcolumns(p))
+        text += (text.empty() ? "" : ",") + std::string(c->name);
+    return text + "\n";
+}
+
+std::string csvlines(const Plan &p, const std::vector<Row> &rows,
+                     const std::vector<RowLines> &lines)
+{
+    std::vector<const Column *> along;
+    for (const Column *c : csvcolumns(p))
+        if (alongthecurve(*c))
+            along.push_back(c);
+    std::string text;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const std::vector<std::string> &pieces = lines[k].csv;
+        for (std::size_t n = 0; n < pieces.size(); ++n) {
+            text += pieces[n];
+            if (n < along.size())
+                text += field(p, *along[n], rows[k]);
+        }
+    }
+    return text;
 }
 
 } // namespace sweep
