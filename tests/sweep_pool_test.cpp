@@ -96,6 +96,34 @@ TEST(SweepPool, AJobThatEndsTwoWorkersStopsThePool)
     }
 }
 
+// Cheap jobs go out in batches and come back in blocks: a job that ends
+// its worker among others of a batch is still the one named, after it has
+// ended a second worker alone, and the jobs that came with it are done.
+TEST(SweepPool, AJobThatEndsItsWorkersAmongABatchIsTheOneNamed)
+{
+    sweep::Pool pool;
+    pool.workers = 2;
+    pool.work = [](std::size_t k) {
+        if (k == 3000)
+            std::raise(SIGKILL);
+        return result(k);
+    };
+    std::vector<int> arrived(5000, 0);
+    pool.done = [&arrived](std::size_t k, const std::string &r) {
+        EXPECT_EQ(r, result(k));
+        ++arrived[k];
+    };
+    try {
+        sweep::runjobs(arrived.size(), pool);
+        ADD_FAILURE() << "the pool ran to its end";
+    } catch (const sweep::JobFailed &f) {
+        EXPECT_EQ(f.job, 3000u);
+    }
+    for (std::size_t k = 0; k < 3000; ++k)
+        EXPECT_LE(arrived[k], 1) << "job " << k;
+    EXPECT_EQ(arrived[3000], 0);
+}
+
 // The sweep's signals stop the pool where it waits for its workers.
 TEST(SweepPool, ACaughtSignalStopsThePool)
 {
