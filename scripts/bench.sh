@@ -185,34 +185,66 @@ if cmake --build build -j "$jobs" --target tolveri_python >/dev/null 2>&1 && [ -
 else
   echo "  (the Python module is not built: Debian packages pybind11-dev python3-dev)"
 fi
-=======
 # == Many laws ===============================================================
 # The workload of an equation-of-state study: 1,000 random piecewise laws
 # (bench/laws.py, seeded: logp1 in [34.0, 34.8], Gamma1..3 in [1.5, 4.5]),
 # 50 models each from 2e14 to 2e15 g/cm^3 with the observables. The plain GSL
 # solver of bench/plain.cpp in one process (its CPU) and on 15 processes,
-# each a --part of the list (their wall time); one `tolveri sweep --jobs 1`
-# a law through xargs -P 15, today's way to run a list (wall and CPU of the
-# whole loop); TOLVERI's solver alone (bench_converged, a process a law, the
-# seconds of its solving only, what no per-law cost can go below); and the
-# ceiling of 15 processes on this machine, 15 copies of
-# one sweep run side by side against one alone. Last, the two solvers' largest
-# relative differences in mass, radius, Lambda and I over every model.
+# each a --part of the list (their wall time); the whole list in one
+# `tolveri sweep --eos-list` with one worker (its CPU) and with 15 (its
+# wall time), each beside the plain solver's, and the list's rows of each law
+# held against the law's own sweep; one `tolveri sweep --jobs 1` a law through
+# xargs -P 15 (wall and CPU of the whole loop); TOLVERI's solver alone
+# (bench_converged, a process a law, the seconds of its solving only); the
+# list under mpirun on 15 ranks, where MPI is built; the ceiling of 15
+# processes on this machine, 15 copies of one sweep side by side against one
+# alone, beside the sweep's own speed-up on 15 workers; the cost of the
+# observables. Last, the two solvers' largest relative differences in mass,
+# radius, Lambda and I over every model.
 timed() { local TIMEFORMAT='%R %U %S'; { time "$@" > /dev/null 2>&1; } 2>&1; } # wall user system
 cpu() { awk '{ printf "%.2f", $2 + $3 }' <<< "$1"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+verdict() { awk -v r="$1" -v most="$2" 'BEGIN { print (r <= most ? "met" : "NOT MET") }'; }
 plainparts() { # the plain solver on 15 processes, a --part each
   local k
   for k in $(seq 15); do build/bench/bench_plain "$laws" "${range[@]}" "$out/plain-$k.csv" --part "$k/15" & done
   wait
 }
+listsweep() { build/tolveri sweep --eos-list "$laws" --from 2e14 --to 2e15 --models 50 --jobs "$1" --csv "$2"; }
 sweeps() { xargs -P 15 -L 1 build/tolveri sweep --from 2e14 --to 2e15 --models 50 --jobs 1 < "$out/sweeps.txt"; }
-ceiling() { # 15 copies of one sweep of $1 models side by side against one alone
-  local sweep=(build/tolveri sweep --eos sly --from 2e14 --to 2e15 --models "$1" --jobs 1) k alone
-  alone=$(timed "${sweep[@]}" | awk '{ print $1 }')
-  for k in $(seq 15); do timed "${sweep[@]}" > "$out/copy-$k.txt" & done
+ranked() { # the list on 15 MPI ranks of this machine
+  local root=()
+  [ "$(id -u)" -eq 0 ] && root=(--allow-run-as-root)
+  OMPI_MCA_plm=isolated mpirun -n 15 --oversubscribe "${root[@]}" \
+    build/tolveri sweep --eos-list "$laws" --from 2e14 --to 2e15 --models 50 --csv "$out/ranked.csv"
+}
+samerows() { # each law's rows of the list's CSV file against its own sweep's, every byte
+  awk -F, 'FNR == 1 { next }
+    FILENAME ~ /law-[0-9]+\.csv$/ { n = FILENAME; sub(/.*law-/, "", n); sub(/\.csv$/, "", n)
+                                   own[n + 1 "," $0] = 1; ++owned; next }
+    { ++listed; if (!($0 in own)) ++other }
+    END { printf "  the list'"'"'s rows against each law'"'"'s own sweep: %d rows, %d of them other, %d rows of the sweeps: %s\n",
+                 listed, other, owned, (other == 0 && listed == owned ? "byte for byte" : "NOT THE SAME") }' \
+    "$out"/sweeps/law-*.csv "$1"
+}
+ceiling() { # 15 copies of one sweep of $1 models side by side against one alone, and the sweep on 15 workers
+  local sweep=(build/tolveri sweep --eos sly --from 2e14 --to 2e15 --models "$1") k alone fifteen
+  alone=$(timed "${sweep[@]}" --jobs 1 | awk '{ print $1 }')
+  for k in $(seq 15); do timed "${sweep[@]}" --jobs 1 > "$out/copy-$k.txt" & done
   wait
-  cat "$out"/copy-*.txt | awk -v a="$alone" -v n="$1" '{ s += $1; if ($1 > w) w = $1 }
-    END { m = s / NR; printf "  ceiling, %6d models: one alone %.3f s, 15 copies %.3f s on average (%.3f the longest): %.2f times slower, ceiling %.1f\n", n, a, m, w, m / a, 15 * a / m }'
+  fifteen=$(timed "${sweep[@]}" --jobs 15 | awk '{ print $1 }')
+  cat "$out"/copy-*.txt | awk -v a="$alone" -v f="$fifteen" -v n="$1" -v least="${2:-}" '{ s += $1; if ($1 > w) w = $1 }
+    END { m = s / NR; c = 15 * a / m
+          printf "  ceiling, %6d models: one alone %.3f s, 15 copies %.3f s on average (%.3f the longest): %.2f times slower, ceiling %.1f\n", n, a, m, w, m / a, c
+          printf "  the sweep on 15 workers %.3f s: %.1f times faster, %.0f %% of the ceiling", f, a / f, 100 * a / f / c
+          if (least != "") printf " (at least %d %%): %s", least, (100 * a / f / c >= least ? "met" : "NOT MET")
+          printf "\n" }'
+}
+observables() { # 20,000 models of one worker with and without the observables
+  local sweep=(build/tolveri sweep --eos sly --from 2e14 --to 2e15 --models 20000 --jobs 1) with without
+  with=$(cpu "$(timed "${sweep[@]}")")
+  without=$(cpu "$(timed "${sweep[@]}" --no-observables)")
+  echo "  20,000 models, one worker: $with s CPU with the observables, $without s with --no-observables: $(ratio "$with" "$without") times"
 }
 compare() { # every model of every law, the plain solver's row beside the sweep's
   awk -F, 'function worst(k, a, b,    d) {
@@ -232,7 +264,7 @@ compare() { # every model of every law, the plain solver's row beside the sweep'
     "$out/plain.csv" "$out"/sweeps/law-*.csv
 }
 manylaws() {
-  local one t
+  local one t plaincpu plainwall
   echo
   echo "== Many laws: $(nproc) processors, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), load $(cut -d' ' -f1-3 /proc/loadavg)"
   cmake --build build -j "$jobs" --target bench_plain bench_converged tolveri > /dev/null || { echo "  bench_plain did not build"; return 1; }
@@ -240,25 +272,38 @@ manylaws() {
     python3 bench/laws.py 1000 32 > "$out/laws.csv" && cp "$out/laws.csv" "$laws"
   fi
   one=$(build/bench/bench_plain "$laws" "${range[@]}" "$out/plain.csv") || { echo "  the plain solver failed: $one"; return 1; }
+  plaincpu=$(awk '{ for (k = 1; k < NF; ++k) if ($(k + 1) == "s") print $k }' <<< "$one")
   echo "  plain solver, one process:        $one"
   t=$(tail -n +2 "$laws" | while IFS=, read -r a b c d; do
       build/bench/bench_converged "piecewise:logp1=$a,gamma1=$b,gamma2=$c,gamma3=$d" "${range[@]}" 1e-10 1
     done | awk '{ t += $3; n += $1 } END { printf "%d models, %.3f s, %.0f models/s", n, t, n / t }')
   echo "  TOLVERI's solver alone:           $t"
   t=$(timed plainparts)
-  echo "  plain solver, 15 processes:       $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU"
+  plainwall=$(awk '{ print $1 }' <<< "$t")
+  echo "  plain solver, 15 processes:       $plainwall s wall, $(cpu "$t") s CPU"
+  t=$(timed listsweep 1 "$out/list-1.csv")
+  echo "  tolveri sweep --eos-list, 1 worker:   $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU, $(ratio "$(cpu "$t")" "$plaincpu") times the plain solver's CPU (at most 1.2): $(verdict "$(ratio "$(cpu "$t")" "$plaincpu")" 1.2)"
+  t=$(timed listsweep 15 "$out/list-15.csv")
+  echo "  tolveri sweep --eos-list, 15 workers: $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU, $(ratio "$(awk '{ print $1 }' <<< "$t")" "$plainwall") times the plain solver's wall on 15 (at most 1.3): $(verdict "$(ratio "$(awk '{ print $1 }' <<< "$t")" "$plainwall")" 1.3)"
+  cmp -s "$out/list-1.csv" "$out/list-15.csv" || echo "  the list's CSV files of 1 and 15 workers DIFFER"
   # One line a law for xargs: its --eos and its own CSV file.
   mkdir -p "$out/sweeps"
   tail -n +2 "$laws" | awk -F, -v d="$out/sweeps" '{
     printf "--eos piecewise:logp1=%s,gamma1=%s,gamma2=%s,gamma3=%s --csv %s/law-%d.csv\n", $1, $2, $3, $4, d, NR }' > "$out/sweeps.txt"
   t=$(timed sweeps) || echo "  some sweeps failed"
   echo "  tolveri sweep a law, xargs -P 15: $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU"
+  samerows "$out/list-15.csv"
+  if command -v mpirun > /dev/null && [[ $(ldd build/tolveri) == *libmpi* ]]; then
+    t=$(timed ranked)
+    echo "  the list under mpirun, 15 ranks:  $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU; its CSV file $(cmp -s "$out/ranked.csv" "$out/list-1.csv" && echo "that of one worker" || echo "NOT that of one worker")"
+  else
+    echo "  (tolveri is not built with MPI, or mpirun is missing: Debian packages libopenmpi-dev openmpi-bin)"
+  fi
   ceiling 2000
-  ceiling 20000
+  ceiling 20000 85
+  observables
   compare || echo "  no sweep to compare"
 }
 laws=bench/piecewise-1000.csv
 range=(2e14 2e15 50)
 manylaws || echo "  the many-laws figures stopped there"
-
-# == The Python module ================================================

@@ -226,23 +226,25 @@ int runsweep(const std::vector<std::string> &words)
             });
         if (!lead())
             return 0;
-        std::vector<Row> rows;
         for (std::size_t k = 0; k < curves.size(); ++k) {
             std::fputs(k == 0 ? "" : "\n", stdout);
             std::fputs(curves[k].table.c_str(), stdout);
-            rows.insert(rows.end(), curves[k].rows.begin(), curves[k].rows.end());
         }
         std::fflush(stdout);
 
-        warnmodels(plans.front(), rows);
+        // The models cut short are the prescribed integrators', whose
+        // sweeps are of one curve.
+        if (prescribed(plans.front()))
+            warnmodels(plans.front(), curves.front().rows);
 
         status = refused.empty() ? 0 : 1;
         bool tabled = true;
         if (!o.csv.empty()) {
-            std::string text = csvhead(plans.front());
+            std::string head = csvhead(plans.front());
+            std::vector<const std::string *> texts = {&head};
             for (const Curve &c : curves)
-                text += c.csv;
-            tabled = writewhole(o.csv, text);
+                texts.push_back(&c.csv);
+            tabled = writewhole(o.csv, texts);
         }
         if (!tabled)
             status = 1;
@@ -251,7 +253,8 @@ int runsweep(const std::vector<std::string> &words)
             if (drawplot(o.plot, title(*c.plan), o, *c.plan, c.rows, c.max, c.convergedmax) != 0)
                 status = 1;
         }
-        if (!profileswritten(o, rows))
+        // Profiles are those of one law.
+        if (!profileswritten(o, curves.front().rows))
             status = 1;
         if (int sig = interruption())
             return stopped(o, plans, sig, done);

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
-#include <set>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -118,24 +117,6 @@ void finish(Curve &c, const std::vector<RowLines> &lines, const Writes &w)
         c.csv = csvlines(p, c.rows, lines);
 }
 
-// The rows of a curve with their lines, in the order of their models.
-void inorder(std::vector<Row> &rows, std::vector<RowLines> &lines)
-{
-    std::vector<std::size_t> order(rows.size());
-    for (std::size_t k = 0; k < order.size(); ++k)
-        order[k] = k;
-    std::sort(order.begin(), order.end(),
-              [&rows](std::size_t a, std::size_t b) { return rows[a].model < rows[b].model; });
-    std::vector<Row> sortedrows;
-    std::vector<RowLines> sortedlines;
-    for (std::size_t k : order) {
-        sortedrows.push_back(rows[k]);
-        sortedlines.push_back(std::move(lines[k]));
-    }
-    rows = std::move(sortedrows);
-    lines = std::move(sortedlines);
-}
-
 // A model's row as a worker computes it, with its law's place.
 Row lawrow(const Plan &p, const Model &m)
 {
@@ -144,28 +125,37 @@ Row lawrow(const Plan &p, const Model &m)
     return r;
 }
 
+// A model still to run: its law, its place among the law's rows.
+struct Job {
+    std::size_t law;
+    std::size_t slot;
+    Model model;
+};
+
 // The runs of the curves: what each job is, what a worker sends back of
-// it, and what the sweep makes of that.
+// it, and what the sweep makes of that. Each row has its slot in its
+// curve, in the order of the models. What the run keeps of the results is
+// made once the workers are forked, in pages of the sweep's own that it
+// writes without copying them away from the workers.
 class Run {
 public:
     Run(const std::vector<Plan> &plans, const std::vector<Row> &kept, const Writes &w)
-        : plans_(plans), writes_(w), curves_(plans.size()), lines_(plans.size())
+        : plans_(plans), writes_(w), kept_(plans.size()), sizes_(plans.size())
     {
-        std::map<int, std::size_t> at;
+        std::map<std::pair<int, int>, const Row *> have; // by law and model
+        for (const Row &r : kept)
+            have[{r.law, r.model}] = &r;
         for (std::size_t i = 0; i < plans.size(); ++i) {
-            at[plans[i].place] = i;
-            curves_[i].plan = &plans[i];
+            std::vector<Model> all = models(plans[i].grid);
+            sizes_[i] = all.size();
+            for (std::size_t k = 0; k < all.size(); ++k) {
+                auto found = have.find({plans[i].place, all[k].model});
+                if (found != have.end())
+                    kept_[i].push_back({k, *found->second});
+                else
+                    missing_.push_back({i, k, all[k]});
+            }
         }
-        std::vector<std::set<int>> have(plans.size());
-        for (const Row &r : kept) {
-            std::size_t i = at.at(r.law);
-            curves_[i].rows.push_back(r);
-            have[i].insert(r.model);
-        }
-        for (std::size_t i = 0; i < plans.size(); ++i)
-            for (const Model &m : models(plans[i].grid))
-                if (have[i].count(m.model) == 0)
-                    missing_.push_back({i, m});
         int workers = ranked() ? ranks() : plans.front().jobs;
         whole_ = plans.size() >= lawsperworker * static_cast<std::size_t>(workers);
     }
@@ -178,8 +168,9 @@ public:
     {
         Packed out;
         if (!whole_) {
-            const Plan &p = plans_[missing_[job].first];
-            Row r = lawrow(p, missing_[job].second);
+            const Job &m = missing_[job];
+            const Plan &p = plans_[m.law];
+            Row r = lawrow(p, m.model);
             RowLines l = rowlines(p, r, writes_.csv);
             out.put(r);
             out.put(writes_.partial ? partialline(r) : std::string());
@@ -187,20 +178,20 @@ public:
             out.put(l.csv);
             return out.bytes();
         }
-        Curve c = curves_[job];
+        Curve c = kept(job);
         std::size_t fresh = 0;
         std::string partial;
-        for (auto k = std::lower_bound(missing_.begin(), missing_.end(), std::make_pair(job, Model{}),
-                                       [](const auto &a, const auto &b) { return a.first < b.first; });
-             k != missing_.end() && k->first == job; ++k, ++fresh) {
-            c.rows.push_back(lawrow(*c.plan, k->second));
+        auto first = std::lower_bound(missing_.begin(), missing_.end(), job,
+                                      [](const Job &m, std::size_t law) { return m.law < law; });
+        for (auto m = first; m != missing_.end() && m->law == job; ++m, ++fresh) {
+            c.rows[m->slot] = lawrow(*c.plan, m->model);
             if (writes_.partial)
-                partial += partialline(c.rows.back());
+                partial += partialline(c.rows[m->slot]);
         }
         std::vector<RowLines> lines;
+        lines.reserve(c.rows.size());
         for (const Row &r : c.rows)
             lines.push_back(rowlines(*c.plan, r, writes_.csv));
-        inorder(c.rows, lines);
         finish(c, lines, writes_);
         out.put(c.rows);
         out.put(partial);
@@ -216,18 +207,17 @@ public:
     // computed.
     std::size_t done(std::size_t job, const std::string &bytes)
     {
+        if (curves_.empty())
+            startcurves();
         Unpacked in(bytes);
         std::string lines;
         if (!whole_) {
-            std::size_t i = missing_[job].first;
-            Row r;
-            RowLines l;
-            in.get(r);
+            const Job &m = missing_[job];
+            RowLines &l = lines_[m.law][m.slot];
+            in.get(curves_[m.law].rows[m.slot]);
             in.get(lines);
             in.get(l.table);
             in.get(l.csv);
-            curves_[i].rows.push_back(r);
-            lines_[i].push_back(std::move(l));
             partial_ += lines;
             return 1;
         }
@@ -248,22 +238,20 @@ public:
     std::string arrived() { return std::move(partial_); }
 
     // The curves once every job is done. Model by model, the sweep makes
-    // each whole itself, the rows kept from before with their lines.
+    // each whole itself, with the lines of the rows kept from before.
     std::vector<Curve> curves()
     {
+        if (curves_.empty())
+            startcurves();
         if (whole_)
             return std::move(curves_);
         for (std::size_t i = 0; i < curves_.size(); ++i) {
             Curve &c = curves_[i];
-            // The kept rows came first, then those computed now.
-            std::vector<RowLines> lines;
-            std::size_t kept = c.rows.size() - lines_[i].size();
-            for (std::size_t k = 0; k < kept; ++k)
-                lines.push_back(rowlines(*c.plan, c.rows[k], writes_.csv));
-            for (RowLines &l : lines_[i])
-                lines.push_back(std::move(l));
-            inorder(c.rows, lines);
-            finish(c, lines, writes_);
+            // A row computed now came with its line of the table.
+            for (std::size_t k = 0; k < c.rows.size(); ++k)
+                if (lines_[i][k].table.empty())
+                    lines_[i][k] = rowlines(*c.plan, c.rows[k], writes_.csv);
+            finish(c, lines_[i], writes_);
         }
         return std::move(curves_);
     }
@@ -273,16 +261,37 @@ public:
     {
         if (whole_)
             return {-1, plans_[job].label};
-        return {missing_[job].second.model, plans_[missing_[job].first].label};
+        return {missing_[job].model.model, plans_[missing_[job].law].label};
     }
 
 private:
+    // A law's curve with its slots, the rows kept from before in theirs.
+    Curve kept(std::size_t law) const
+    {
+        Curve c;
+        c.plan = &plans_[law];
+        c.rows.resize(sizes_[law]);
+        for (const auto &[slot, row] : kept_[law])
+            c.rows[slot] = row;
+        return c;
+    }
+
+    void startcurves()
+    {
+        for (std::size_t i = 0; i < plans_.size(); ++i) {
+            curves_.push_back(kept(i));
+            lines_.emplace_back(whole_ ? 0 : sizes_[i]);
+        }
+    }
+
     const std::vector<Plan> &plans_;
     Writes writes_;
-    std::vector<Curve> curves_;
-    std::vector<std::vector<RowLines>> lines_;       // model by model, each row's lines as it arrived
-    std::vector<std::pair<std::size_t, Model>> missing_; // each law's models still to run, by law
+    std::vector<std::vector<std::pair<std::size_t, Row>>> kept_; // each law's kept rows, by slot
+    std::vector<std::size_t> sizes_;                             // each law's rows
+    std::vector<Job> missing_;                 // each law's models still to run, law by law
     bool whole_ = false;
+    std::vector<Curve> curves_;                // once the workers are forked
+    std::vector<std::vector<RowLines>> lines_; // model by model, each row's lines as it arrived
     std::string partial_;
 };
 

@@ -93,10 +93,16 @@ struct Lock {
 
 bool writewhole(const std::string &path, const std::string &text)
 {
+    return writewhole(path, std::vector<const std::string *>{&text});
+}
+
+bool writewhole(const std::string &path, const std::vector<const std::string *> &texts)
+{
     std::FILE *f = openwhole(path.c_str());
     if (!f)
         return false;
-    std::fwrite(text.data(), 1, text.size(), f);
+    for (const std::string *text : texts)
+        std::fwrite(text->data(), 1, text->size(), f);
     return closewhole(f, path.c_str());
 }
 

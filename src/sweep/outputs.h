@@ -3,14 +3,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "sweep/options.h"
 
 namespace sweep {
 
-// One of the sweep's files, written whole (state/files.h); false after a
-// message on stderr.
+// One of the sweep's files, written whole (state/files.h), of one text or
+// of several one after the other; false after a message on stderr.
 bool writewhole(const std::string &path, const std::string &text);
+bool writewhole(const std::string &path, const std::vector<const std::string *> &texts);
 
 // The names beside an output: the picture's data and script, and the
 // partial file of the rows computed so far (beside the CSV file, else

@@ -40,27 +40,22 @@ bool writeall(int fd, const void *buf, std::size_t n)
 }
 
 // What a worker sends ahead of a result: the job's number and the length
-// of the result.
+// of the result. A block of results ends with the seconds the worker spent
+// on them, under the job number `worked`.
 struct Header {
     std::int32_t job;
     std::uint32_t size;
 };
+constexpr std::int32_t worked = -1;
 
 using Clock = std::chrono::steady_clock;
-
-// A job handed to a worker, and when it was sent.
-struct Handed {
-    std::size_t job;
-    Clock::time_point sent;
-};
 
 struct Worker {
     pid_t pid = -1;
     int tasks = -1;              // the parent writes job numbers here
     int replies = -1;            // and reads the results here
-    std::deque<Handed> queue{};  // handed and not yet returned, in the order it takes them
+    std::deque<std::size_t> queue{}; // jobs handed and not yet returned, in the order it takes them
     double perjob = 0;           // seconds its recent jobs took, 0 before the first
-    Clock::time_point last{};    // when it last returned a job
     std::string received{};      // what it has sent and the parent not yet taken
 };
 
@@ -98,7 +93,7 @@ private:
 // A worker sends its results in blocks: at the latest when it has taken
 // every job it holds, so that the parent is never left waiting for a
 // result that is done; and each time it has worked this long, so that the
-// parent hands out the next batch while half of the present one is left.
+// parent hands out the next batch while the present one is still going.
 constexpr double blockseconds = 0.5e-3;
 constexpr std::size_t blockbytes = 1 << 16;
 
@@ -110,20 +105,23 @@ constexpr std::size_t blockbytes = 1 << 16;
         pool.start();
     Tasks tasks(taskfd);
     std::string block;
-    Clock::time_point since = Clock::now();
+    double seconds = 0; // of the block's jobs
     std::int32_t job;
     while (tasks.next(job)) {
+        Clock::time_point start = Clock::now();
         std::string result = pool.work(static_cast<std::size_t>(job));
         Header head{job, static_cast<std::uint32_t>(result.size())};
         block.append(reinterpret_cast<const char *>(&head), sizeof head);
         block += result;
-        Clock::time_point now = Clock::now();
-        if (tasks.empty() || block.size() >= blockbytes ||
-            std::chrono::duration<double>(now - since).count() >= blockseconds) {
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        if (tasks.empty() || block.size() >= blockbytes || seconds >= blockseconds) {
+            Header end{worked, sizeof seconds};
+            block.append(reinterpret_cast<const char *>(&end), sizeof end);
+            block.append(reinterpret_cast<const char *>(&seconds), sizeof seconds);
             if (!writeall(replies, block.data(), block.size()))
                 break;
             block.clear();
-            since = now;
+            seconds = 0;
         }
     }
     _exit(0);
@@ -182,18 +180,26 @@ bool receive(Worker &w)
 }
 
 // The whole results among what the worker has sent, in the order it sent
-// them; a result it has not sent whole stays for the next read.
-std::vector<std::pair<std::size_t, std::string>> results(Worker &w)
+// them, and what it worked on them; a result it has not sent whole stays
+// for the next read.
+std::vector<std::pair<std::size_t, std::string>> results(Worker &w, double &seconds)
 {
     std::vector<std::pair<std::size_t, std::string>> out;
     std::size_t at = 0;
     Header head;
+    seconds = 0;
     while (w.received.size() - at >= sizeof head) {
         std::memcpy(&head, w.received.data() + at, sizeof head);
         if (w.received.size() - at - sizeof head < head.size)
             break;
-        out.emplace_back(static_cast<std::size_t>(head.job),
-                         w.received.substr(at + sizeof head, head.size));
+        if (head.job == worked) {
+            double s;
+            std::memcpy(&s, w.received.data() + at + sizeof head, sizeof s);
+            seconds += s;
+        } else {
+            out.emplace_back(static_cast<std::size_t>(head.job),
+                             w.received.substr(at + sizeof head, head.size));
+        }
         at += sizeof head + head.size;
     }
     w.received.erase(0, at);
@@ -228,10 +234,9 @@ std::size_t fileallowance()
 void sendjobs(Worker &w, const std::vector<std::size_t> &batch)
 {
     std::vector<std::int32_t> message;
-    Clock::time_point now = Clock::now();
     for (std::size_t k : batch) {
         message.push_back(static_cast<std::int32_t>(k));
-        w.queue.push_back({k, now});
+        w.queue.push_back(k);
     }
     writeall(w.tasks, message.data(), message.size() * sizeof message[0]);
 }
@@ -242,7 +247,7 @@ void sendjobs(Worker &w, const std::vector<std::size_t> &batch)
 // not yet taken of one and a half batches fits a pipe of one page, the
 // smallest the system makes, so handing out a batch never waits on a
 // worker that is itself waiting to hand back its results.
-constexpr double batchseconds = 1e-3;
+constexpr double batchseconds = 2e-3;
 constexpr std::size_t largestbatch = 256;
 
 // The next batch for the worker: one job until it has returned one;
@@ -287,15 +292,11 @@ void topup(Worker &w, std::deque<std::size_t> &again, std::size_t &next, std::si
 }
 
 // Learns the worker's cost of a job from the `n` it has just returned
-// together: the time since it returned the ones before, or since the first
-// of these was sent when it was idle in between.
-void returned(Worker &w, std::size_t n)
+// together and the `seconds` it says it worked on them.
+void returned(Worker &w, std::size_t n, double seconds)
 {
-    Clock::time_point now = Clock::now();
-    Clock::time_point start = std::max(w.last, w.queue.front().sent);
-    double took = std::chrono::duration<double>(now - start).count() / static_cast<double>(n);
+    double took = seconds / static_cast<double>(n);
     w.perjob = w.perjob <= 0 ? took : (w.perjob + took) / 2;
-    w.last = now;
     w.queue.erase(w.queue.begin(), w.queue.begin() + static_cast<long>(n));
 }
 
@@ -387,9 +388,10 @@ void runjobs(std::size_t total, const Pool &pool)
             if (polls[w].fd < 0 || !(polls[w].revents & (POLLIN | POLLHUP | POLLERR)))
                 continue;
             bool open = receive(workers[w]);
-            std::vector<std::pair<std::size_t, std::string>> back = results(workers[w]);
+            double seconds;
+            std::vector<std::pair<std::size_t, std::string>> back = results(workers[w], seconds);
             if (!back.empty())
-                returned(workers[w], back.size());
+                returned(workers[w], back.size(), seconds);
             for (const auto &[job, result] : back) {
                 pool.done(job, result);
                 ++done;
@@ -401,9 +403,9 @@ void runjobs(std::size_t total, const Pool &pool)
                 // which one is known when it held that one alone, so they
                 // are all handed out again singly.
                 std::vector<std::size_t> orphans;
-                for (const Handed &h : workers[w].queue) {
-                    orphans.push_back(h.job);
-                    ++lost[h.job];
+                for (std::size_t job : workers[w].queue) {
+                    orphans.push_back(job);
+                    ++lost[job];
                 }
                 close(workers[w].tasks);
                 close(workers[w].replies);
