@@ -102,11 +102,12 @@ const std::vector<Option> &optiontable()
          true},
         {"--eos-list", "FILE", "a file name",
          "the laws of the run, one a line: an --eos law (a table's\n"
-         "path from the list's directory; # begins a comment), or\n"
-         "below a header of a form's parameters (logp1,gamma1,gamma2,\n"
-         "gamma3 for piecewise, K,gamma for polytrope, and an optional\n"
-         "label) their values; each law's rows carry its label, else\n"
-         "its line; a bad line stops the run before any model",
+         "path from the list's directory), or below a header of a\n"
+         "form's parameters (logp1,gamma1,gamma2,gamma3 for piecewise,\n"
+         "K,gamma for polytrope, and an optional label) their values;\n"
+         "lines beginning with # are comments; each law's rows carry\n"
+         "its label, else its line; a bad line stops the run before\n"
+         "any model",
          [](const std::string &v, Options &x) { return !(x.eoslist = v).empty(); }},
         {"--skip-bad-laws", nullptr, nullptr,
          "run the good laws of the list, each bad line reported and\n"
