@@ -92,8 +92,8 @@ TEST(SweepMpi, FourRanksWriteTheFilesOfOneWorker)
             args = std::string("sweep --eos sly --max --csv c.csv ") + c.grid;
         Both r = both(lawlist(c.laws), args);
         EXPECT_EQ(r.status, 0) << r.rankederr;
-        EXPECT_EQ(r.ranked, r.one) << c.laws << " laws";
-        EXPECT_EQ(r.rankedcsv, r.onecsv) << c.laws << " laws";
+        EXPECT_TRUE(r.ranked == r.one) << c.laws << " laws: " << r.rankederr;
+        EXPECT_TRUE(r.rankedcsv == r.onecsv) << c.laws << " laws";
         EXPECT_NE(r.onecsv, "");
     }
 }
@@ -142,7 +142,7 @@ TEST(SweepMpi, AnInterruptedRunResumesUnderMpirun)
 
     Ended r = runshell(dir, mpirun() + " \"$TOLVERI\" " + args + " --resume > out 2> err");
     EXPECT_EQ(r.status, 0) << readfile(dir + "/err");
-    EXPECT_EQ(readfile(dir + "/out"), whole.out);
-    EXPECT_EQ(readfile(dir + "/c.csv"), whole.file("c.csv"));
+    EXPECT_TRUE(readfile(dir + "/out") == whole.out);
+    EXPECT_TRUE(readfile(dir + "/c.csv") == whole.file("c.csv"));
     EXPECT_FALSE(exists(dir + "/c.csv.partial"));
 }

@@ -163,11 +163,14 @@ int readied(int begun, std::vector<Row> &kept)
 {
     if (!ranked())
         return begun;
-    std::string rows(reinterpret_cast<const char *>(kept.data()), kept.size() * sizeof(Row));
+    std::string rows;
+    for (const Row &r : kept)
+        rows.append(reinterpret_cast<const char *>(&r), sizeof r);
     begun = std::stoi(fromlead(std::to_string(begun)));
     rows = fromlead(rows);
     kept.resize(rows.size() / sizeof(Row));
-    std::memcpy(kept.data(), rows.data(), rows.size());
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        std::memcpy(&kept[k], rows.data() + k * sizeof(Row), sizeof(Row));
     return begun;
 }
 
