@@ -79,21 +79,25 @@ TEST(SweepMpi, FourRanksWriteTheFilesOfOneWorker)
     if (!runnable(why))
         GTEST_SKIP() << why;
     const struct {
-        int laws;
-        const char *grid;
+        int laws; // of the list l.csv
+        const char *args;
     } cases[] = {
-        {20, "--from 2e14 --to 2e15 --models 5"}, // whole laws, five a rank
-        {3, "--from 2e14 --to 2e15 --models 30"}, // the models of few laws
-        {1, "--from 2e14 --to 2e15 --models 40"}, // one law, no law column
+        // Whole laws, five a rank.
+        {20, "--eos-list l.csv --from 2e14 --to 2e15 --models 5"},
+        // The models of few laws.
+        {3, "--eos-list l.csv --from 2e14 --to 2e15 --models 30"},
+        // One law, without the law column.
+        {0, "--eos sly --from 2e14 --to 2e15 --models 40"},
+        // A code by both solvers, whose lightest stars have no positive
+        // pressure: the reason the converged solver gives comes from every
+        // rank as the text it is.
+        {0, "--code 2 --set neutron --solver both --from 1 --to 1e8 --models 12"},
     };
     for (const auto &c : cases) {
-        std::string args = std::string("sweep --eos-list l.csv --max --csv c.csv ") + c.grid;
-        if (c.laws == 1)
-            args = std::string("sweep --eos sly --max --csv c.csv ") + c.grid;
-        Both r = both(lawlist(c.laws), args);
+        Both r = both(lawlist(c.laws), std::string("sweep --max --csv c.csv ") + c.args);
         EXPECT_EQ(r.status, 0) << r.rankederr;
-        EXPECT_TRUE(r.ranked == r.one) << c.laws << " laws: " << r.rankederr;
-        EXPECT_TRUE(r.rankedcsv == r.onecsv) << c.laws << " laws";
+        EXPECT_TRUE(r.ranked == r.one) << c.args << ": " << r.rankederr;
+        EXPECT_TRUE(r.rankedcsv == r.onecsv) << c.args;
         EXPECT_NE(r.onecsv, "");
     }
 }

@@ -14,6 +14,7 @@
 #include "sweep/marks.h"
 #include "sweep/options.h"
 #include "sweep/outputs.h"
+#include "sweep/packed.h"
 #include "sweep/partial.h"
 #include "sweep/plan.h"
 #include "sweep/plot.h"
@@ -163,14 +164,11 @@ int readied(int begun, std::vector<Row> &kept)
 {
     if (!ranked())
         return begun;
-    std::string rows;
-    for (const Row &r : kept)
-        rows.append(reinterpret_cast<const char *>(&r), sizeof r);
+    Packed rows;
+    rows.put(kept);
     begun = std::stoi(fromlead(std::to_string(begun)));
-    rows = fromlead(rows);
-    kept.resize(rows.size() / sizeof(Row));
-    for (std::size_t k = 0; k < kept.size(); ++k)
-        std::memcpy(&kept[k], rows.data() + k * sizeof(Row), sizeof(Row));
+    std::string bytes = fromlead(rows.bytes());
+    Unpacked(bytes).get(kept);
     return begun;
 }
 

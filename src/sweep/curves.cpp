@@ -1,15 +1,13 @@
 #include "sweep/curves.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <map>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "sweep/marks.h"
+#include "sweep/packed.h"
 #include "sweep/partial.h"
 #include "sweep/pool.h"
 #include "sweep/ranks.h"
@@ -25,75 +23,6 @@ namespace {
 // part of the run while the others end. With fewer laws a law's models
 // are shared among the workers.
 constexpr std::size_t lawsperworker = 4;
-
-// A job's result, as bytes written in one process and read in another in
-// the order they were written.
-class Packed {
-public:
-    template <class T> void put(const T &x)
-    {
-        static_assert(std::is_trivially_copyable<T>::value, "sent as its bytes");
-        bytes_.append(reinterpret_cast<const char *>(&x), sizeof x);
-    }
-    void put(const std::string &s)
-    {
-        put(static_cast<std::uint64_t>(s.size()));
-        bytes_ += s;
-    }
-    template <class T> void put(const std::vector<T> &v)
-    {
-        put(static_cast<std::uint64_t>(v.size()));
-        for (const T &x : v)
-            put(x);
-    }
-    void put(const Maxima &m)
-    {
-        put(m.found);
-        put(m.heaviest);
-        put(m.end);
-        put(m.all);
-    }
-    const std::string &bytes() const { return bytes_; }
-
-private:
-    std::string bytes_;
-};
-
-class Unpacked {
-public:
-    explicit Unpacked(const std::string &bytes) : bytes_(bytes) {}
-    template <class T> void get(T &x)
-    {
-        std::memcpy(&x, bytes_.data() + at_, sizeof x);
-        at_ += sizeof x;
-    }
-    void get(std::string &s)
-    {
-        std::uint64_t n;
-        get(n);
-        s.assign(bytes_, at_, n);
-        at_ += n;
-    }
-    template <class T> void get(std::vector<T> &v)
-    {
-        std::uint64_t n;
-        get(n);
-        v.resize(n);
-        for (T &x : v)
-            get(x);
-    }
-    void get(Maxima &m)
-    {
-        get(m.found);
-        get(m.heaviest);
-        get(m.end);
-        get(m.all);
-    }
-
-private:
-    const std::string &bytes_;
-    std::size_t at_ = 0;
-};
 
 // A curve made whole from its rows, in the order of their models, and
 // their lines: the stability along it, the maxima, its block of the table

@@ -103,12 +103,10 @@ bool parse(const std::string &s, Ending &e)
     return false;
 }
 
-// The texts of the converged solver's reasons read back, each kept once
-// for as long as the rows that point at it.
+// The texts of the converged solver's reasons read back.
 bool parse(const std::string &s, const char *&failure)
 {
-    static std::set<std::string> texts;
-    failure = s == "-" ? nullptr : texts.insert(s).first->c_str();
+    failure = s == "-" ? nullptr : failuretext(s);
     return !s.empty();
 }
 
@@ -191,6 +189,13 @@ std::vector<Field> all()
 }
 
 } // namespace
+
+// Each text kept once, for as long as the rows that point at it.
+const char *failuretext(const std::string &text)
+{
+    static std::set<std::string> texts;
+    return texts.insert(text).first->c_str();
+}
 
 const std::vector<Field> &rowfields()
 {

@@ -22,4 +22,9 @@ struct Field {
 // once all its rows are back.
 const std::vector<Field> &rowfields();
 
+// The converged solver's reason `text` for a model without surface, as the
+// rows of this process point at it: rows read back, or sent by a process
+// not forked from this one, whose texts lie at other addresses.
+const char *failuretext(const std::string &text);
+
 } // namespace sweep
