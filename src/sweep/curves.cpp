@@ -36,6 +36,10 @@ void finish(Curve &c, const std::vector<RowLines> &lines, const Writes &w)
     if (w.max && converged(p))
         c.convergedmax = findmaxima(p, c.rows, Solver::converged);
     c.table = tablehead(p);
+    std::size_t size = c.table.size();
+    for (const RowLines &l : lines)
+        size += l.table.size();
+    c.table.reserve(size);
     for (const RowLines &l : lines)
         c.table += l.table;
     if (w.max && prescribed(p))
@@ -63,9 +67,9 @@ struct Job {
 
 // The runs of the curves: what each job is, what a worker sends back of
 // it, and what the sweep makes of that. Each row has its slot in its
-// curve, in the order of the models. What the run keeps of the results is
-// made once the workers are forked, in pages of the sweep's own that it
-// writes without copying them away from the workers.
+// curve, in the order of the models. The results are kept in memory made
+// once the workers are forked: a page the sweep shares with its workers
+// would be copied at the sweep's first write to it.
 class Run {
 public:
     Run(const std::vector<Plan> &plans, const std::vector<Row> &kept, const Writes &w)
