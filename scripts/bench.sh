@@ -200,7 +200,9 @@ fi
 # processes on this machine, 15 copies of one sweep side by side against one
 # alone, beside the sweep's own speed-up on 15 workers; the cost of the
 # observables. Last, the two solvers' largest relative differences in mass,
-# radius, Lambda and I over every model.
+# radius, Lambda and I over every model. The figures of runs on several
+# processes, which move most with other work on the machine, are the best
+# of three.
 timed() { local TIMEFORMAT='%R %U %S'; { time "$@" > /dev/null 2>&1; } 2>&1; } # wall user system
 cpu() { awk '{ printf "%.2f", $2 + $3 }' <<< "$1"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
@@ -227,18 +229,26 @@ samerows() { # each law's rows of the list's CSV file against its own sweep's, e
                  listed, other, owned, (other == 0 && listed == owned ? "byte for byte" : "NOT THE SAME") }' \
     "$out"/sweeps/law-*.csv "$1"
 }
-ceiling() { # 15 copies of one sweep of $1 models side by side against one alone, and the sweep on 15 workers
-  local sweep=(build/tolveri sweep --eos sly --from 2e14 --to 2e15 --models "$1") k alone fifteen
-  alone=$(timed "${sweep[@]}" --jobs 1 | awk '{ print $1 }')
-  for k in $(seq 15); do timed "${sweep[@]}" --jobs 1 > "$out/copy-$k.txt" & done
+best() { # the run of "$@" of the least wall time of three: wall user system
+  local k t
+  for k in 1 2 3; do timed "$@"; done | sort -n | head -n 1
+}
+copies() { # 15 copies of "$@" side by side: their mean wall time
+  local k
+  for k in $(seq 15); do timed "$@" > "$out/copy-$k.txt" & done
   wait
-  fifteen=$(timed "${sweep[@]}" --jobs 15 | awk '{ print $1 }')
-  cat "$out"/copy-*.txt | awk -v a="$alone" -v f="$fifteen" -v n="$1" -v least="${2:-}" '{ s += $1; if ($1 > w) w = $1 }
-    END { m = s / NR; c = 15 * a / m
-          printf "  ceiling, %6d models: one alone %.3f s, 15 copies %.3f s on average (%.3f the longest): %.2f times slower, ceiling %.1f\n", n, a, m, w, m / a, c
-          printf "  the sweep on 15 workers %.3f s: %.1f times faster, %.0f %% of the ceiling", f, a / f, 100 * a / f / c
-          if (least != "") printf " (at least %d %%): %s", least, (100 * a / f / c >= least ? "met" : "NOT MET")
-          printf "\n" }'
+  cat "$out"/copy-*.txt | awk '{ s += $1 } END { printf "%.3f", s / NR }'
+}
+ceiling() { # 15 copies of one sweep of $1 models side by side against one alone, and the sweep on 15 workers
+  local sweep=(build/tolveri sweep --eos sly --from 2e14 --to 2e15 --models "$1") alone together fifteen k
+  alone=$(best "${sweep[@]}" --jobs 1 | awk '{ print $1 }')
+  together=$(for k in 1 2 3; do copies "${sweep[@]}" --jobs 1; echo; done | sort -n | head -n 1)
+  fifteen=$(best "${sweep[@]}" --jobs 15 | awk '{ print $1 }')
+  awk -v a="$alone" -v m="$together" -v f="$fifteen" -v n="$1" -v least="${2:-}" 'BEGIN { c = 15 * a / m
+    printf "  ceiling, %6d models: one alone %.3f s, 15 copies %.3f s on average: %.2f times slower, ceiling %.1f\n", n, a, m, m / a, c
+    printf "  the sweep on 15 workers %.3f s: %.1f times faster, %.0f %% of the ceiling", f, a / f, 100 * a / f / c
+    if (least != "") printf " (at least %d %%): %s", least, (100 * a / f / c >= least ? "met" : "NOT MET")
+    printf "\n" }'
 }
 observables() { # 20,000 models of one worker with and without the observables
   local sweep=(build/tolveri sweep --eos sly --from 2e14 --to 2e15 --models 20000 --jobs 1) with without
@@ -278,12 +288,12 @@ manylaws() {
       build/bench/bench_converged "piecewise:logp1=$a,gamma1=$b,gamma2=$c,gamma3=$d" "${range[@]}" 1e-10 1
     done | awk '{ t += $3; n += $1 } END { printf "%d models, %.3f s, %.0f models/s", n, t, n / t }')
   echo "  TOLVERI's solver alone:           $t"
-  t=$(timed plainparts)
+  t=$(best plainparts)
   plainwall=$(awk '{ print $1 }' <<< "$t")
   echo "  plain solver, 15 processes:       $plainwall s wall, $(cpu "$t") s CPU"
   t=$(timed listsweep 1 "$out/list-1.csv")
   echo "  tolveri sweep --eos-list, 1 worker:   $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU, $(ratio "$(cpu "$t")" "$plaincpu") times the plain solver's CPU (at most 1.2): $(verdict "$(ratio "$(cpu "$t")" "$plaincpu")" 1.2)"
-  t=$(timed listsweep 15 "$out/list-15.csv")
+  t=$(best listsweep 15 "$out/list-15.csv")
   echo "  tolveri sweep --eos-list, 15 workers: $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU, $(ratio "$(awk '{ print $1 }' <<< "$t")" "$plainwall") times the plain solver's wall on 15 (at most 1.3): $(verdict "$(ratio "$(awk '{ print $1 }' <<< "$t")" "$plainwall")" 1.3)"
   cmp -s "$out/list-1.csv" "$out/list-15.csv" || echo "  the list's CSV files of 1 and 15 workers DIFFER"
   # One line a law for xargs: its --eos and its own CSV file.

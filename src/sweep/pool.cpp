@@ -265,11 +265,14 @@ std::size_t batchsize(const Worker &w, std::size_t left, std::size_t workers)
     return size < 1 ? 1 : size;
 }
 
-// Hands the worker its next batch when it is running low: a job at a time
-// goes out when the last came back, as a dear job's round trip is nothing
-// beside it; a batch of cheap ones goes out while half of the present
-// batch is left, so the worker never waits for it. The jobs of a worker
-// that died go first, one at a time to a worker that holds none.
+// Hands the worker its next batch when it is running low: a batch of cheap
+// jobs while half of the present batch is left, so that the worker never
+// waits for it; a dear job while the worker still has the one before, for
+// the parent may not be at hand the moment that one is done, on a machine
+// busy with other work. Only the last jobs wait for a worker that has none,
+// so that none of them waits behind another while a worker idles. The jobs
+// of a worker that died go first, one at a time to a worker that holds
+// none.
 void topup(Worker &w, std::deque<std::size_t> &again, std::size_t &next, std::size_t total,
            std::size_t workers)
 {
@@ -280,15 +283,16 @@ void topup(Worker &w, std::deque<std::size_t> &again, std::size_t &next, std::si
         }
         return;
     }
-    if (next >= total)
-        return;
-    std::size_t size = batchsize(w, total - next, workers);
-    if (w.queue.size() > (size > 1 ? size / 2 : 0))
-        return;
-    std::vector<std::size_t> batch;
-    for (; batch.size() < size && next < total; ++next)
-        batch.push_back(next);
-    sendjobs(w, batch);
+    while (next < total) {
+        std::size_t size = batchsize(w, total - next, workers);
+        std::size_t ahead = total - next >= workers ? 1 : 0;
+        if (w.queue.size() > (size > 1 ? size / 2 : ahead))
+            return;
+        std::vector<std::size_t> batch;
+        for (; batch.size() < size && next < total; ++next)
+            batch.push_back(next);
+        sendjobs(w, batch);
+    }
 }
 
 // Learns the worker's cost of a job from the `n` it has just returned
