@@ -58,7 +58,7 @@ const Sequence &slysequence()
 std::string msun(const char *what, double mass)
 {
     char text[120];
-    std::snprintf(text, sizeof text, "%s, %.6f Msun", what, mass);
+    std::snprintf(text, sizeof text, "%s, %.7g Msun", what, mass);
     return text;
 }
 
@@ -350,6 +350,40 @@ TEST(Sequence, TheCallersStabilityReplacesTheRule)
     std::vector<AtMass> found = b.sequence->atmass(0.3);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].reason, msun("below the lightest stable star of the sweep", branch.minmass));
+}
+
+// Stable only on two stretches of SLy's neutron stars, the sequence has
+// two branches, numbered in rising density, and a mass between their
+// ranges has no star; with no stable star, none has.
+TEST(Sequence, AMassBetweenBranchesHasNoStar)
+{
+    const Sequence &rule = slysequence();
+    sequence::Stability two(rule.densities().size()), none(rule.densities().size(), false);
+    for (std::size_t k = 0; k < two.size(); ++k) {
+        double d = rule.densities()[k];
+        two[k] = (d > 2e14 && d < 4e14) || (d > 8e14 && d < 1.5e15);
+    }
+    sequence::Built b = Sequence::make(rule.model(), rule.densities(), rule.stars(), two);
+    ASSERT_TRUE(b.sequence) << b.error;
+    const std::vector<sequence::Branch> &branches = b.sequence->branches();
+    ASSERT_EQ(branches.size(), 2u);
+    EXPECT_LT(branches[0].todensity, 4e14);
+    EXPECT_GT(branches[1].fromdensity, 8e14);
+    char between[160];
+    std::snprintf(between, sizeof between,
+                  "between stable branches: branch 1 ends at %.7g Msun, branch 2 begins at %.7g Msun",
+                  branches[0].maxmass, branches[1].minmass);
+    std::vector<AtMass> found = b.sequence->atmass(1.0);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].reason, between);
+    found = b.sequence->atmass(1.4);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].branch, 2);
+
+    b = Sequence::make(rule.model(), rule.densities(), rule.stars(), none);
+    ASSERT_TRUE(b.sequence) << b.error;
+    EXPECT_TRUE(b.sequence->branches().empty());
+    EXPECT_EQ(b.sequence->atmass(1.4)[0].reason, "no stable star in the sweep");
 }
 
 // A condition code's stars are solvecode's, by the code's own gravity and

@@ -105,7 +105,7 @@ std::vector<Branch> branchesof(const std::vector<double> &densities,
 std::string solar(const char *what, double mass)
 {
     char text[80];
-    std::snprintf(text, sizeof text, "%s, %.6f Msun", what, mass);
+    std::snprintf(text, sizeof text, "%s, %.7g Msun", what, mass);
     return text;
 }
 
@@ -130,7 +130,7 @@ std::string noneholds(const std::vector<Branch> &branches, double mass)
     char text[160];
     std::snprintf(
         text, sizeof text,
-        "between stable branches: branch %d ends at %.6f Msun, branch %d begins at %.6f Msun",
+        "between stable branches: branch %d ends at %.7g Msun, branch %d begins at %.7g Msun",
         static_cast<int>(below - branches.data()) + 1, below->maxmass,
         static_cast<int>(above - branches.data()) + 1, above->minmass);
     return text;

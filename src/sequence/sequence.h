@@ -67,7 +67,10 @@ Stability turningpoints(const std::vector<ConvergedResult> &stars);
 
 // An interior extremum of the mass along the grid, refined on the solver
 // by Brent's method in ln density to 1e-6 (the mass there then holds to
-// about 1e-12 of itself, far below the solver's 1e-8).
+// about 1e-12 of itself, far below the solver's 1e-8). A maximum at a
+// strong phase transition is the star of the gap's lighter side, which
+// every centre in the gap gives: it is named by the first grid density in
+// the gap.
 struct Turn {
     Star star;
     bool maximum;     // of the mass, else a minimum
