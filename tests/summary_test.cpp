@@ -100,7 +100,7 @@ TEST(Summary, TheEntryReadsBackWithEveryKeyAndTheSameDoubles)
     EXPECT_FALSE(none.contains("star"));
     EXPECT_EQ(none["reason"], run.stars[1].reason);
 
-    // SLy's centre turns acausal just past its maximum.
+    // The grid reaches SLy's acausal centres.
     ASSERT_TRUE(s.causallimit());
     EXPECT_EQ(back["causal_limit"]["density_g_cm3"].get<double>(), s.causallimit()->star.density);
     EXPECT_EQ(back["causal_limit"]["mass_msun"].get<double>(), s.causallimit()->star.result.mass);
