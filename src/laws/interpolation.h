@@ -1,9 +1,10 @@
-// A tabulated law between its rows: ln e and ln rho against ln P by GSL's
-// Steffen interpolation, monotone by construction, passing through every
-// row and with a continuous slope, so d epsilon/dP comes from the same
-// curve; the central pressure of a density is the interpolation of ln P
-// against ln rho through the same rows. P, e and rho then obey the first
-// law between the rows to the interpolation's own accuracy. A pressure
+// A tabulated law between its rows: ln e and ln rho against ln P by a
+// rising quintic through every row with continuous slope and curvature
+// (laws/quintic.h), so d epsilon/dP comes from the same curve and is
+// itself smooth, and the adaptive stepper strides over rows as over a law
+// in closed form; the central pressure of a density is where the curve of
+// ln rho takes it. P, e and rho then obey the first law between the rows
+// to the interpolation's own accuracy. A pressure
 // shared by rows with rising energy density is a first-order phase
 // transition: a joint where the density jumps. A central density between
 // its two phases' is mixed matter, which no star holds at its centre: it
@@ -11,12 +12,10 @@
 // lighter side, the last star of the lighter phase.
 #pragma once
 
-#include <gsl/gsl_interp.h>
-
-#include <memory>
 #include <vector>
 
 #include "laws/law.h"
+#include "laws/quintic.h"
 #include "laws/rows.h"
 
 namespace laws {
@@ -30,7 +29,8 @@ public:
 
     double pressure(double rho) const override;
     State at(double p, Side side) const override;
-    // The pressures of the phase transitions.
+    State atlog(double p, double lnp, Side side) const override;
+    // The pressures of the phase transitions and of the kinks.
     std::vector<double> joints() const override;
     // The lowest row's pressure.
     double surface() const override;
@@ -46,22 +46,19 @@ public:
     std::vector<Node> lightest() const;
 
 private:
-    struct Curve {
-        std::shared_ptr<gsl_interp> interp;
-        std::vector<double> x, y;
-        double eval(double at) const;
-        double slope(double at) const;
-    };
     // Rows of one phase: strictly rising pressure.
     struct Segment {
-        std::vector<double> lnp, lne, lnrho;
-        Curve energy, density, pressure; // ln e(ln P), ln rho(ln P), ln P(ln rho)
-        double lowest, highest;          // its first and last rows' pressures, dyn/cm^2
-        double lightest, densest;        // and their densities, g/cm^3
+        Knots lnp;                 // the rows' ln P
+        std::vector<double> lnrho; // and ln rho
+        Quintic energy, density;   // ln e(ln P), ln rho(ln P)
+        double lowest, highest;    // its first and last rows' pressures, dyn/cm^2
+        double lightest, densest;  // and their densities, g/cm^3
+        bool kinked;               // its lowest row is a kink of the phase below, not a transition
     };
-    static Curve curve(const std::vector<double> &x, const std::vector<double> &y);
-    State within(const Segment &s, double p) const;
-    std::vector<Segment> segments_;
+    const Segment &phase(double p, Side side) const;
+    static State within(const Segment &s, double p, double lnp);
+    std::vector<Segment> segments_; // the smooth stretches of the phases, from the lowest up
+    std::vector<Node> lightest_;
 };
 
 } // namespace laws
