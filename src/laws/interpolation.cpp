@@ -93,6 +93,7 @@ std::vector<std::vector<Knot>> stretches(const std::vector<Knot> &rows, bool den
 } // namespace
 
 Tabulated::Tabulated(const Rows &t, double scale)
+    : c2_(todaysconstants().c * todaysconstants().c)
 {
     // The phases: rows of rising pressure, parted where rows share one;
     // the rows inside a transition are mixed phase, which no star holds.
@@ -116,7 +117,6 @@ Tabulated::Tabulated(const Rows &t, double scale)
                              "expected two rows or more of rising pressure on each side of a "
                              "phase transition");
 
-    double c2 = todaysconstants().c * todaysconstants().c;
     std::unique_ptr<gsl_integration_glfixed_table, void (*)(gsl_integration_glfixed_table *)>
         table(gsl_integration_glfixed_table_alloc(legendre), gsl_integration_glfixed_table_free);
     double lnn = std::log(t.rows.front().e.value * scale); // epsilon = rho c^2 at the first row
@@ -136,7 +136,7 @@ Tabulated::Tabulated(const Rows &t, double scale)
         }
         if (j > 0) {
             // Across the transition at pressure P, d ln n = d e / (e + P/c^2).
-            double pc2 = phase[0]->p.value / c2;
+            double pc2 = phase[0]->p.value / c2_;
             lnn += std::log((phase[0]->e.value + pc2) / (phases[j - 1].back()->e.value + pc2));
         }
         std::vector<std::vector<Knot>> parts = stretches(rows, t.density);
@@ -150,7 +150,7 @@ Tabulated::Tabulated(const Rows &t, double scale)
             Quintic energy(x, lne);
             for (std::size_t k = 0; k < s.size() && !t.density; ++k) {
                 if (k > 0) {
-                    Integrand f{&energy, k - 1, x[k - 1], c2};
+                    Integrand f{&energy, k - 1, x[k - 1], c2_};
                     gsl_function integrand{firstlaw, &f};
                     lnn += gsl_integration_glfixed(&integrand, x[k - 1], x[k], table.get());
                 }
@@ -167,8 +167,11 @@ Tabulated::Tabulated(const Rows &t, double scale)
             if (j == 0 && m == 0 && !t.density)
                 lightest = t.rows.front().e.value * scale;
             double densest = t.density && s.back().row ? s.back().row->density.value : std::exp(y.back());
+            std::size_t last = x.size() - 2;
+            double e = std::exp(lne.back());
+            State top{std::exp(y.back()), e, c2_ * e / s.back().p * energy.slope(last, x.back() - x[last])};
             segments_.push_back({Knots(x), y, energy, Quintic(x, y), s.front().p, s.back().p, lightest,
-                                 densest, m > 0});
+                                 densest, m > 0, top});
         }
         if (j == 0)
             for (std::size_t k = 0; k < lnp.size(); ++k)
@@ -177,22 +180,20 @@ Tabulated::Tabulated(const Rows &t, double scale)
 }
 
 // Within the phase's rows; NaN stays NaN.
-State Tabulated::within(const Segment &s, double p, double lnp)
+State Tabulated::within(const Segment &s, double p, double lnp) const
 {
-    double c2 = todaysconstants().c * todaysconstants().c;
     const std::vector<double> &x = s.lnp.x();
     if (p <= s.lowest) {
         p = s.lowest;
         lnp = x.front();
     } else if (p >= s.highest) {
-        p = s.highest;
-        lnp = x.back();
+        return s.top;
     }
     std::size_t k = s.lnp.interval(lnp);
     double t = lnp - x[k];
     double e = std::exp(s.energy.value(k, t));
     // d epsilon/dP = c^2 (e/P) d ln e / d ln P.
-    return {std::exp(s.density.value(k, t)), e, c2 * e / p * s.energy.slope(k, t)};
+    return {std::exp(s.density.value(k, t)), e, c2_ * e / p * s.energy.slope(k, t)};
 }
 
 const Tabulated::Segment &Tabulated::phase(double p, Side side) const

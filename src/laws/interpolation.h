@@ -54,11 +54,13 @@ private:
         double lowest, highest;    // its first and last rows' pressures, dyn/cm^2
         double lightest, densest;  // and their densities, g/cm^3
         bool kinked;               // its lowest row is a kink of the phase below, not a transition
+        State top;                 // at its highest row: above a kink, the next stretch's first
     };
     const Segment &phase(double p, Side side) const;
-    static State within(const Segment &s, double p, double lnp);
+    State within(const Segment &s, double p, double lnp) const;
     std::vector<Segment> segments_; // the smooth stretches of the phases, from the lowest up
     std::vector<Node> lightest_;
+    double c2_; // c^2, cm^2/s^2
 };
 
 } // namespace laws
