@@ -179,7 +179,7 @@ Tabulated::Tabulated(const Rows &t, double scale)
     }
 }
 
-// Within the phase's rows; NaN stays NaN.
+// Within the stretch's rows; NaN stays NaN.
 State Tabulated::within(const Segment &s, double p, double lnp) const
 {
     const std::vector<double> &x = s.lnp.x();
@@ -196,7 +196,7 @@ State Tabulated::within(const Segment &s, double p, double lnp) const
     return {std::exp(s.density.value(k, t)), e, c2_ * e / p * s.energy.slope(k, t)};
 }
 
-const Tabulated::Segment &Tabulated::phase(double p, Side side) const
+const Tabulated::Segment &Tabulated::stretch(double p, Side side) const
 {
     std::size_t k = segments_.size() - 1;
     while (k > 0 && (p < segments_[k].lowest || (p == segments_[k].lowest && side == Side::lighter)))
@@ -204,11 +204,11 @@ const Tabulated::Segment &Tabulated::phase(double p, Side side) const
     return segments_[k];
 }
 
-State Tabulated::at(double p, Side side) const { return within(phase(p, side), p, std::log(p)); }
+State Tabulated::at(double p, Side side) const { return within(stretch(p, side), p, std::log(p)); }
 
 State Tabulated::atlog(double p, double lnp, Side side) const
 {
-    return within(phase(p, side), p, std::isnan(lnp) ? std::log(p) : lnp);
+    return within(stretch(p, side), p, std::isnan(lnp) ? std::log(p) : lnp);
 }
 
 double Tabulated::pressure(double rho) const

@@ -1,15 +1,19 @@
 // A tabulated law between its rows: ln e and ln rho against ln P by a
 // rising quintic through every row with continuous slope and curvature
 // (laws/quintic.h), so d epsilon/dP comes from the same curve and is
-// itself smooth, and the adaptive stepper strides over rows as over a law
-// in closed form; the central pressure of a density is where the curve of
-// ln rho takes it. P, e and rho then obey the first law between the rows
-// to the interpolation's own accuracy. A pressure
-// shared by rows with rising energy density is a first-order phase
-// transition: a joint where the density jumps. A central density between
-// its two phases' is mixed matter, which no star holds at its centre: it
-// names the star whose centre sits at the transition's pressure on the
-// lighter side, the last star of the lighter phase.
+// itself smooth, and the adaptive stepper strides over the rows as over a
+// law in closed form; the central pressure of a density is where the
+// curve of ln rho takes it. P, e and rho then obey the first law between
+// the rows to the interpolation's own accuracy. Where the rows kink
+// (laws/kinks.h), as a table of a law pieced together from smooth laws
+// does between two rows, the curves part into smooth stretches that meet
+// there, and the kink is a joint where only the slope breaks, at which
+// the solver stops as at the pieces of such a law. A pressure shared by
+// rows with rising energy density is a first-order phase transition: a
+// joint where the density jumps. A central density between its two
+// phases' is mixed matter, which no star holds at its centre: it names
+// the star whose centre sits at the transition's pressure on the lighter
+// side, the last star of the lighter phase.
 #pragma once
 
 #include <vector>
@@ -46,7 +50,8 @@ public:
     std::vector<Node> lightest() const;
 
 private:
-    // Rows of one phase: strictly rising pressure.
+    // A smooth stretch of one phase's rows, of strictly rising pressure,
+    // from its first row, a transition or a kink to the next.
     struct Segment {
         Knots lnp;                 // the rows' ln P
         std::vector<double> lnrho; // and ln rho
@@ -56,7 +61,7 @@ private:
         bool kinked;               // its lowest row is a kink of the phase below, not a transition
         State top;                 // at its highest row: above a kink, the next stretch's first
     };
-    const Segment &phase(double p, Side side) const;
+    const Segment &stretch(double p, Side side) const;
     State within(const Segment &s, double p, double lnp) const;
     std::vector<Segment> segments_; // the smooth stretches of the phases, from the lowest up
     std::vector<Node> lightest_;

@@ -15,7 +15,7 @@ const std::size_t side = 5;
 
 // How many times more the extrapolations across a kink miss than those
 // within either side.
-const double evidence = 1000.0;
+const double evidence = 100.0;
 
 // A kink nearer a row than this part of its interval is taken at the row:
 // nearer, the sliver between them would hold no chord.

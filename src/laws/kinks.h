@@ -6,7 +6,7 @@
 // through the five rows before it and the one through the five after it
 // cross; each predicts the row beyond its own end as the law's smooth
 // stretch lets it, and across the kink both miss, by the angle times the
-// rows' spacing, a thousand times what the rows on either side miss by
+// rows' spacing, a hundred times what the rows on either side miss by
 // the same extrapolation. A kink closer than six rows to another or to
 // the ends of a phase is not found.
 #pragma once
