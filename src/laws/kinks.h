@@ -3,12 +3,12 @@
 // piecewise polytrope's divisions, a crust fit's pieces), which no smooth
 // curve through the rows can follow. Found in ln e against ln P: by the
 // first law, where rho(P) kinks so does e(P). At a kink the quartic
-// through the five rows before it and the one through the five after it
-// cross; each predicts the row beyond its own end as the law's smooth
-// stretch lets it, and across the kink both miss, by the angle times the
-// rows' spacing, a hundred times what the rows on either side miss by
-// the same extrapolation. A kink closer than six rows to another or to
-// the ends of a phase is not found.
+// through the five rows below it and the one through the five above it
+// cross, and part by the angle times the rows' spacing: a hundred times
+// more than either side's rows stray from a smooth curve, which is how
+// far a quartic through five of them misses the next toward the kink. A
+// kink closer than six rows to another or to the ends of a phase is not
+// found.
 #pragma once
 
 #include <cstddef>
