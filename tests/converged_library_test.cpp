@@ -117,7 +117,7 @@ TEST_F(NoHandler, EveryFailureOfTheSolverIsItsResult)
 
 // Between and beyond its rows a table answers NaN for NaN, and rows whose
 // pressures or densities their logarithms cannot tell apart are refused at
-// the row rather than handed to GSL's interpolation.
+// the row rather than handed to the interpolation.
 TEST_F(NoHandler, ATableNeverAsksGslForWhatItCannotGive)
 {
     laws::Tabulated table(rows());
