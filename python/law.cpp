@@ -262,18 +262,20 @@ py::dict profile(const Source &s, double rho)
     return profiledict(points);
 }
 
-py::object atmass(const Source &s, const Masses &masses, double from, double to, int models)
+py::list atmass(const Source &s, const Masses &masses, double from, double to, int models)
 {
     Solved found = solved(s, from, to, models, massesof(masses, "masses"));
     // The entries as the summary writes them, so that the two never differ.
-    return pythonof(sequence::lawsummary(s.name, *found.sequence, found.stars, {}, {})["at_mass"]);
+    return py::list(
+        pythonof(sequence::lawsummary(s.name, *found.sequence, found.stars, {}, {})["at_mass"]));
 }
 
-py::object summary(const Source &s, double from, double to, int models, const Masses &masses)
+py::dict summary(const Source &s, double from, double to, int models, const Masses &masses)
 {
     Solved found = solved(s, from, to, models, massesof(masses, "at_mass"));
-    return pythonof(sequence::lawsummary(s.name, *found.sequence, found.stars,
-                                         sequence::listedmaxima(*found.sequence), s.warnings));
+    return py::dict(pythonof(sequence::lawsummary(s.name, *found.sequence, found.stars,
+                                                  sequence::listedmaxima(*found.sequence),
+                                                  s.warnings)));
 }
 
 py::list curves(const py::sequence &given, double from, double to, int models,

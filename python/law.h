@@ -44,11 +44,11 @@ pybind11::dict profile(const Source &s, double rho);
 
 // The stars of each of `masses` on every stable branch of the curve from
 // `from` to `to` that holds it, as the summary's "at_mass" lists them.
-pybind11::object atmass(const Source &s, const Masses &masses, double from, double to, int models);
+pybind11::list atmass(const Source &s, const Masses &masses, double from, double to, int models);
 
 // The law's entry of the summary file: the curve's maxima, stable
 // branches, stars of `masses`, causal limit and warnings.
-pybind11::object summary(const Source &s, double from, double to, int models, const Masses &masses);
+pybind11::dict summary(const Source &s, double from, double to, int models, const Masses &masses);
 
 pybind11::list curves(const pybind11::sequence &laws, double from, double to, int models,
                       std::optional<int> jobs);
