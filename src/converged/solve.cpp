@@ -22,8 +22,9 @@ namespace {
 const double centredrop = 1e-4;
 
 // It ends where the pressure has fallen by this factor. Below that the
-// radius still grows by about the factor to the power 1 - 1/gamma of the
-// surface law, some 1e-12 of itself, and the mass by far less.
+// radius still grows, by up to 1e-7 of itself for the loosest envelopes:
+// that tail is added in closed form (tail below); the mass grows by far
+// less.
 const double surfacedrop = 1e-30;
 
 const long maxsteps = 100000;
@@ -116,6 +117,25 @@ ConvergedResult failed(bool relativistic, const char *why)
     out.relativistic = relativistic;
     out.failure = why;
     return out;
+}
+
+// Below the pressure where the integration ends the star still grows. Its
+// tail keeps the law's local index Gamma = (epsilon + P)/(P d epsilon/dP),
+// whose enthalpy h = integral of dP/(epsilon + P) from the surface is
+// Gamma/(Gamma - 1) P/(epsilon + P); the structure equations in h,
+// dr/dh = -r (r - 2Gm/c^2) c^2/(Gm) (r^2 c^2/(Gm) in Newtonian gravity),
+// give the radius it adds. A law that stiffens toward its surface adds none.
+double tail(double p, const laws::State &matter, double r, double m, const laws::Constants &k,
+            bool relativistic)
+{
+    double c2 = k.c * k.c;
+    double epsilon = matter.energy * c2;
+    double gamma = (epsilon + p) / (p * matter.dedp);
+    if (!(gamma > 1.0) || !std::isfinite(gamma))
+        return 0.0;
+    double h = gamma / (gamma - 1.0) * p / (epsilon + p);
+    double gm = k.g * m / c2;
+    return h * (relativistic ? r * (r - 2.0 * gm) : r * r) / gm;
 }
 
 } // namespace
@@ -229,7 +249,13 @@ ConvergedResult solvelaw(const laws::Law &law, double ro0, const Solve &how,
     out.centralsoundspeed = 1.0 / std::sqrt(centre.matter.dedp);
     out.causal = pass.stiffest >= 1.0;
     // The surface: the matter just inside it may not reach zero density.
-    Point surface = pointof(pass, pend, law.at(pend, laws::Side::denser), y.data());
+    laws::State inside = law.at(pend, laws::Side::denser);
+    if (!(law.surface() > 0.0)) {
+        y[radius] += tail(pend, inside, y[radius], y[mass], k, how.relativistic);
+        if (profile)
+            profile->back().radius = y[radius] / ::cmperkm;
+    }
+    Point surface = pointof(pass, pend, inside, y.data());
     End last{surface, k, how.relativistic, profile};
     for (const Slot &slot : l)
         slot.component->surface(last, y.data() + slot.at, out);
