@@ -212,7 +212,11 @@ TEST(SweepEos, TheWarningsOfATable)
     };
     for (const auto &c : cases) {
         std::string dir = dirwith("t.txt", head + c.rows);
-        Outcome r = runargs(std::string("sweep --eos t.txt --from 5e15 --csv w.csv") + c.args, dir);
+        // With --table-error, which these four rows a table need, in place
+        // of the note that suggests it.
+        Outcome r = runargs(std::string("sweep --eos t.txt --from 5e15 --table-error --csv w.csv") +
+                                c.args,
+                            dir);
         EXPECT_EQ(r.status, 0) << c.rows;
         if (*c.says) {
             EXPECT_EQ(count(r.err, "\n"), 1) << r.err;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <dirent.h>
 
+#include <sstream>
 #include <string>
 
 #include "harness.h"
@@ -28,7 +29,18 @@ struct Bad {
     const char *names; // the option the one-line message must name
 };
 
-const std::string files = " --csv out.csv --plot out.svg";
+// The file options every case is given, unless it gives its own.
+const char *const files[][2] = {{"--csv", "out.csv"}, {"--plot", "out.svg"}};
+
+bool hasword(const std::string &args, const std::string &word)
+{
+    std::istringstream words(args);
+    std::string w;
+    while (words >> w)
+        if (w == word || w.rfind(word + "=", 0) == 0)
+            return true;
+    return false;
+}
 
 const Bad bad[] = {
     {"sweep --code 0 --from 1e5 --colour red", "--colour"},
@@ -103,6 +115,17 @@ const Bad bad[] = {
     {"sweep --code 0 --from 1e5 --radius-range 10-20", "--radius-range"},
     {"sweep --code 0 --from 1e5 --radius-range", "--radius-range"},
     {"sweep --code 0 --from 1e5 --no-observations=yes", "--no-observations"},
+    // An option given twice: only --eos may be.
+    {"sweep --code 0 --from 1e5 --csv a.csv --csv b.csv", "--csv"},
+    {"sweep --code 0 --from 1e5 --to 1e6 --models 3 --models 4", "--models"},
+    {"sweep --code 0 --from 1e5 --max --to 1e6 --max", "--max"},
+    {"sweep --code 0 --from 1e5 --from=1e6", "--from"},
+    {"sweep --eos sly --from 1e15 --gravity tov --gravity newtonian", "--gravity"},
+    {"sweep --code 0 --from 1e5 --gravity newtonian", "--gravity"},
+    {"sweep --eos sly --from 1e15 --gravity einstein", "--gravity"},
+    {"sweep --code 0 --from 1e5 --table-error", "--table-error"},
+    {"sweep --eos sly --from 1e15 --table-error", "--table-error"},
+    {"sweep --eos polytrope:K=100,gamma=2 --from 1e15 --table-error=yes", "--table-error"},
     {"--colour", "--colour"},
     {"--quiet sweep", "--quiet"},
 };
@@ -132,8 +155,13 @@ TEST(SweepOptions, BadInputIsOneLineNamingTheOptionStatus2AndNoFile)
     for (const Bad &b : bad) {
         std::string args = b.args;
         // The file options go before a last option that lacks its value.
-        if (args.rfind("sweep", 0) == 0)
-            args = "sweep" + files + args.substr(5);
+        if (args.rfind("sweep", 0) == 0) {
+            std::string before;
+            for (const auto &f : files)
+                if (!hasword(args, f[0]))
+                    before += std::string(" ") + f[0] + " " + f[1];
+            args = "sweep" + before + args.substr(5);
+        }
         refused(args, b.names);
     }
     for (const Bad &b : nopicture)
