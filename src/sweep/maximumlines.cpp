@@ -1,7 +1,6 @@
 #include <cstdio>
 #include <string>
 
-#include "laws/codes.h"
 #include "sweep/maxima.h"
 #include "sweep/model.h"
 
@@ -30,26 +29,18 @@ void showbranches(const Maximum &max)
                     stabilityname(max.above));
 }
 
-// The square of the sound speed at the centre of a row's star, in units
-// of c^2: the converged solver's, or that of the law of the code the
-// prescribed integrators ran.
-double centresound(const Plan &p, const Row &r, bool conv)
-{
-    if (conv)
-        return r.converged.centralsoundspeed * r.converged.centralsoundspeed;
-    laws::Code law = laws::lawof(codemodel(p, r.density));
-    return 1.0 / law.at(law.pressure(r.density), laws::Side::denser).dedp;
-}
-
 // What a line says after a star whose sound would outrun light: at its
-// centre, with the square of the sound speed there; or, where the converged
-// solver found it off the centre, within it.
+// centre, with the square of the sound speed there in units of c^2, or
+// off it. The converged solver looks at every step of the row's star; a
+// star of the prescribed integrators is the same matter, which it solves
+// for the line.
 void showcausality(const Plan &p, const Row &r, bool conv)
 {
-    double c2 = centresound(p, r, conv);
+    ConvergedResult star = conv ? r.converged : convergedmodel(p, r.density);
+    double c2 = star.centralsoundspeed * star.centralsoundspeed;
     if (c2 > 1)
         std::printf(" Acausal at its centre: c_s^2 = %.3g.", c2);
-    else if (conv && r.converged.surface && !r.converged.causal)
+    else if (star.surface && !star.causal)
         std::printf(" Acausal within it: its sound speed exceeds c off its centre.");
 }
 

@@ -20,15 +20,14 @@ constexpr double smallest = 5, largest = 30;     // its radius, km
 // larger pressure, or a smaller energy density, alone makes them heavier.
 std::string likelyerror(const std::string &given, bool more)
 {
+    std::string stars = more ? "too heavy and large" : "too light and small";
+    std::string size = more ? "large" : "small";
     if (given.rfind("polytrope:", 0) == 0)
-        return std::string("is K in the units where G = c = Msun = 1 (a K too ") +
-               (more ? "large" : "small") + " makes the stars too " +
-               (more ? "heavy" : "light") + ")?";
+        return "is K in the units where G = c = Msun = 1 (a K too " + size + " makes the stars " +
+               stars + ")?";
     if (given.rfind("piecewise:", 0) == 0)
-        return std::string("is logp1 the log10 of the pressure in dyn/cm^2 at 10^14.7 g/cm^3 "
-                           "(one too ") +
-               (more ? "large" : "small") + " makes the stars too " + (more ? "heavy" : "light") +
-               ")?";
+        return "is logp1 the log10 of the pressure in dyn/cm^2 at 10^14.7 g/cm^3 (one too " +
+               size + " makes the stars " + stars + ")?";
     if (more)
         return "is e the total energy density, rest mass included, and in the unit its bracket "
                "names (e read in too small a unit, as g/cm3 or erg/cm3 for MeV/fm3, or p in too "
