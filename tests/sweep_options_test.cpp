@@ -193,3 +193,33 @@ TEST(SweepOptions, HelpAndVersion)
                                "--no-observations", "--mass-range", "--radius-range"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
+
+// The program's own words: a misspelt subcommand is named with the one
+// it likely is, and options before the subcommand are put after it; with
+// no words at all the dialogue starts.
+TEST(SweepOptions, TheProgramsWordsNameTheMistake)
+{
+    const struct {
+        const char *args, *says;
+    } cases[] = {
+        {"swep --eos sly --from 1e15", "tolveri: unknown command 'swep'; did you mean 'sweep'?\n"},
+        {"sweeep", "tolveri: unknown command 'sweeep'; did you mean 'sweep'?\n"},
+        {"plot", "tolveri: unknown command 'plot' (tolveri --help lists the commands)\n"},
+        {"--eos sly --from 1e15",
+         "tolveri: put the options after the subcommand: tolveri sweep --eos sly --from 1e15\n"},
+        {"--code 0 sweep --from 1e8",
+         "tolveri: put the options after the subcommand: tolveri sweep --code 0 --from 1e8\n"},
+        {"--from=1e8 sweep", "tolveri: put the options after the subcommand: tolveri sweep --from=1e8\n"},
+        {"--quiet sweep", "tolveri: --quiet takes no further arguments, not 'sweep'\n"},
+        {"--colour", "tolveri: unknown option --colour (tolveri --help lists them)\n"},
+    };
+    for (const auto &c : cases) {
+        Outcome r = runargs(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.err, c.says) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_EQ(written(r.dir), 0) << c.args;
+    }
+    Outcome dialogue = runargs("");
+    EXPECT_EQ(dialogue.out.rfind("\nPELLINVASTRUM LIMIT SETS", 0), 0u) << dialogue.out.substr(0, 200);
+}
