@@ -36,7 +36,7 @@ namespace {
 std::string title(const Plan &p)
 {
     if (p.law)
-        return "equation of state " + p.lawname;
+        return "equation of state " + p.lawname + (tov(p) ? "" : ", Newtonian gravity");
     const laws::Condition &c = p.code;
     std::string chemistry = codes::screened(c.code) ? fmt::format(" Z {} A {}", c.z, c.a) : "";
     return fmt::format("condition code {}, {} set{}", c.code,
