@@ -105,7 +105,7 @@ const std::vector<Option> &optiontable()
         {"--gravity", "G", "newtonian or tov",
          "the gravity of an --eos law's stars: tov (the default,\n"
          "general relativity) or newtonian (hydrostatic equilibrium,\n"
-         "as the textbook limits of Chandrasekhar and Lane-Emden take it)",
+         "for the textbooks' limits of Chandrasekhar and Lane-Emden)",
          [](const std::string &v, Options &x) {
              x.newtonian = v == "newtonian";
              return v == "newtonian" || v == "tov";
