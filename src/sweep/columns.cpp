@@ -58,6 +58,12 @@ const char *noratio(const Row &r)
 
 const char *noconverged(const Row &r) { return r.converged.surface ? nullptr : "no surface"; }
 
+// An estimate of the table's error needs the star on both halves of it.
+const char *notableerror(const Row &r)
+{
+    return r.converged.surface && r.tableerror.surface ? nullptr : "no surface";
+}
+
 // A sweep of one model, or a share of one, cannot tell a star's stability.
 const char *nostability(const Row &r)
 {
@@ -118,8 +124,9 @@ using R = const Row &;
 // follow it. Today's measurements test the tidal Love number and
 // deformability and the moment of inertia of slow rotation, integrated
 // beside the structure; the centre, causality and stability are in the
-// CSV file only, the flags 1 for yes and 0 for no. Last come the steps and
-// the endings of the runs.
+// CSV file only, the flags 1 for yes and 0 for no; then the estimate of a
+// table's interpolation error. Last come the steps and the endings of the
+// runs.
 const std::vector<Column> all = {
     {"model", "model", "", F::always, C::key, 6, true,
      [](P, R r) -> Value { return long(r.model); }, nullptr},
@@ -198,6 +205,12 @@ const std::vector<Column> all = {
      [](P, R r) -> Value { return r.converged.causal; }, noconverged},
     {"converged_stable", "", "", F::converged, C::none, 0, true,
      [](P, R r) -> Value { return r.stability == Stability::stable; }, nostability},
+    {"table_error_mass", "dM table", "", F::tableerror, C::number, 13, true,
+     [](P, R r) -> Value { return r.tableerror.mass; }, notableerror},
+    {"table_error_radius", "dR table", "", F::tableerror, C::number, 13, true,
+     [](P, R r) -> Value { return r.tableerror.radius; }, notableerror},
+    {"table_error_lambda", "dLambda table", "", F::tableerror, C::number, 13, true,
+     [](P, R r) -> Value { return r.tableerror.lambda; }, notableerror},
 
     {"ellipticity", "", "", F::prescribed, C::none, 0, true,
      [](P, R r) -> Value { return eccentricity(r); }, noellipse},
@@ -240,6 +253,8 @@ bool fills(const Plan &p, Filled f)
         return converged(p);
     case Filled::tov:
         return converged(p) && tov(p);
+    case Filled::tableerror:
+        return p.settings.tableerror;
     }
     return false;
 }

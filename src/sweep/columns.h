@@ -13,9 +13,9 @@
 namespace sweep {
 
 // The runs that fill a column: every row, the prescribed integrators, their
-// runs at two and four times the divisor, the converged solver, or the
-// converged solver under TOV.
-enum class Filled { always, prescribed, extrapolate, converged, tov };
+// runs at two and four times the divisor, the converged solver, the
+// converged solver under TOV, or its runs on the halves of a table.
+enum class Filled { always, prescribed, extrapolate, converged, tov, tableerror };
 
 // How the table shows a column.
 enum class Cell {

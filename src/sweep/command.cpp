@@ -19,6 +19,7 @@
 #include "sweep/outputs.h"
 #include "sweep/partial.h"
 #include "sweep/plan.h"
+#include "sweep/plausible.h"
 #include "sweep/plot.h"
 #include "sweep/profile.h"
 #include "sweep/run.h"
@@ -35,7 +36,7 @@ namespace {
 std::string title(const Plan &p)
 {
     if (p.law)
-        return "equation of state " + p.lawname;
+        return "equation of state " + p.lawname + (tov(p) ? "" : ", Newtonian gravity");
     const laws::Condition &c = p.code;
     std::string chemistry = codes::screened(c.code) ? fmt::format(" Z {} A {}", c.z, c.a) : "";
     return fmt::format("condition code {}, {} set{}", c.code,
@@ -197,12 +198,13 @@ int sweepcommand(const std::vector<std::string> &words)
             convergedmax = findmaxima(p, rows, Solver::converged);
         printtable(p, rows);
         if (o.max && prescribed(p))
-            showmaxima(max, Solver::prescribed);
+            showmaxima(p, max, Solver::prescribed);
         if (o.max && converged(p))
-            showmaxima(convergedmax, Solver::converged);
+            showmaxima(p, convergedmax, Solver::converged);
         std::fflush(stdout);
 
         warnmodels(p, rows);
+        warnimplausible(p, rows);
 
         int status = 0;
         bool tabled = o.csv.empty() || writecsv(o.csv, p, rows);

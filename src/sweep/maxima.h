@@ -42,7 +42,8 @@ Maxima findmaxima(const Plan &p, const std::vector<Row> &rows,
                   Solver solver = Solver::prescribed);
 
 // The --max lines of one solver's maxima: one a maximum, heaviest first,
-// a maximum at a break told as that, and a line when none is the law's.
-void showmaxima(const Maxima &maxima, Solver solver);
+// a maximum at a break told as that, and a line when none is the law's;
+// each star they name whose sound would outrun light is named acausal.
+void showmaxima(const Plan &p, const Maxima &maxima, Solver solver);
 
 } // namespace sweep

@@ -111,6 +111,7 @@ Row refine(const Plan &p, const std::vector<Row> &rows, std::size_t k, Solver so
         // The refinement runs only the solver whose maximum it seeks.
         fine.settings.solver = solver == Solver::converged ? Solver::converged : Solver::prescribed;
         fine.settings.extrapolate = false;
+        fine.settings.tableerror = false;
         // The profiles are the sweep's own models, not the refinement's.
         fine.profile.clear();
         around = runrows(fine, models(fine.grid));

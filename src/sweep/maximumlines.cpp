@@ -1,6 +1,8 @@
 #include <cstdio>
+#include <string>
 
 #include "sweep/maxima.h"
+#include "sweep/model.h"
 
 namespace sweep {
 
@@ -27,29 +29,44 @@ void showbranches(const Maximum &max)
                     stabilityname(max.above));
 }
 
-void showmaximum(const Maximum &max, bool conv)
+// What a line says after a star whose sound would outrun light: at its
+// centre, with the square of the sound speed there in units of c^2, or
+// off it. The converged solver looks at every step of the row's star; a
+// star of the prescribed integrators is the same matter, which it solves
+// for the line.
+void showcausality(const Plan &p, const Row &r, bool conv)
+{
+    ConvergedResult star = conv ? r.converged : convergedmodel(p, r.density);
+    double c2 = star.centralsoundspeed * star.centralsoundspeed;
+    if (c2 > 1)
+        std::printf(" Acausal at its centre: c_s^2 = %.3g.", c2);
+    else if (star.surface && !star.causal)
+        std::printf(" Acausal within it: its sound speed exceeds c off its centre.");
+}
+
+void showmaximum(const Plan &p, const Maximum &max, bool conv)
 {
     const Row &b = max.best;
     const char *lead = conv ? "Converged: " : "";
     double mass = conv ? b.converged.mass : b.result.massratio;
     if (max.at == Break::band) {
         std::printf("%sNot a maximum of the law: %.6e solar masses at %.6e g/cm^3 is where the "
-                    "prescribed shell width steps from %g to %g cm.\n",
+                    "prescribed shell width steps from %g to %g cm.",
                     lead, mass, b.density, max.widthbelow, max.widthabove);
-        return;
-    }
-    if (max.at == Break::step) {
+    } else if (max.at == Break::step) {
         std::printf("%sNot a maximum of the law: %.6e solar masses at %.6e g/cm^3 is the fixed "
                     "step's; taken to zero step from the divisor, twice and four times it, the "
                     "mass has no "
-                    "maximum there.\n",
+                    "maximum there.",
                     lead, mass, b.density);
-        return;
-    }
-    if (max.at == Break::joint) {
+    } else if (max.at == Break::joint) {
         std::printf("%sNot a maximum of the law: %.6e solar masses at %.6e g/cm^3 is at its "
-                    "joint at %.6e g/cm^3, where its pressure or its slope jumps.\n",
+                    "joint at %.6e g/cm^3, where its pressure or its slope jumps.",
                     lead, mass, b.density, max.joint);
+    }
+    if (max.at != Break::none) {
+        showcausality(p, b, conv);
+        std::printf("\n");
         return;
     }
     if (conv) {
@@ -67,12 +84,13 @@ void showmaximum(const Maximum &max, bool conv)
         std::printf(" An envelope giant: its mean density is %.1e times below its central "
                     "density.",
                     max.concentration);
+    showcausality(p, b, conv);
     std::printf("\n");
 }
 
 } // namespace
 
-void showmaxima(const Maxima &maxima, Solver solver)
+void showmaxima(const Plan &p, const Maxima &maxima, Solver solver)
 {
     bool conv = solver == Solver::converged;
     const char *lead = conv ? "Converged: " : "";
@@ -82,25 +100,26 @@ void showmaxima(const Maxima &maxima, Solver solver)
     }
     bool real = false;
     for (const Maximum &max : maxima.all) {
-        showmaximum(max, conv);
+        showmaximum(p, max, conv);
         real = real || max.at == Break::none;
     }
     if (real)
         return;
     const Row &b = maxima.heaviest;
     double mass = conv ? b.converged.mass : b.result.massratio;
-    if (maxima.end == 0) {
+    bool first = maxima.end < 0;
+    if (maxima.end == 0)
         std::printf("%sNo interior maximum of the law: the heaviest model that reached its "
                     "surface, model %d at %.6e g/cm^3 (%.6e solar masses), lies at a break of "
-                    "the integration or of the law.\n",
+                    "the integration or of the law.",
                     lead, b.model, b.density, mass);
-        return;
-    }
-    bool first = maxima.end < 0;
-    std::printf("%sNo interior maximum: the heaviest model that reached its surface is model %d "
-                "at %s, %.6e g/cm^3 (%.6e solar masses); the mass %s.\n",
-                lead, b.model, first ? "--from" : "--to", b.density, mass,
-                first ? "falls from --from on" : "still rises at --to");
+    else
+        std::printf("%sNo interior maximum: the heaviest model that reached its surface is model "
+                    "%d at %s, %.6e g/cm^3 (%.6e solar masses); the mass %s.",
+                    lead, b.model, first ? "--from" : "--to", b.density, mass,
+                    first ? "falls from --from on" : "still rises at --to");
+    showcausality(p, b, conv);
+    std::printf("\n");
 }
 
 } // namespace sweep

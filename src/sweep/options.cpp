@@ -31,6 +31,8 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
     o.words = words;
     // The options given with a good value, for the rules between them.
     std::set<std::string> given;
+    // The options met so far, for those that may be given once.
+    std::set<std::string> met;
     for (std::size_t k = 0; k < words.size(); ++k) {
         std::string word = words[k], valuetext;
         bool inline_value = false;
@@ -46,6 +48,8 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
                 option = &candidate;
         if (!option)
             return "unknown option " + shortened(words[k]) + " (tolveri sweep --help lists them)";
+        if (!met.insert(word).second && !option->repeatable)
+            return word + " is given twice; it may be given once";
         if (!option->argument) {
             if (inline_value)
                 return word + " takes no value";
@@ -81,6 +85,10 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
         o.solver = Solver::converged;
     } else if (seen("--crust")) {
         return "--crust sly goes under an --eos table";
+    } else if (seen("--gravity")) {
+        return "--gravity is for an --eos law: a condition code is built with its own gravity";
+    } else if (seen("--table-error")) {
+        return "--table-error is for an --eos table: it estimates the error of its interpolation";
     } else if (!seen("--code")) {
         return "--code is required: a condition code 0 to 17 (or --eos and a law)";
     }

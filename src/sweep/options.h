@@ -49,6 +49,8 @@ struct Options {
     Range radiusrange;        // radius axis, km
     std::string eos;          // the law of an --eos sweep as given; empty for a condition code
     bool crust = false;       // the crust fit under an --eos table (--crust sly)
+    bool newtonian = false;   // an --eos law's stars in Newtonian gravity, else by TOV
+    bool tableerror = false;  // estimate an --eos table's interpolation error per model
 };
 
 // Parses the words after "sweep". On a usage error returns one line naming

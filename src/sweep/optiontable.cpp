@@ -86,17 +86,35 @@ const std::vector<Option> &optiontable()
          }},
         {"--eos", "LAW",
          "a law: polytrope:K=..,gamma=.., piecewise:logp1=..,gamma1=..,gamma2=..,gamma3=.., a "
-         "named law such as sly, a table's file or a CompOSE directory",
+         "named law such as sly, electron:mu_e=.., neutron, a table's file or a CompOSE "
+         "directory",
          "polytrope:K=K,gamma=G (K in units where G = c = Msun = 1),\n"
          "piecewise:logp1=X,gamma1=G1,gamma2=G2,gamma3=G3 (the core\n"
          "on the SLy crust fit), a named law: sly apr4 mpa1 h4 ms1\n"
-         "eng wff1 fps alf2 gnh3, a table's file (a first line as\n"
+         "eng wff1 fps alf2 gnh3, the ideal degenerate gases of the\n"
+         "textbooks: electron:mu_e=X[,coulomb=salpeter,z=Z] (white\n"
+         "dwarfs of X nucleons an electron, Salpeter's Coulomb\n"
+         "correction for nuclei of charge Z) and neutron (Oppenheimer\n"
+         "and Volkoff's), a table's file (a first line as\n"
          "nb[1/fm3] e[MeV/fm3] p[MeV/fm3]) or a CompOSE directory\n"
          "(eos.thermo and eos.nb); --from and --to are rest-mass\n"
          "densities within a table's rows",
-         [](const std::string &v, Options &x) { return !(x.eos = v).empty(); }},
+         [](const std::string &v, Options &x) { return !(x.eos = v).empty(); }, true},
         {"--crust", "sly", "sly", "the SLy crust fit under an --eos table, below its first row",
          [](const std::string &v, Options &x) { return x.crust = v == "sly"; }},
+        {"--gravity", "G", "newtonian or tov",
+         "the gravity of an --eos law's stars: tov (the default,\n"
+         "general relativity) or newtonian (hydrostatic equilibrium,\n"
+         "for the textbooks' limits of Chandrasekhar and Lane-Emden)",
+         [](const std::string &v, Options &x) {
+             x.newtonian = v == "newtonian";
+             return v == "newtonian" || v == "tov";
+         }},
+        {"--table-error", nullptr, nullptr,
+         "the interpolation's error of an --eos table, estimated per\n"
+         "model: the star solved again on the table's even rows and on\n"
+         "its odd rows, the larger relative change of M, R and Lambda",
+         [](const std::string &, Options &x) { return x.tableerror = true; }},
         {"--from", "RHO", "a central density in g/cm^3 above 0 and below 1.1e20",
          "lowest central density, g/cm^3, above 0 and below 1.1e20",
          [](const std::string &v, Options &x) { return density(v, x.from); }},

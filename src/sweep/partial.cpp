@@ -52,6 +52,8 @@ std::vector<std::pair<std::string, std::string>> identity(const Options &o)
         {"--part", fmt::format("{}/{}", o.part, o.parts)},
         {"--solver", solvers[static_cast<int>(o.solver)]},
         {"--extrapolate", o.extrapolate ? "on" : "off"},
+        {"--gravity", o.newtonian ? "newtonian" : "tov"},
+        {"--table-error", o.tableerror ? "on" : "off"},
     };
 }
 

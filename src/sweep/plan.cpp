@@ -9,6 +9,9 @@
 
 #include "conditioncodes.h"
 #include "laws/load.h"
+#include "laws/words.h"
+#include "sweep/soundrange.h"
+#include "sweep/tableerror.h"
 
 namespace sweep {
 
@@ -24,10 +27,19 @@ std::string takelaw(const Options &o, Plan &plan)
     laws::Densities range = loaded.law->densities();
     for (auto [name, value] : {std::pair{"--from", o.from}, std::pair{"--to", o.to}})
         if (value < range.lo || value > range.hi)
-            return fmt::format("{} {:g} lies outside the densities of {}, {:g} to {:g} g/cm^3", name,
-                               value, loaded.name, range.lo, range.hi);
+            return fmt::format("{} {} lies outside the densities of {}, {} to {} g/cm^3", name,
+                               laws::shown(value), loaded.name, laws::shown(range.lo),
+                               laws::shown(range.hi));
     plan.law = loaded.law;
     plan.lawname = loaded.name;
+    plan.given = o.eos;
+    if (o.tableerror && loaded.halves.empty())
+        return "--table-error estimates the interpolation of a table; " + loaded.name +
+               " is a law in closed form";
+    if (o.tableerror)
+        plan.halves = loaded.halves;
+    else if (std::string note = coarsenote(loaded, o); !note.empty())
+        plan.warnings.push_back(note);
     return "";
 }
 
@@ -42,7 +54,8 @@ std::string makeplan(const Options &o, Plan &plan)
     plan.code.alpha = o.alpha;
     plan.code.quarks = o.quarks == 1;
     plan.code.neutronset = o.neutron;
-    plan.settings = {o.solver, o.rotation, o.steps, o.divisor, o.extrapolate};
+    plan.settings = {o.solver,      o.rotation,    o.steps, o.divisor,
+                     o.extrapolate, !o.newtonian, o.tableerror};
     plan.grid = {o.from, o.to, o.models, o.part, o.parts};
     plan.profile = o.profile;
     plan.jobs = o.jobs;
@@ -50,7 +63,11 @@ std::string makeplan(const Options &o, Plan &plan)
         long cpus = sysconf(_SC_NPROCESSORS_ONLN);
         plan.jobs = cpus > 0 ? static_cast<int>(cpus) : 1;
     }
-    return o.eos.empty() ? "" : takelaw(o, plan);
+    if (!o.eos.empty())
+        return takelaw(o, plan);
+    if (std::string unsound = outsidesoundrange(plan.code, o.from, o.to); !unsound.empty())
+        plan.warnings.push_back(unsound);
+    return "";
 }
 
 std::vector<Model> models(const Grid &g)
@@ -77,6 +94,9 @@ bool prescribed(const Plan &p) { return prescribed(p.settings.solver); }
 
 bool converged(const Plan &p) { return converged(p.settings.solver); }
 
-bool tov(const Plan &p) { return p.law || codes::relativistic(p.code.code); }
+bool tov(const Plan &p)
+{
+    return p.law ? p.settings.relativistic : codes::relativistic(p.code.code);
+}
 
 } // namespace sweep

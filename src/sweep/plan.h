@@ -20,6 +20,8 @@ struct Settings {
     int steps = 32767;        // their step limit
     int divisor = 5;          // their radial step divisor
     bool extrapolate = false; // also run them at 2 and 4 times the divisor
+    bool relativistic = true; // an --eos law's stars by TOV, else by Newtonian gravity
+    bool tableerror = false;  // an --eos table's stars also on each half of its rows
 };
 
 // The central densities of a sweep: `models` spread evenly in log10
@@ -48,6 +50,9 @@ struct Plan {
     laws::Condition code;                 // code.code is -1 under --eos
     std::shared_ptr<const laws::Law> law; // the --eos law, loaded before any worker starts
     std::string lawname;                  // its name, for the title
+    std::string given;                    // the law as --eos gives it
+    // The table's law on its even rows and on its odd rows (--table-error).
+    std::vector<std::shared_ptr<const laws::Law>> halves;
     std::vector<std::string> warnings;    // what its loading found, one line each
     Settings settings;
     Grid grid;
@@ -67,7 +72,8 @@ bool prescribed(const Plan &p);
 bool converged(const Plan &p);
 
 // True when the converged solver integrates the plan's stars by TOV: an
-// --eos law, or a code the program builds relativistically.
+// --eos law not asked for in Newtonian gravity, or a code the program
+// builds relativistically.
 bool tov(const Plan &p);
 
 } // namespace sweep

@@ -40,6 +40,16 @@ enum class Ending { surface, steplimit, relativisticlimit, noshell };
 // The ending as the table and the CSV name it.
 const char *endingname(Ending e);
 
+// The error of an --eos table's interpolation, estimated for one model:
+// the star solved again on the table's even rows and on its odd rows, and
+// the larger of the two relative differences from the table's own star.
+struct TableError {
+    bool surface = false; // both halves' stars reached their surface: the numbers hold
+    double mass = 0;      // relative, of the converged mass
+    double radius = 0;    // relative, of the radius
+    double lambda = 0;    // relative, of the tidal deformability
+};
+
 struct Row {
     int model = 0;       // number in the whole sweep, from 0
     double density = 0;  // central density, g/cm^3
@@ -51,6 +61,7 @@ struct Row {
     Result quadrupled{}; // the same at four times the divisor (--extrapolate only)
     Ending quadrupledending = Ending::surface;
     ConvergedResult converged{}; // the converged solver (--solver converged or both)
+    TableError tableerror{};     // --table-error only
     bool profilewritten = false; // the model's profile file is in place (--profile only)
     // Against radial oscillation, by the turning point rule along the sweep's
     // converged models; set once every row is back.

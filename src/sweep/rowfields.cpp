@@ -25,6 +25,10 @@ struct ListedConverged {
     double numbers[12];
     bool causal;
 };
+struct ListedTableError {
+    bool surface;
+    double numbers[3];
+};
 struct ListedRow {
     int model;
     double density, pressure;
@@ -35,12 +39,15 @@ struct ListedRow {
     ListedResult quadrupled;
     Ending quadrupledending;
     ListedConverged converged;
+    ListedTableError tableerror;
     bool profilewritten;
     Stability stability; // not kept: found again from the rows
 };
 static_assert(sizeof(Result) == sizeof(ListedResult), "a value of Result without a field");
 static_assert(sizeof(ConvergedResult) == sizeof(ListedConverged),
               "a value of ConvergedResult without a field");
+static_assert(sizeof(TableError) == sizeof(ListedTableError),
+              "a value of TableError without a field");
 static_assert(sizeof(Row) == sizeof(ListedRow), "a value of Row without a field");
 
 // A double in hexadecimal, exact; a whole number, a flag and an ending as
@@ -184,6 +191,13 @@ std::vector<Field> all()
         out.push_back(field(std::string("converged.") + name,
                             [member = member](auto &r) -> auto & { return r.converged.*member; }));
     out.push_back(field("converged.causal", [](auto &r) -> auto & { return r.converged.causal; }));
+    out.push_back(
+        field("tableerror.surface", [](auto &r) -> auto & { return r.tableerror.surface; }));
+    const std::pair<const char *, double TableError::*> tableerror[] = {
+        {"mass", &TableError::mass}, {"radius", &TableError::radius}, {"lambda", &TableError::lambda}};
+    for (const auto &[name, member] : tableerror)
+        out.push_back(field(std::string("tableerror.") + name,
+                            [member = member](auto &r) -> auto & { return r.tableerror.*member; }));
     out.push_back(field("profilewritten", [](auto &r) -> auto & { return r.profilewritten; }));
     return out;
 }

@@ -61,10 +61,18 @@ void lowered(const Plan &p, std::size_t to, const char *limit)
 }
 
 // Models done, of how many, and the time since the start: on stderr, only
-// when it is a terminal, at most ten times a second.
+// when it is a terminal, at most ten times a second. A line left open by
+// an interruption is ended, so that what is said of it starts a line.
 class Progress {
 public:
     explicit Progress(std::size_t total) : total_(total), shown_(isatty(STDERR_FILENO) == 1) {}
+    Progress(const Progress &) = delete;
+    Progress &operator=(const Progress &) = delete;
+    ~Progress()
+    {
+        if (open_)
+            std::fprintf(stderr, "\n");
+    }
     void done(std::size_t n)
     {
         if (!shown_)
@@ -74,7 +82,8 @@ public:
             return;
         last_ = t;
         std::fprintf(stderr, "\rtolveri sweep: %zu of %zu models, %.1f s", n, total_, t);
-        if (n == total_)
+        open_ = n < total_;
+        if (!open_)
             std::fprintf(stderr, "\n");
     }
 
@@ -85,6 +94,7 @@ private:
     }
     std::size_t total_;
     bool shown_;
+    bool open_ = false; // a line is on the terminal, not yet ended
     double last_ = -1;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
