@@ -28,23 +28,26 @@ bool beyondbuchdahl(const Plan &p, const Row &r)
            2.0 * r.result.redshift > 8.0 / 9.0;
 }
 
+sequence::Stability stableflags(const std::vector<Row> &rows)
+{
+    std::vector<ConvergedResult> stars;
+    for (const Row &r : rows)
+        stars.push_back(r.converged);
+    return sequence::turningpoints(stars);
+}
+
 void markstability(const Plan &p, std::vector<Row> &rows)
 {
-    if (p.grid.parts > 1)
+    std::size_t stars = 0;
+    for (const Row &r : rows)
+        stars += r.converged.surface ? 1 : 0;
+    if (p.grid.parts > 1 || stars < 2)
         return;
-    // A model without a surface is no star of the curve; the rule runs
-    // along those that have one.
-    std::vector<Row *> stars;
-    std::vector<double> mass, radius;
-    for (Row &r : rows)
-        if (r.converged.surface) {
-            stars.push_back(&r);
-            mass.push_back(r.converged.mass);
-            radius.push_back(r.converged.radius);
-        }
-    std::vector<Stability> rule = stability(mass, radius);
-    for (std::size_t k = 0; k < stars.size(); ++k)
-        stars[k]->stability = rule[k];
+    // A model without a surface is no star of the curve, and stays unknown.
+    sequence::Stability flags = stableflags(rows);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        if (rows[k].converged.surface)
+            rows[k].stability = flags[k] ? Stability::stable : Stability::unstable;
 }
 
 void warnmodels(const Plan &p, const std::vector<Row> &rows)

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "sequence/sequence.h"
 #include "sweep/plan.h"
 #include "sweep/row.h"
 
@@ -15,6 +16,12 @@ namespace sweep {
 // 2GM/Rc^2 = 8/9 allows.
 bool coarse(const Plan &p, const Row &r);
 bool beyondbuchdahl(const Plan &p, const Row &r);
+
+// Whether each row's converged star is stable against radial oscillation,
+// a flag a row: the one place the sweep decides it, for its rows, its
+// maxima and its sequence of stars. By the turning-point rule along the
+// stars that reached their surface (sequence::turningpoints).
+sequence::Stability stableflags(const std::vector<Row> &rows);
 
 // The stability of every row's converged model, from the models that
 // reached their surface; unknown for a sweep of one model and for a share
