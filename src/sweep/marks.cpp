@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "conditioncodes.h"
@@ -50,7 +53,7 @@ void markstability(const Plan &p, std::vector<Row> &rows)
             rows[k].stability = flags[k] ? Stability::stable : Stability::unstable;
 }
 
-void warnmodels(const Plan &p, const std::vector<Row> &rows)
+std::vector<std::string> warnmodels(const Plan &p, const std::vector<Row> &rows)
 {
     int shortmodels = 0, shortdoubled = 0, coarsemodels = 0, compact = 0;
     for (const Row &r : rows) {
@@ -61,6 +64,12 @@ void warnmodels(const Plan &p, const std::vector<Row> &rows)
         coarsemodels += coarse(p, r) ? 1 : 0;
         compact += beyondbuchdahl(p, r) ? 1 : 0;
     }
+    std::vector<std::string> said;
+    // Each line on stderr, and kept.
+    auto say = [&said](const std::string &line) {
+        std::fprintf(stderr, "tolveri sweep: %s\n", line.c_str());
+        said.push_back(line);
+    };
     // A larger divisor makes the shells thinner, so the same depth takes
     // more of them; a smaller one reaches the surface in fewer, coarser ones.
     const char *advice =
@@ -70,27 +79,22 @@ void warnmodels(const Plan &p, const std::vector<Row> &rows)
             : "--steps is at its limit, so only a smaller --divisor (fewer, coarser shells) "
               "or --solver converged remain";
     if (shortmodels > 0)
-        std::fprintf(stderr,
-                     "tolveri sweep: %d of %zu models stopped at the step limit of %d before "
-                     "their surface; %s\n",
-                     shortmodels, rows.size(), p.settings.steps, advice);
+        say(fmt::format("{} of {} models stopped at the step limit of {} before their surface; {}",
+                        shortmodels, rows.size(), p.settings.steps, advice));
     if (shortdoubled > 0)
-        std::fprintf(stderr,
-                     "tolveri sweep: %d of %zu models stopped at the step limit of %d at two or "
-                     "four times the divisor, and have no extrapolation; %s\n",
-                     shortdoubled, rows.size(), p.settings.steps, advice);
+        say(fmt::format("{} of {} models stopped at the step limit of {} at two or four times the "
+                        "divisor, and have no extrapolation; {}",
+                        shortdoubled, rows.size(), p.settings.steps, advice));
     if (coarsemodels > 0)
-        std::fprintf(stderr,
-                     "tolveri sweep: %d of %zu models reached their surface in fewer than %d "
-                     "shells (coarse): their numbers are not resolved; --solver converged gives "
-                     "their structure\n",
-                     coarsemodels, rows.size(), fewestshells);
+        say(fmt::format("{} of {} models reached their surface in fewer than {} shells (coarse): "
+                        "their numbers are not resolved; --solver converged gives their structure",
+                        coarsemodels, rows.size(), fewestshells));
     if (compact > 0)
-        std::fprintf(stderr,
-                     "tolveri sweep: %d of %zu models are beyond Buchdahl: 2GM/Rc^2 above 8/9, "
-                     "more compact than any static star; the prescribed relativistic equations "
-                     "allow it, --solver converged gives their TOV stars\n",
-                     compact, rows.size());
+        say(fmt::format("{} of {} models are beyond Buchdahl: 2GM/Rc^2 above 8/9, more compact "
+                        "than any static star; the prescribed relativistic equations allow it, "
+                        "--solver converged gives their TOV stars",
+                        compact, rows.size()));
+    return said;
 }
 
 } // namespace sweep

@@ -3,6 +3,7 @@
 // along the curve.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "sequence/sequence.h"
@@ -29,7 +30,7 @@ sequence::Stability stableflags(const std::vector<Row> &rows);
 void markstability(const Plan &p, std::vector<Row> &rows);
 
 // The summaries on stderr of the models cut short or marked, with what
-// helps.
-void warnmodels(const Plan &p, const std::vector<Row> &rows);
+// helps; their lines, without the program's name, for the summary file.
+std::vector<std::string> warnmodels(const Plan &p, const std::vector<Row> &rows);
 
 } // namespace sweep

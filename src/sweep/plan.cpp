@@ -28,6 +28,7 @@ std::string takelaw(const Options &o, Plan &plan)
                                value, loaded.name, range.lo, range.hi);
     plan.law = loaded.law;
     plan.lawname = loaded.name;
+    plan.join = loaded.join;
     return "";
 }
 
@@ -36,6 +37,7 @@ std::string takelaw(const Options &o, Plan &plan)
 std::string makeplan(const Options &o, Plan &plan)
 {
     plan.code.code = o.code;
+    plan.given = o.eos.empty() ? fmt::format("code {}", o.code) : o.eos;
     // A neutron set is iron, Z 26 and A 56, as the entry leaves it.
     plan.code.z = o.neutron ? 26 : o.z;
     plan.code.a = o.neutron ? 56.0 : o.a;
