@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "converged/converged.h"
-#include "lawtables.h"
 #include "laws/load.h"
-#include "laws/piecewise.h"
-#include "laws/presets.h"
 #include "rk4star.h"
 #include "sequence/sequence.h"
+#include "thirdfamily.h"
 
 namespace {
 
@@ -192,68 +190,22 @@ TEST(Sequence, AMassNoBranchHoldsGivesTheReason)
     }
 }
 
-// SLy up to 1e15 g/cm^3, then an energy-density jump of 130 % at the
-// transition's pressure P_t, then matter with c_s^2 = 1: P = c^2 (e - e*),
-// e* = e_d - P_t/c^2, and by the first law d ln rho = de / (e + P/c^2) =
-// de / (2e - e*), rho = rho_d ((2e - e*)/(2e_d - e*))^(1/2); across the
-// jump rho_d = rho_t (e_d + P_t/c^2) / (e_t + P_t/c^2). The jump is far
-// above Seidov's 1/2 + 3/2 P/epsilon: the mass falls as soon as the centre
-// passes the gap, and the stiff cores rise again to a third family.
-struct Hybrid {
-    std::shared_ptr<const laws::Law> law;
-    double lighter, denser; // the two sides of the gap, g/cm^3
-};
-
-Hybrid hybrid()
-{
-    laws::Piecewise core = laws::piecewise(laws::presets().laws.front().core);
-    std::vector<Sample> rows = samples(core, 1e5, 1e15, 100);
-    const Sample top = rows.back();
-    double pc2 = top.p / light2, ed = 2.3 * top.e, estar = ed - pc2;
-    double rhod = top.rho * (ed + pc2) / (top.e + pc2);
-    for (int k = 0; k <= 200; ++k) {
-        double e = ed * std::pow(10.0, k / 100.0);
-        double rho = rhod * std::sqrt((2.0 * e - estar) / (2.0 * ed - estar));
-        rows.push_back({rho, e, k == 0 ? top.p : (e - estar) * light2});
-    }
-    std::string file =
-        tablefile("third.txt", "rho[g/cm3] e[g/cm3] p[dyn/cm2]", rows, [](const Sample &s) {
-            return exact(s.rho) + " " + exact(s.e) + " " + exact(s.p) + "\n";
-        });
-    laws::Loaded l = laws::loadlaw(file, false);
-    EXPECT_TRUE(l.law) << l.error;
-    return {l.law, top.rho, rhod};
-}
-
-// The hybrid law's curve from 1e14 to 1e16 g/cm^3 at 60 models. The third
-// family's lightest and heaviest stars come from the fixed-step
-// integration in radius, which needs no jump condition for the mass and
-// the radius (both continuous across a jump of the density), at steps of
-// 1e-3 km over central densities 3 % apart past the gap; the hadronic
-// maximum is the last star of the lighter phase. A mass halfway between
-// the third family's lightest star and the lower of the two maxima has a
-// star on each stable branch, the hadronic one below the gap and the
-// hybrid one where the third family rises, and none on the unstable
-// stretch between, which the grid crosses.
+// The curve of the table of a third family (thirdfamily.h) from 1e14 to
+// 1e16 g/cm^3 at 60 models. A mass halfway between the third family's
+// lightest star and the lower of the two maxima, both by the fixed-step
+// integration, has a star on each stable branch, the hadronic one below
+// the gap and the hybrid one where the third family rises, and none on the
+// unstable stretch between, which the grid crosses.
 TEST(Sequence, AThirdFamilyHasTwinStars)
 {
-    Hybrid h = hybrid();
-    ASSERT_TRUE(h.law);
-    double hadronic = rk4star(*h.law, h.lighter, 1e-3).mass;
-    std::vector<double> scan;
-    std::vector<double> at;
-    for (double rho = h.denser * 1.03; rho < 1e16; rho *= 1.03) {
-        at.push_back(rho);
-        scan.push_back(rk4star(*h.law, rho, 1e-3).mass);
-    }
-    std::size_t low = 1;
-    while (low + 1 < scan.size() && !(scan[low] < scan[low - 1] && scan[low] < scan[low + 1]))
-        ++low;
-    std::size_t high = low + 1;
-    while (high + 1 < scan.size() && !(scan[high] > scan[high - 1] && scan[high] > scan[high + 1]))
-        ++high;
-    ASSERT_LT(high + 1, scan.size()) << "no third family";
-    double lightest = scan[low], heaviest = std::fmin(scan[high], hadronic);
+    ThirdFamilyTable t = thirdfamilytable();
+    laws::Loaded h = laws::loadlaw(t.file, false);
+    ASSERT_TRUE(h.law) << h.error;
+    ThirdFamily f = thirdfamily(*h.law, t);
+    const std::vector<double> &at = f.density;
+    std::size_t low = f.lowest, high = f.highest;
+    ASSERT_LT(high + 1, f.mass.size()) << "no third family";
+    double lightest = f.mass[low], heaviest = std::fmin(f.mass[high], f.hadronic);
     ASSERT_LT(lightest, heaviest);
     double mass = 0.5 * (lightest + heaviest);
 
@@ -279,7 +231,7 @@ TEST(Sequence, AThirdFamilyHasTwinStars)
         EXPECT_LT(relative(fixed.mass, mass), k == 0 ? 1e-8 : 1e-4) << k;
         EXPECT_LT(relative(fixed.radius, twin.result.radius), 1e-4) << k;
     }
-    EXPECT_LT(found[0].star->density, h.lighter);
+    EXPECT_LT(found[0].star->density, t.lighter);
     EXPECT_GT(found[1].star->density, at[low]);
     EXPECT_LT(found[1].star->density, at[high]);
 
@@ -288,7 +240,7 @@ TEST(Sequence, AThirdFamilyHasTwinStars)
     bool below = false;
     for (std::size_t k = 0; k < s.stars().size(); ++k) {
         double d = s.densities()[k];
-        below = below || (d > h.denser && d < found[1].star->density && !s.stability()[k] &&
+        below = below || (d > t.denser && d < found[1].star->density && !s.stability()[k] &&
                           s.stars()[k].mass < mass);
     }
     EXPECT_TRUE(below);

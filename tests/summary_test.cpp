@@ -67,6 +67,7 @@ TEST(Summary, TheEntryReadsBackWithEveryKeyAndTheSameDoubles)
     EXPECT_EQ(back["maxima"][0]["kind"], "envelope");
     const nlohmann::json &top = back["maxima"][1];
     EXPECT_EQ(top["kind"], "maximum");
+    EXPECT_EQ(top["solver"], "converged");
     EXPECT_EQ(top["mass_msun"].get<double>(), s.heaviest()->result.mass);
     EXPECT_EQ(top["density_g_cm3"].get<double>(), s.heaviest()->density);
     EXPECT_EQ(top["radius_km"].get<double>(), s.heaviest()->result.radius);
@@ -113,13 +114,14 @@ TEST(Summary, TheCallersMaximaAndEveryDigit)
 {
     Solved run = sly();
     std::vector<sequence::ListedMaximum> maxima = {
-        {0.1 + 0.2, 1e15, 12.0, std::nullopt, true, "joint"}};
+        {0.1 + 0.2, 1e15, 12.0, std::nullopt, true, "joint", "prescribed"}};
     nlohmann::ordered_json entry = sequence::lawsummary("sly", *run.sequence, {}, maxima, {});
     std::string text = entry.dump();
     EXPECT_NE(text.find("\"mass_msun\":0.30000000000000004"), std::string::npos) << text;
     nlohmann::json back = nlohmann::json::parse(text);
     ASSERT_EQ(back["maxima"].size(), 1u);
     EXPECT_EQ(back["maxima"][0]["kind"], "joint");
+    EXPECT_EQ(back["maxima"][0]["solver"], "prescribed");
     EXPECT_TRUE(back["maxima"][0]["stable_below"].is_null());
     EXPECT_EQ(back["maxima"][0]["stable_above"], true);
     EXPECT_EQ(back["at_mass"], nlohmann::json::array());

@@ -68,7 +68,7 @@ def test_the_summary_is_one_laws_entry_of_the_summary_file():
     assert s["warnings"] == []
     for m in s["maxima"]:
         assert list(m) == ["mass_msun", "density_g_cm3", "radius_km", "stable_below",
-                           "stable_above", "kind"]
+                           "stable_above", "kind", "solver"]
     for b in s["branches"]:
         assert list(b) == ["from_density_g_cm3", "to_density_g_cm3", "min_mass_msun", "max_mass_msun"]
     # The heaviest star is a maximum of its branch, every star of the grid

@@ -89,7 +89,8 @@ nlohmann::ordered_json lawsummary(const std::string &law, const Sequence &s,
                           {"radius_km", m.radius},
                           {"stable_below", optionalflag(m.stablebelow)},
                           {"stable_above", optionalflag(m.stableabove)},
-                          {"kind", m.kind}});
+                          {"kind", m.kind},
+                          {"solver", m.solver}});
     out["maxima"] = listed;
     Json branches = Json::array();
     for (const Branch &b : s.branches())

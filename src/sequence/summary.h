@@ -23,6 +23,9 @@ struct ListedMaximum {
     std::optional<bool> stablebelow; // the branch below it is stable; none: not known
     std::optional<bool> stableabove; // the branch above it
     std::string kind;                // maximum, envelope, joint, shell_width or step_error
+    // Whose maximum it is: the converged solver's, or the prescribed
+    // integrators' (their upper-bound mass and polar radius).
+    std::string solver = "converged";
 };
 
 // The sequence's own maxima, in rising density: "maximum", or "envelope"

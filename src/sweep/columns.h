@@ -1,8 +1,10 @@
 // Every column of a sweep's row, each named once with its unit, the runs
 // that fill it and how the table shows it: the table, the CSV file and the
-// picture's data read this one list.
+// picture's data read this one list. The converged star's columns are the
+// sequence's list of them (sequence/columns.h), placed among the sweep's.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -37,7 +39,7 @@ struct Column {
     Cell cell;
     int width;         // of the table's cell
     bool csv;          // in the CSV file
-    Value (*value)(const Plan &, const Row &);
+    std::function<Value(const Plan &, const Row &)> value;
     // The text that stands for the value where the row has none (a run
     // that reached no surface); nullptr, or nullptr returned: it has one.
     const char *(*gap)(const Row &);

@@ -24,6 +24,8 @@
 #include "sweep/profile.h"
 #include "sweep/run.h"
 #include "sweep/signals.h"
+#include "sweep/stars.h"
+#include "sweep/summary.h"
 #include "sweep/table.h"
 
 namespace sweep {
@@ -196,14 +198,19 @@ int sweepcommand(const std::vector<std::string> &words)
             max = findmaxima(p, rows, Solver::prescribed);
         if (o.max && converged(p))
             convergedmax = findmaxima(p, rows, Solver::converged);
+        LawStars stars;
+        if (!o.atmass.empty() || !o.summary.empty())
+            stars = lawstars(p, rows, o.atmass);
         printtable(p, rows);
         if (o.max && prescribed(p))
             showmaxima(p, max, Solver::prescribed);
         if (o.max && converged(p))
             showmaxima(p, convergedmax, Solver::converged);
+        showatmass(stars);
         std::fflush(stdout);
 
-        warnmodels(p, rows);
+        std::vector<std::string> warned = p.warnings, models = warnmodels(p, rows);
+        warned.insert(warned.end(), models.begin(), models.end());
         warnimplausible(p, rows);
 
         int status = 0;
@@ -214,6 +221,15 @@ int sweepcommand(const std::vector<std::string> &words)
             status = 1;
         if (!profileswritten(o, rows))
             status = 1;
+        if (!stars.error.empty()) {
+            std::fprintf(stderr, "tolveri sweep: the sweep's stars make no sequence: %s\n",
+                         stars.error.c_str());
+            status = 1;
+        } else if (!o.summary.empty() &&
+                   !writesummary(o.summary, o.words,
+                                 {lawentry(p, stars, max, convergedmax, warned)})) {
+            status = 1;
+        }
         if (int sig = interruption())
             return stopped(o, p, sig, done);
         // Every row is in the CSV file now: the partial file has done its

@@ -78,6 +78,13 @@ bool sweepoption(const std::string &word)
 
 } // namespace
 
+std::string versionnumber()
+{
+    std::string line = version;
+    std::size_t name = line.find(' ') + 1;
+    return line.substr(name, line.find('\n') - name);
+}
+
 int commandline(int argc, char **argv)
 {
     std::vector<std::string> words(argv + 1, argv + argc);

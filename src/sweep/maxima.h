@@ -29,6 +29,10 @@ struct Maximum {
     double concentration = 0;             // central over mean density
 };
 
+// Whether the star of a maximum is an envelope giant: a small core in a
+// vast envelope, not a neutron star or a white dwarf.
+bool envelopegiant(const Maximum &max);
+
 // Every interior local maximum among the models that reached their
 // surface, heaviest first; `found` is false when none did, and `heaviest`
 // is the heaviest such model of the sweep itself, at an end of it or not.

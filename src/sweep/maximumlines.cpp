@@ -8,11 +8,6 @@ namespace sweep {
 
 namespace {
 
-// Beyond this ratio of central to mean density a star is a small core in
-// a vast envelope: a polytrope of index 4.5, near the limit of 5 where the
-// envelope reaches to infinity, has 6.2e3.
-constexpr double envelopegiant = 1e4;
-
 const char *stabilityname(Stability s)
 {
     return s == Stability::stable ? "stable" : s == Stability::unstable ? "unstable" : "unknown";
@@ -80,7 +75,7 @@ void showmaximum(const Plan &p, const Maximum &max, bool conv)
                     "polar radius %.6e km; density step below 1e-4 in log10.",
                     mass, b.density, kilometres(b.result.radiusratio));
     }
-    if (max.concentration > envelopegiant)
+    if (envelopegiant(max))
         std::printf(" An envelope giant: its mean density is %.1e times below its central "
                     "density.",
                     max.concentration);
@@ -89,6 +84,11 @@ void showmaximum(const Plan &p, const Maximum &max, bool conv)
 }
 
 } // namespace
+
+// Beyond a ratio of central to mean density of 1e4 a star is a small core
+// in a vast envelope: a polytrope of index 4.5, near the limit of 5 where
+// the envelope reaches to infinity, has 6.2e3.
+bool envelopegiant(const Maximum &max) { return max.concentration > 1e4; }
 
 void showmaxima(const Plan &p, const Maxima &maxima, Solver solver)
 {

@@ -24,6 +24,27 @@ template <class Seen> std::string picturerules(const Options &o, Seen seen)
     return "";
 }
 
+// The rules of the options that read the converged stars as a sequence
+// along the whole sweep.
+template <class Seen> std::string sequencerules(Options &o, Seen seen)
+{
+    for (const char *name : {"--at-mass", "--summary"}) {
+        if (!seen(name))
+            continue;
+        if (!converged(o.solver))
+            return std::string(name) +
+                   " reads the converged solver's stars: it needs --solver converged or both";
+        if (o.parts > 1)
+            return std::string(name) + " needs the whole sweep, not a --part";
+    }
+    if (seen("--summary")) {
+        if (o.models < 3)
+            return "--summary lists the maxima of --max: it needs --models of 3 or more";
+        o.max = true;
+    }
+    return "";
+}
+
 } // namespace
 
 std::string parseoptions(const std::vector<std::string> &words, Options &o)
@@ -110,6 +131,9 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
                " is for white-dwarf sets (--set dwarf); a neutron set is iron, Z 26";
     if (seen("--alpha") && !codes::takesalpha(o.code))
         return "--alpha is for the D-quark gases, codes 15 and 16";
+    std::string sequence = sequencerules(o, seen);
+    if (!sequence.empty())
+        return sequence;
     if (o.max && o.parts > 1)
         return "--max needs the whole sweep, not a --part";
     if (o.max && o.models < 3)

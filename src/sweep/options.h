@@ -35,6 +35,8 @@ struct Options {
     int part = 1;             // share `part` of `parts` of the models
     int parts = 1;
     bool max = false;         // refine around the heaviest model
+    std::vector<double> atmass; // solar masses: the converged star of each on every stable branch
+    std::string summary;      // the run's summary file (JSON), empty for none
     Solver solver = Solver::prescribed;
     bool extrapolate = false; // also run the prescribed integrators at 2 and 4 times the divisor
     std::string csv;          // CSV file, empty for none

@@ -46,6 +46,25 @@ bool density(const std::string &text, double &out)
     return realnumber(text, out) && out > 0 && out < entrylimit;
 }
 
+// M,M,...: masses above 0.
+bool masses(const std::string &text, std::vector<double> &out)
+{
+    std::vector<double> got;
+    for (std::size_t at = 0;;) {
+        std::size_t comma = text.find(',', at);
+        double m;
+        if (!realnumber(text.substr(at, comma == std::string::npos ? comma : comma - at), m) ||
+            !(m > 0))
+            return false;
+        got.push_back(m);
+        if (comma == std::string::npos)
+            break;
+        at = comma + 1;
+    }
+    out = got;
+    return true;
+}
+
 bool share(const std::string &text, int &part, int &parts)
 {
     std::size_t slash = text.find('/');
@@ -166,6 +185,18 @@ const std::vector<Option> &optiontable()
          "either side (converged); one at a change of the shell width,\n"
          "of the fixed step's error or at a joint of the law is named so",
          [](const std::string &, Options &x) { return x.max = true; }},
+        {"--at-mass", "M,...", "masses in solar masses above 0, parted by commas",
+         "the converged star of each mass, solar masses, on every\n"
+         "stable branch that holds it (twins on two), found on the\n"
+         "solver to 1e-10 in mass: a line each after the table;\n"
+         "needs a converged solver and the whole sweep",
+         [](const std::string &v, Options &x) { return masses(v, x.atmass); }},
+        {"--summary", "FILE", "a file name",
+         "the run as one JSON file: the law, its constants and\n"
+         "densities, the maxima (implies --max), the stable branches,\n"
+         "the stars of --at-mass and the causal limit; needs a\n"
+         "converged solver and the whole sweep",
+         [](const std::string &v, Options &x) { return !(x.summary = v).empty(); }},
         {"--solver", "S", "prescribed, converged or both",
          "prescribed (the program's integrators, the default: they\n"
          "reproduce its historic numbers, an upper-bound mass of their\n"

@@ -51,6 +51,8 @@ std::vector<Output> outputsof(const Options &o)
         out.push_back({picturedata(o.plot), "--plot", "the picture's data"});
         out.push_back({picturescript(o.plot), "--plot", "the picture's script"});
     }
+    if (!o.summary.empty())
+        out.push_back({o.summary, "--summary", "the summary file"});
     std::string partial = partialname(o);
     if (!partial.empty())
         out.push_back({partial, o.csv.empty() ? "--plot" : "--csv", "the partial file"});

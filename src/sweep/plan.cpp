@@ -32,7 +32,6 @@ std::string takelaw(const Options &o, Plan &plan)
                                laws::shown(range.hi));
     plan.law = loaded.law;
     plan.lawname = loaded.name;
-    plan.given = o.eos;
     if (o.tableerror && loaded.halves.empty())
         return "--table-error estimates the interpolation of a table; " + loaded.name +
                " is a law in closed form";
@@ -40,6 +39,7 @@ std::string takelaw(const Options &o, Plan &plan)
         plan.halves = loaded.halves;
     else if (std::string note = coarsenote(loaded, o); !note.empty())
         plan.warnings.push_back(note);
+    plan.join = loaded.join;
     return "";
 }
 
@@ -48,6 +48,7 @@ std::string takelaw(const Options &o, Plan &plan)
 std::string makeplan(const Options &o, Plan &plan)
 {
     plan.code.code = o.code;
+    plan.given = o.eos.empty() ? fmt::format("code {}", o.code) : o.eos;
     // A neutron set is iron, Z 26 and A 56, as the entry leaves it.
     plan.code.z = o.neutron ? 26 : o.z;
     plan.code.a = o.neutron ? 56.0 : o.a;

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "laws/codes.h"
+#include "laws/crust.h"
 #include "laws/law.h"
 #include "sweep/options.h"
 
@@ -50,10 +52,12 @@ struct Plan {
     laws::Condition code;                 // code.code is -1 under --eos
     std::shared_ptr<const laws::Law> law; // the --eos law, loaded before any worker starts
     std::string lawname;                  // its name, for the title
-    std::string given;                    // the law as --eos gives it
+    std::string given;                    // the law as the command line names it: --eos's
+                                          // word, or "code N"
     // The table's law on its even rows and on its odd rows (--table-error).
     std::vector<std::shared_ptr<const laws::Law>> halves;
     std::vector<std::string> warnings;    // what its loading found, one line each
+    std::optional<laws::Join> join;       // where an --eos table meets the crust fit under it
     Settings settings;
     Grid grid;
     int jobs = 1;        // worker processes
