@@ -9,6 +9,9 @@
 
 #include "conditioncodes.h"
 #include "laws/load.h"
+#include "laws/words.h"
+#include "state/crc32.h"
+#include "state/files.h"
 
 namespace sweep {
 
@@ -28,6 +31,12 @@ std::string takelaw(const Options &o, Plan &plan)
                                value, loaded.name, range.lo, range.hi);
     plan.law = loaded.law;
     plan.lawname = loaded.name;
+    for (const std::string &file : loaded.files) {
+        std::string text, why = readbounded(file.c_str(), std::size_t(-1) / 2, text);
+        if (!why.empty())
+            return "--eos " + laws::excerpt(file) + " cannot be read again: " + why;
+        plan.lawfiles.push_back({file, crc32(text)});
+    }
     return "";
 }
 
