@@ -74,6 +74,10 @@ Locking lockwith(const Lock &l, int command)
     return errno == EAGAIN || errno == EACCES ? Locking::busy : Locking::failed;
 }
 
+// The lock file of a directory, by the directory's own path: every run
+// sorts its locks alike, whatever names it is given.
+std::string lockfileof(const std::string &dir) { return resolved(dir) + "/" + lockname; }
+
 } // namespace
 
 std::string resolved(const std::string &path)
@@ -92,10 +96,10 @@ std::optional<Lock> filelock(const std::string &name)
     struct stat st;
     if (stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         return std::nullopt;
-    return Lock{pathdirectory(name) + "/" + lockname, static_cast<off_t>(crc32(file)), 1, name};
+    return Lock{lockfileof(pathdirectory(name)), static_cast<off_t>(crc32(file)), 1, name};
 }
 
-Lock directorylock(const std::string &dir) { return {dir + "/" + lockname, 0, 0, dir}; }
+Lock directorylock(const std::string &dir) { return {lockfileof(dir), 0, 0, dir}; }
 
 Locking takelock(const Lock &l) { return lockwith(l, F_OFD_SETLK); }
 
