@@ -158,6 +158,30 @@ TEST(SweepOutputs, ASecondSweepOfTheSameProfileDirectoryStopsOrWaits)
     EXPECT_TRUE(exists(dir + "/c.csv"));
 }
 
+// A lock file that cannot be opened stops the sweep before any model
+// runs, naming the system's reason: no file goes unlocked.
+TEST(SweepOutputs, ALockThatCannotBeTakenStopsTheSweepWithItsReason)
+{
+    const struct {
+        const char *in; // where tolveri.lock is a directory
+        std::string args, says;
+    } cases[] = {
+        {".", csvreport, "tolveri sweep: cannot lock tolveri.txt in "},
+        {"prof", profiled, "tolveri sweep: cannot lock the profile directory prof in "},
+    };
+    for (const auto &c : cases) {
+        std::string dir = freshdir();
+        mkdir((dir + "/prof").c_str(), 0755);
+        mkdir((dir + "/" + c.in + "/tolveri.lock").c_str(), 0755);
+        Outcome r = runargs(c.args, dir);
+        EXPECT_EQ(r.status, 1) << c.in;
+        EXPECT_EQ(r.err.rfind(c.says, 0), 0u) << r.err;
+        EXPECT_TRUE(endswith(r.err, "/tolveri.lock: Is a directory\n")) << r.err;
+        EXPECT_EQ(count(r.err, "\n"), 1) << r.err;
+        EXPECT_EQ(r.out, "") << c.in;
+    }
+}
+
 // What a sweep killed while writing leaves, temporaries of its files and
 // of its profiles, is removed by the next sweep of the same files; a
 // temporary a living run holds, and every other file, are kept.

@@ -1,20 +1,15 @@
 // The files a sweep writes: their names, the checks made before any model
 // runs, and the lock each one is held under while the sweep writes it.
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <optional>
-#include <tuple>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "state/files.h"
@@ -94,6 +89,7 @@ std::vector<Lock> locksof(const Options &o)
     return locks;
 }
 
+// The file or the directory of a lock, as a message names it.
 std::string lockshown(const Lock &l)
 {
     return l.length == 0 ? "the profile directory " + l.shown : l.shown;
@@ -120,7 +116,7 @@ bool takeone(const Lock &l, bool wait)
     if (got == Locking::taken)
         return true;
     if (interruption() == 0)
-        std::fprintf(stderr, "tolveri sweep: cannot lock %s by %s: %s\n", lockshown(l).c_str(),
+        std::fprintf(stderr, "tolveri sweep: cannot lock %s in %s: %s\n", lockshown(l).c_str(),
                      l.lockfile.c_str(), std::strerror(errno));
     return false;
 }
