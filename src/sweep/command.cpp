@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -74,9 +75,13 @@ bool present(const std::string &name)
     return lstat(name.c_str(), &st) == 0;
 }
 
+// The profiles this run could not write, counted by the system's reason.
+using Unwritten = std::map<std::string, std::size_t>;
+
 // The rows of the whole share: those kept from an earlier run and those
 // computed now, each kept in the partial file as it finishes.
-std::vector<Row> sweeprows(const Plan &p, const std::vector<Row> &kept, std::size_t &done)
+std::vector<Row> sweeprows(const Plan &p, const std::vector<Row> &kept, std::size_t &done,
+                           Unwritten &unwritten)
 {
     std::set<int> have;
     for (const Row &r : kept)
@@ -87,9 +92,11 @@ std::vector<Row> sweeprows(const Plan &p, const std::vector<Row> &kept, std::siz
             missing.push_back(m);
     std::vector<Row> rows = kept;
     done = rows.size();
-    std::vector<Row> fresh = runrows(p, missing, [&done](const Row &r) {
+    std::vector<Row> fresh = runrows(p, missing, [&](const Row &r, const std::string &why) {
         appendpartial(r);
         ++done;
+        if (!why.empty())
+            ++unwritten[why];
     });
     rows.insert(rows.end(), fresh.begin(), fresh.end());
     std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.model < b.model; });
@@ -115,6 +122,25 @@ int stopped(const Options &o, const Plan &p, int sig, std::size_t done)
     return 128 + sig;
 }
 
+// Leaves out of `kept` the rows whose profile is not the file their model
+// wrote (missing, changed since, or never written), so that their models
+// are computed again and write it; says how many in one line.
+void redoprofiles(const Options &o, std::vector<Row> &kept)
+{
+    if (o.profile.empty())
+        return;
+    std::size_t before = kept.size();
+    kept.erase(std::remove_if(kept.begin(), kept.end(),
+                              [&o](const Row &r) { return !profileintact(o.profile, r); }),
+               kept.end());
+    if (kept.size() < before)
+        std::fprintf(stderr,
+                     "tolveri sweep: %zu of the %zu rows kept in %s lack their profile in %s "
+                     "(missing, changed since, or never written); their models are computed "
+                     "again\n",
+                     before - kept.size(), before, partialname(o).c_str(), o.profile.c_str());
+}
+
 // The partial file begun, with the rows of an earlier run when resuming;
 // an exit status, or -1 to go on.
 int beginpartial(const Options &o, const Plan &p, std::vector<Row> &kept)
@@ -128,6 +154,7 @@ int beginpartial(const Options &o, const Plan &p, std::vector<Row> &kept)
             std::fprintf(stderr, "tolveri sweep: %s\n", why.c_str());
             return 1;
         }
+        redoprofiles(o, kept);
     } else if (o.resume) {
         std::fprintf(stderr, "tolveri sweep: there is no %s to resume; every model is computed\n",
                      partial.c_str());
@@ -138,21 +165,25 @@ int beginpartial(const Options &o, const Plan &p, std::vector<Row> &kept)
                      partial.c_str(), resumecommand(o).c_str());
         return 1;
     }
-    return startpartial(partial, o, kept) ? -1 : 1;
+    return startpartial(partial, o, p, kept) ? -1 : 1;
 }
 
-// The workers said each failure as it came; the command sums them up.
-bool profileswritten(const Options &o, const std::vector<Row> &rows)
+// The workers' failures to write a profile, one line for each reason;
+// true when every profile was written. The rows stay in the partial file,
+// whose resume writes the missing profiles.
+bool profileswritten(const Options &o, const std::vector<Row> &rows, const Unwritten &unwritten)
 {
-    if (o.profile.empty())
+    if (o.profile.empty() || unwritten.empty())
         return true;
-    std::size_t failed = 0;
-    for (const Row &r : rows)
-        failed += r.profilewritten ? 0 : 1;
-    if (failed > 0)
-        std::fprintf(stderr, "tolveri sweep: %zu of %zu profiles could not be written into %s\n",
-                     failed, rows.size(), o.profile.c_str());
-    return failed == 0;
+    for (const auto &[why, failed] : unwritten)
+        std::fprintf(stderr, "tolveri sweep: %zu of %zu profiles could not be written into %s: %s\n",
+                     failed, rows.size(), o.profile.c_str(), why.c_str());
+    std::string partial = partialname(o);
+    if (!partial.empty())
+        std::fprintf(stderr, "tolveri sweep: the rows are kept in %s, and %s writes the missing "
+                             "profiles\n",
+                     partial.c_str(), resumecommand(o).c_str());
+    return false;
 }
 
 } // namespace
@@ -190,8 +221,9 @@ int sweepcommand(const std::vector<std::string> &words)
         return begun;
 
     std::size_t done = 0;
+    Unwritten unwritten;
     try {
-        std::vector<Row> rows = sweeprows(p, kept, done);
+        std::vector<Row> rows = sweeprows(p, kept, done, unwritten);
         markstability(p, rows);
         Maxima max, convergedmax;
         if (o.max && prescribed(p))
@@ -219,7 +251,8 @@ int sweepcommand(const std::vector<std::string> &words)
             status = 1;
         if (!o.plot.empty() && drawplot(o.plot, title(p), o, p, rows, max, convergedmax) != 0)
             status = 1;
-        if (!profileswritten(o, rows))
+        bool profiled = profileswritten(o, rows, unwritten);
+        if (!profiled)
             status = 1;
         if (!stars.error.empty()) {
             std::fprintf(stderr, "tolveri sweep: the sweep's stars make no sequence: %s\n",
@@ -232,9 +265,10 @@ int sweepcommand(const std::vector<std::string> &words)
         }
         if (int sig = interruption())
             return stopped(o, p, sig, done);
-        // Every row is in the CSV file now: the partial file has done its
-        // work. Without a CSV file the rows are in the picture's data.
-        endpartial(partialname(o), tabled);
+        // Every row is in the CSV file now, and every profile in its
+        // directory: the partial file has done its work. Without a CSV file
+        // the rows are in the picture's data.
+        endpartial(partialname(o), tabled && profiled);
         // The table on the screen and every file, checked as the dialogue's are.
         int written = endstatus();
         return status > written ? status : written;
@@ -248,7 +282,9 @@ int sweepcommand(const std::vector<std::string> &words)
                      f.model, partial.empty() ? "" : ", its rows so far kept in ", partial.c_str());
         return 1;
     } catch (const std::runtime_error &e) {
-        endpartial(partialname(o), false);
+        // A sweep that could not start a model leaves no partial file
+        // without rows, over which a plain sweep would refuse to start.
+        endpartial(partialname(o), done == 0);
         std::fprintf(stderr, "tolveri sweep: %s\n", e.what());
         return 1;
     }

@@ -262,7 +262,7 @@ const std::vector<Option> &optiontable()
          "take the rows an interrupted sweep kept in FILE.partial\n"
          "beside the CSV file (else the picture); compute the rest",
          [](const std::string &, Options &x) { return x.resume = true; }},
-        {"--wait", nullptr, nullptr, "wait for another sweep writing the same files, not stop",
+        {"--wait", nullptr, nullptr, "wait for another run writing the same files, not stop",
          [](const std::string &, Options &x) { return x.wait = true; }},
         {"--no-observations", nullptr, nullptr, "the picture without the measured stars",
          [](const std::string &, Options &x) { return !(x.observations = false); }},

@@ -12,6 +12,8 @@
 #include "laws/words.h"
 #include "sweep/soundrange.h"
 #include "sweep/tableerror.h"
+#include "state/crc32.h"
+#include "state/files.h"
 
 namespace sweep {
 
@@ -40,6 +42,12 @@ std::string takelaw(const Options &o, Plan &plan)
     else if (std::string note = coarsenote(loaded, o); !note.empty())
         plan.warnings.push_back(note);
     plan.join = loaded.join;
+    for (const std::string &file : loaded.files) {
+        std::string text, why = readbounded(file.c_str(), std::size_t(-1) / 2, text);
+        if (!why.empty())
+            return "--eos " + laws::excerpt(file) + " cannot be read again: " + why;
+        plan.lawfiles.push_back({file, crc32(text)});
+    }
     return "";
 }
 

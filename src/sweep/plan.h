@@ -3,6 +3,7 @@
 // The table, the files and the picture read the options beside it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,13 @@ struct Model {
 // The models of the grid's share, in the order of their numbers.
 std::vector<Model> models(const Grid &g);
 
+// A file the plan's law was read from, and the check value of its text
+// then: a sweep resumed on a changed table is refused.
+struct LawFile {
+    std::string path;   // as the law names it
+    std::uint32_t check; // the CRC-32 of its text
+};
+
 struct Plan {
     // The law of the stars: a condition code's with its set's chemistry,
     // D-quark mass and quark switch (code.density is set model by model),
@@ -56,6 +64,7 @@ struct Plan {
                                           // word, or "code N"
     // The table's law on its even rows and on its odd rows (--table-error).
     std::vector<std::shared_ptr<const laws::Law>> halves;
+    std::vector<LawFile> lawfiles;        // the files of a table's law; none for a closed form
     std::vector<std::string> warnings;    // what its loading found, one line each
     std::optional<laws::Join> join;       // where an --eos table meets the crust fit under it
     Settings settings;

@@ -62,7 +62,8 @@ struct Row {
     Ending quadrupledending = Ending::surface;
     ConvergedResult converged{}; // the converged solver (--solver converged or both)
     TableError tableerror{};     // --table-error only
-    bool profilewritten = false; // the model's profile file is in place (--profile only)
+    bool profilewritten = false;   // the model's profile file is in place (--profile only)
+    std::uint32_t profilecheck = 0; // the CRC-32 of that file's text
     // Against radial oscillation, by the turning point rule along the sweep's
     // converged models; set once every row is back.
     Stability stability = Stability::unknown;

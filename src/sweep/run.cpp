@@ -9,8 +9,9 @@
 #include <string>
 #include <type_traits>
 
+#include "state/lock.h"
+#include "state/tally.h"
 #include "sweep/model.h"
-#include "sweep/outputs.h"
 #include "sweep/pool.h"
 #include "sweep/profile.h"
 #include "sweep/signals.h"
@@ -27,26 +28,35 @@ static_assert(std::is_trivially_copyable<Row>::value, "a row is sent as its byte
 
 // A worker ends with the sweep: the sweep ends it on an interruption, and
 // its task pipe closes when the sweep is killed outright. The integrators
-// print a few lines per model on the screen, which no one reads.
+// print a few lines per model on the screen, which no one reads, and the
+// files it cannot write are said by the sweep, one line for many.
 void startworker()
 {
     ignoreinterruptions();
-    closeoutputlocks();
+    closelocks();
+    holdfailures();
     int devnull = open("/dev/null", O_WRONLY);
     if (devnull >= 0)
         dup2(devnull, STDOUT_FILENO);
 }
 
-// The row of a model in the worker; with --profile the worker writes the
-// model's profile itself, so that only the row travels back.
-Row workerrow(const Plan &p, const Model &model)
+// The row of a model in the worker as it travels back: its bytes, and
+// after them why its profile could not be written, if it could not. With
+// --profile the worker writes the model's profile itself, so that only the
+// row travels back.
+std::string workerrow(const Plan &p, const Model &model)
 {
-    if (p.profile.empty() || !converged(p))
-        return row(p, model);
     std::vector<ProfilePoint> profile;
-    Row r = row(p, model, &profile);
-    r.profilewritten = writeprofile(p.profile, r.model, profile);
-    return r;
+    bool profiled = !p.profile.empty() && converged(p);
+    Row r = row(p, model, profiled ? &profile : nullptr);
+    std::string why;
+    if (profiled) {
+        Written w = writeprofile(p.profile, r.model, profile);
+        r.profilewritten = w.written;
+        r.profilecheck = w.check;
+        why = w.why;
+    }
+    return std::string(reinterpret_cast<const char *>(&r), sizeof r) + why;
 }
 
 // The one line that says --jobs was lowered, once a sweep.
@@ -102,7 +112,7 @@ private:
 } // namespace
 
 std::vector<Row> runrows(const Plan &p, const std::vector<Model> &models,
-                         const std::function<void(const Row &)> &finished)
+                         const std::function<void(const Row &, const std::string &)> &finished)
 {
     std::vector<Row> rows(models.size());
     Progress progress(models.size());
@@ -111,14 +121,14 @@ std::vector<Row> runrows(const Plan &p, const std::vector<Model> &models,
     pool.workers = p.jobs;
     pool.start = startworker;
     pool.work = [&](std::size_t k) {
-        Row r = workerrow(p, models[k]);
+        std::string bytes = workerrow(p, models[k]);
         std::fflush(stdout);
-        return std::string(reinterpret_cast<const char *>(&r), sizeof r);
+        return bytes;
     };
     pool.done = [&](std::size_t k, const std::string &bytes) {
         std::memcpy(&rows[k], bytes.data(), sizeof rows[k]);
         if (finished)
-            finished(rows[k]);
+            finished(rows[k], bytes.substr(sizeof rows[k]));
         progress.done(++done);
     };
     pool.lowered = [&p](std::size_t to, const char *limit) { lowered(p, to, limit); };
