@@ -83,10 +83,10 @@ struct Modes {
 
 // The fundamental's eigenfunction at one accepted step of its pass,
 // normalised to xi = 1 at the centre (where an incompressible centre does
-// not move, to Delta P / P = -3 there). The outermost points, where the
-// pressure has fallen below a few thousandths of the tolerance times the
-// centre's, are left out: there Delta P / P is the residual of the root
-// over the pressure rather than the mode.
+// not move, to Delta P / P = -3 there). The points end where the residual
+// of the mode's root over the pressure would reach a millionth of Delta P /
+// P at the centre, about where the pressure has fallen to 1e-10 of the
+// centre's: beyond, Delta P / P would show the residual rather than the mode.
 struct ModePoint {
     double radius;   // km
     double pressure; // dyn/cm^2

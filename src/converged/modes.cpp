@@ -19,6 +19,7 @@
 #include <gsl/gsl_roots.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <memory>
 
@@ -40,6 +41,11 @@ const int widenings = 64;
 // search's iterations within it.
 const int bisections = 200;
 const int iterations = 100;
+
+// The eigenfunction ends where the residual of its root over the pressure,
+// the part of Delta P / P that grows as 1/P outwards, would reach this
+// fraction of Delta P / P = -3 P at the centre.
+const double faithful = 1e-6;
 
 struct Shot {
     double omega2;   // by the clock at the centre, s^-2
@@ -177,6 +183,33 @@ bool rootbetween(Shooting &shooting, const Shot &lo, const Shot &hi, double scal
     return shooting.at(gsl_root_fsolver_root(solver.get()), root);
 }
 
+// The fundamental once more at its root, at every accepted step, scaled to
+// xi = 1 at the centre, 1/Gamma_c there in the trial's own scale. The
+// residual there is at least the rounding of Delta P = -3 P_c.
+bool fundamental(Shooting &shooting, const Shot &root, std::vector<ModePoint> &out)
+{
+    std::vector<ProfilePoint> points;
+    Trial trial{root.omega2};
+    ConvergedResult star = integrate(shooting.law, shooting.density, shooting.how, &trial, &points);
+    if (!star.surface) {
+        shooting.failure = star.failure;
+        return false;
+    }
+    laws::Constants k = shooting.law.constants();
+    double pc = star.centralpressure;
+    laws::State centre = shooting.law.at(pc, laws::Side::denser);
+    double compliance = pc * centre.dedp / (centre.energy * k.c * k.c + pc);
+    double norm = compliance > 0.0 ? 1.0 / compliance : 1.0;
+    double residual = std::fmax(std::fabs(root.residual), 3.0 * DBL_EPSILON);
+    out.clear();
+    for (const ProfilePoint &q : points) {
+        if (residual * pc / q.pressure > 3.0 * faithful)
+            break;
+        out.push_back({q.radius, q.pressure, q.xi * norm, q.deltap * pc / q.pressure * norm});
+    }
+    return true;
+}
+
 Modes failed(const char *why)
 {
     Modes out;
@@ -226,19 +259,8 @@ Modes radialmodes(const laws::Law &law, double density, const Solve &how, int co
         double omega2 = root.omega2 * std::exp(root.lapse);
         out.omega2.push_back(omega2);
         out.frequency.push_back(omega2 > 0.0 ? std::sqrt(omega2) / (2.0 * M_PI) / 1e3 : NAN);
-        if (n == 0 && eigenfunction) {
-            // The fundamental once more, at every accepted step.
-            std::vector<ProfilePoint> points;
-            Trial trial{root.omega2};
-            integrate(law, density, how, &trial, &points);
-            eigenfunction->clear();
-            double pc = shooting.star.centralpressure;
-            laws::State centre = law.at(pc, laws::Side::denser);
-            double compliance = pc * centre.dedp / (centre.energy * k.c * k.c + pc);
-            double norm = compliance > 0.0 ? 1.0 / compliance : 1.0;
-            for (const ProfilePoint &q : points)
-                eigenfunction->push_back({q.radius, q.pressure, q.xi * norm, q.deltap * pc / q.pressure * norm});
-        }
+        if (n == 0 && eigenfunction && !fundamental(shooting, root, *eigenfunction))
+            return failed(shooting.failure);
     }
     return out;
 }
