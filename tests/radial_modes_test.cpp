@@ -129,7 +129,7 @@ TEST(RadialModes, TheHomogeneousStarsOvertonesAreSternes)
 
 // Its fundamental moves homologously: xi = 1 and Delta P/P = -3 Gamma at
 // every point, out to where the points end, which is outside 0.9999 of the
-// radius; Delta P/P within 2e-6 of itself, the millionth of the residual the
+// radius; Delta P/P within 2e-5 of itself, the 1e-5 of the residual the
 // points keep to and the integration's own error.
 TEST(RadialModes, TheHomogeneousStarsFundamentalIsHomologous)
 {
@@ -142,7 +142,7 @@ TEST(RadialModes, TheHomogeneousStarsFundamentalIsHomologous)
     EXPECT_GT(points.back().radius, 0.9999 * r.radius);
     for (const ModePoint &p : points) {
         EXPECT_NEAR(p.xi, 1.0, 1e-8) << p.radius;
-        EXPECT_NEAR(p.deltap, -5.0, 1e-5) << p.radius;
+        EXPECT_NEAR(p.deltap, -5.0, 1e-4) << p.radius;
     }
 }
 

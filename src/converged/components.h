@@ -42,7 +42,7 @@ struct Component {
 // From the centre out, the order in which they are integrated and give
 // the result: structure, baryon mass, nu, tidal y, frame dragging, the
 // Newtonian moment of inertia, and the radial pulsation, which under TOV
-// carries nu - nu_c as its fifth number.
+// carries e^-(nu - nu_c) as its fifth number.
 inline constexpr Component components[] = {
     // width, gravity, asked, absolute, centre, rate, jump, surface, profile
     {2, Gravity::both, Asked::always, 0.0, structurecentre, structurerate, nullptr,

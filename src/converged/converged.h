@@ -84,9 +84,9 @@ struct Modes {
 // The fundamental's eigenfunction at one accepted step of its pass,
 // normalised to xi = 1 at the centre (where an incompressible centre does
 // not move, to Delta P / P = -3 there). The points end where the residual
-// of the mode's root over the pressure would reach a millionth of Delta P /
-// P at the centre, about where the pressure has fallen to 1e-10 of the
-// centre's: beyond, Delta P / P would show the residual rather than the mode.
+// of the mode's root over the pressure would reach 1e-5 of Delta P / P at
+// the centre, about where the pressure has fallen to 1e-9 of the centre's:
+// beyond, Delta P / P would show the residual rather than the mode.
 struct ModePoint {
     double radius;   // km
     double pressure; // dyn/cm^2

@@ -148,7 +148,7 @@ void inertiasurface(const End &e, const double v[], ConvergedResult &out);
 
 // The radial pulsation (radial.cpp): xi = Delta r / r and Delta P over the
 // central pressure, both over a scale, the phase of the two, the scale's
-// logarithm, and under TOV nu - nu_c; it steps at a joint where the energy
+// logarithm, and under TOV e^-(nu - nu_c); it steps at a joint where the energy
 // density does, and leaves the trial its residual, phase and lapse at the
 // surface.
 void radialcentre(const Start &s, double v[]);

@@ -44,8 +44,8 @@ const int iterations = 100;
 
 // The eigenfunction ends where the residual of its root over the pressure,
 // the part of Delta P / P that grows as 1/P outwards, would reach this
-// fraction of Delta P / P = -3 P at the centre.
-const double faithful = 1e-6;
+// fraction of Delta P / P at the centre.
+const double faithful = 1e-5;
 
 struct Shot {
     double omega2;   // by the clock at the centre, s^-2
@@ -183,9 +183,9 @@ bool rootbetween(Shooting &shooting, const Shot &lo, const Shot &hi, double scal
     return shooting.at(gsl_root_fsolver_root(solver.get()), root);
 }
 
-// The fundamental once more at its root, at every accepted step, scaled to
-// xi = 1 at the centre, 1/Gamma_c there in the trial's own scale. The
-// residual there is at least the rounding of Delta P = -3 P_c.
+// The fundamental once more at its root, at every accepted step. The
+// residual there is at least the rounding of Delta P at the centre over
+// the pass's steps.
 bool fundamental(Shooting &shooting, const Shot &root, std::vector<ModePoint> &out)
 {
     std::vector<ProfilePoint> points;
@@ -195,17 +195,14 @@ bool fundamental(Shooting &shooting, const Shot &root, std::vector<ModePoint> &o
         shooting.failure = star.failure;
         return false;
     }
-    laws::Constants k = shooting.law.constants();
     double pc = star.centralpressure;
-    laws::State centre = shooting.law.at(pc, laws::Side::denser);
-    double compliance = pc * centre.dedp / (centre.energy * k.c * k.c + pc);
-    double norm = compliance > 0.0 ? 1.0 / compliance : 1.0;
-    double residual = std::fmax(std::fabs(root.residual), 3.0 * DBL_EPSILON);
+    double centre = std::fabs(points.front().deltap * pc / points.front().pressure);
+    double residual = std::fmax(std::fabs(root.residual), DBL_EPSILON * centre * points.size());
     out.clear();
     for (const ProfilePoint &q : points) {
-        if (residual * pc / q.pressure > 3.0 * faithful)
+        if (residual * pc / q.pressure > faithful * centre)
             break;
-        out.push_back({q.radius, q.pressure, q.xi * norm, q.deltap * pc / q.pressure * norm});
+        out.push_back({q.radius, q.pressure, q.xi, q.deltap * pc / q.pressure});
     }
     return true;
 }

@@ -21,20 +21,21 @@
 // Units: the numbers are xi, a pure number, and zeta = Delta P / P_c, the
 // central pressure's fraction, both over e^a; the phase theta = atan2(xi,
 // zeta), integrated so that it runs on through every turn; the scale a; and
-// under TOV nu - nu_c, which the trial's frequency needs as e^(-nu) and
-// which is integrated from 0 at the centre. The equations are linear, so a
-// may grow at any rate: it takes up the growth of (xi, zeta) beyond 1e50,
-// where a trial far below a mode grows exponentially through an extended
-// envelope, and is 0 wherever the pair stays below that. The trial's omega2 is omega^2 e^(-nu_c), the squared frequency by
-// the clock at the centre, s^-2. The equations take CGS values and form the
-// G = c = 1 quantities of the literature from them: e -> G e/c^2 and
-// P -> G P/c^4 in cm^-2, omega^2 -> omega^2/c^2.
+// under TOV e^-(nu - nu_c), which the trial's frequency needs and which is
+// integrated from 1 at the centre. The equations are linear, so a may grow
+// at any rate: it takes up the growth of (xi, zeta) beyond 1e50, where a
+// trial far below a mode grows exponentially through an extended envelope,
+// and is 0 wherever the pair stays below that. The trial's omega2 is
+// omega^2 e^(-nu_c), the squared frequency by the clock at the centre,
+// s^-2. The equations take CGS values and form the G = c = 1 quantities of
+// the literature from them: e -> G e/c^2 and P -> G P/c^4 in cm^-2,
+// omega^2 -> omega^2/c^2.
 //
 // The phase counts the zeros of xi: where xi = 0, xi' = -Delta P/(r Gamma P)
 // has the sign opposite to zeta's, so theta always falls through a multiple
 // of pi, and a zero is never passed twice; across a joint xi moves opposite
-// to zeta too. The normalisation xi = 1/Gamma_c, Delta P = -3 P_c at the
-// centre holds at an incompressible centre as well, which does not move.
+// to zeta too. xi is 1 at the centre, or, where an incompressible centre
+// does not move, Delta P is -3 P_c there.
 #include <cmath>
 
 #include "converged/equations.h"
@@ -65,8 +66,9 @@ double radialstretch(const Point &x, const laws::State &matter, bool relativisti
 
 } // namespace
 
-// With k = 1/Gamma_c, xi = k + A r^2 and Delta P/P = -3 + B r^2, the terms in
-// r of the equations give, G = c = 1, P = Pc + P2 r^2 (P2 as in
+// With k = 1/Gamma_c, xi = k + A r^2 and Delta P/P = -3 + B r^2 (which holds
+// at k = 0 too, and is then scaled by 1/k where k > 0), the terms in r of
+// the equations give, G = c = 1, P = Pc + P2 r^2 (P2 as in
 // centresphere), sigma^2 = omega^2 e^(-nu_c):
 //   B = [k (sigma^2 (Pc + ec) - 8 P2 - 8 pi (Pc + ec) Pc)
 //        - 3 Pc (2 P2/(Pc + ec) - 4 pi (Pc + ec)) + 6 P2] / (2 Pc),
@@ -100,12 +102,13 @@ void radialcentre(const Start &s, double v[])
         br2 = (k * ro * (s.omega2 + 4.0 * sphere / 3.0 * c.g * ro) + 6.0 * p2) * r2 / (2.0 * c.p);
         ar2 = (-k * br2 + 3.0 * dk) / 5.0;
     }
-    v[0] = k + ar2;
-    v[1] = (-3.0 + br2) * s.p / c.p;
+    double scale = k > 0.0 ? 1.0 / k : 1.0;
+    v[0] = (k + ar2) * scale;
+    v[1] = (-3.0 + br2) * s.p / c.p * scale;
     v[2] = std::atan2(v[0], v[1]);
     v[3] = 0.0;
     if (s.relativistic)
-        v[4] = s.sphere.nu;
+        v[4] = std::exp(-s.sphere.nu);
 }
 
 // In t = ln P, d/dt = (dr/dt) d/dr with dr/dt = P/P':
@@ -131,7 +134,7 @@ void radialrate(const Here &h, const double v[], double dvdt[])
         double pc = toc * x.centre / x.c2;
         double sum = e + p;
         double lambda = 1.0 / x.metric;
-        double sigma2 = h.omega2 / x.c2 * std::exp(-v[4]);
+        double sigma2 = h.omega2 / x.c2 * v[4];
         double gradient = p / drdt; // P'
         dvdt[0] = -drdt * (3.0 * xi + zeta * squeeze) / r - p / sum * xi;
         dvdt[1] = xi
@@ -139,7 +142,7 @@ void radialrate(const Here &h, const double v[], double dvdt[])
                          - 2.0 * sphere * lambda * sum * p * r * drdt)
                       / pc
                   + zeta * (p / sum - sphere * sum * r * lambda * drdt);
-        dvdt[4] = h.d.nu;
+        dvdt[4] = -v[4] * h.d.nu;
     } else {
         dvdt[0] = -drdt * (3.0 * xi + zeta * squeeze) / r;
         dvdt[1] = xi * (h.omega2 * x.matter.density * r * drdt - 4.0 * x.p) / x.centre;
@@ -170,7 +173,7 @@ void radialsurface(const End &e, const double v[], ConvergedResult &out)
     e.trial->residual = v[1];
     e.trial->scale = v[3];
     e.trial->phase = v[2];
-    e.trial->lapse = e.relativistic ? std::log(1.0 - 2.0 * out.compactness) - v[4] : 0.0;
+    e.trial->lapse = e.relativistic ? std::log(1.0 - 2.0 * out.compactness) + std::log(v[4]) : 0.0;
 }
 
 void radialprofile(const double v[], ProfilePoint &q)
