@@ -10,11 +10,12 @@
 // positive (negative) residual says it lies above the mode of N zeros too.
 // That is where the phase of (xi, Delta P) at the surface stands against
 // the phase pi/2 - N pi of that mode's eigenfunction, whose Delta P is 0
-// there. Where the surface lies at zero pressure, xi of every trial off a
-// mode grows without bound towards it while Delta P stays finite, so the
-// count is read from the residual's sign at every trial but those within a
-// few roundings of a mode, and from the zeros where the surface pressure is
-// finite and xi may end near 0.
+// there. The count holds however the star ends: where its surface lies at
+// zero pressure, xi of a trial off a mode grows without bound towards it
+// while Delta P stays finite, so that the phase ends a hair's breadth from
+// pi/2 - N pi and the residual's sign places the trial; where the surface
+// pressure is finite and xi ends near 0, N is uncertain by one, but N and
+// the residual's sign together give the same count.
 #include <gsl/gsl_errno.h>
 #include <gsl/gsl_roots.h>
 
