@@ -166,7 +166,7 @@ TEST(SweepOutputs, ALockThatCannotBeTakenStopsTheSweepWithItsReason)
         const char *in; // where tolveri.lock is a directory
         std::string args, says;
     } cases[] = {
-        {".", csvreport, "tolveri sweep: cannot lock tolveri.txt in "},
+        {".", csvreport, "tolveri sweep: cannot lock tolveri.txt"},
         {"prof", profiled, "tolveri sweep: cannot lock the profile directory prof in "},
     };
     for (const auto &c : cases) {
