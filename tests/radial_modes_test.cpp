@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "brokenlaw.h"
 #include "converged/converged.h"
 #include "laws/codes.h"
 #include "laws/load.h"
@@ -84,19 +85,6 @@ std::atomic<int> handled{0};
 
 void counting(const char *, const char *, int, int) { ++handled; }
 
-// A law whose matter is NaN below its centre's pressure.
-class Broken : public laws::Law {
-public:
-    double pressure(double) const override { return 1e30; }
-    laws::State at(double p, laws::Side) const override
-    {
-        if (p >= 1e30)
-            return {1e14, 1e14, 3.0};
-        return {NAN, NAN, NAN};
-    }
-    std::vector<double> joints() const override { return {}; }
-    laws::Constants constants() const override { return laws::todaysconstants(); }
-};
 
 } // namespace
 

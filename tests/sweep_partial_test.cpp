@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "fields.h"
 #include "harness.h"
 #include "lawfiles.h"
 #include "shell.h"
@@ -44,22 +45,6 @@ std::vector<std::string> linesof(const std::string &text)
     return out;
 }
 
-std::vector<std::string> tabbed(const std::string &line)
-{
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string f; std::getline(in, f, '\t');)
-        out.push_back(f);
-    return out;
-}
-
-std::string joined(const std::vector<std::string> &fields)
-{
-    std::string line;
-    for (const std::string &f : fields)
-        line += (line.empty() ? "" : "\t") + f;
-    return line;
-}
 
 // The partial file as lines, with the place of the line of fields.
 struct Partial {

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "fields.h"
 #include "harness.h"
 
 namespace {
@@ -187,27 +188,6 @@ TEST(SweepResume, AKilledWorkerIsReplaced)
     }
 }
 
-namespace {
-
-// The fields of a line between its tabs.
-std::vector<std::string> tabbed(const std::string &line)
-{
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string f; std::getline(in, f, '\t');)
-        out.push_back(f);
-    return out;
-}
-
-std::string joined(const std::vector<std::string> &fields)
-{
-    std::string line;
-    for (const std::string &f : fields)
-        line += (line.empty() ? "" : "\t") + f;
-    return line;
-}
-
-} // namespace
 
 // Resumed, a sweep of both solvers and three prescribed runs a model
 // writes what the sweep that was never stopped writes: every field of a
