@@ -3,6 +3,11 @@
 #include <pybind11/numpy.h>
 
 #include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "sequence/columns.h"
 
 namespace py = pybind11;
 
@@ -10,56 +15,47 @@ namespace tolveripy {
 
 namespace {
 
-enum class Kind { number, flag, text };
+using sequence::StarColumn;
+using sequence::starcolumns;
 
-struct Column {
+// What the module says of each of a star's columns, beside its name: its
+// meaning and unit for the docstrings, and whether it holds for a star
+// without a surface too (the central density it was asked at, not the
+// solver's). The columns themselves, their order and their values are
+// the library's list, which the CSV file and the summary read too.
+struct Meaning {
     const char *name;
-    Kind kind;
-    bool tovonly; // only for stars built by TOV
-    bool always;  // has its value without a surface too
-    double (*value)(const Star &);
-    const char *about; // for the docstrings
+    const char *about;
+    bool given;
 };
 
-const char *ending(const Star &s) { return s.result.surface ? "surface" : s.result.failure; }
-
-// The sweep's converged columns, as its CSV file has them; the stability
-// of a star along a curve is the curve's, not the star's, and is not here.
-const Column columns[] = {
-    {"density_g_cm3", Kind::number, false, true, [](const Star &s) { return s.density; },
-     "central rest-mass density, g/cm^3"},
-    {"converged_mass_msun", Kind::number, false, false, [](const Star &s) { return s.result.mass; },
-     "mass, solar masses (gravitational under TOV)"},
-    {"converged_radius_km", Kind::number, false, false,
-     [](const Star &s) { return s.result.radius; }, "radius where the pressure reaches 0, km"},
-    {"converged_baryon_mass_msun", Kind::number, true, false,
-     [](const Star &s) { return s.result.baryonmass; }, "rest mass, solar masses (TOV)"},
-    {"converged_redshift", Kind::number, true, false,
-     [](const Star &s) { return s.result.redshift; }, "surface gravitational redshift (TOV)"},
-    {"converged_binding_energy_erg", Kind::number, true, false,
-     [](const Star &s) { return s.result.bindingenergy; },
-     "(baryon - gravitational mass) c^2, erg (TOV)"},
-    {"converged_k2", Kind::number, false, false, [](const Star &s) { return s.result.k2; },
-     "quadrupolar tidal Love number"},
-    {"converged_lambda", Kind::number, false, false, [](const Star &s) { return s.result.lambda; },
-     "tidal deformability (2/3) k2 (R c^2 / G M)^5"},
-    {"converged_moment_g_cm2", Kind::number, false, false,
-     [](const Star &s) { return s.result.moment; }, "moment of inertia of slow rotation, g cm^2"},
-    {"converged_compactness", Kind::number, false, false,
-     [](const Star &s) { return s.result.compactness; }, "G M / (R c^2)"},
-    {"converged_central_pressure_dyn_cm2", Kind::number, false, false,
-     [](const Star &s) { return s.result.centralpressure; }, "central pressure, dyn/cm^2"},
-    {"converged_central_energy_density_erg_cm3", Kind::number, false, false,
-     [](const Star &s) { return s.result.centralenergydensity; },
-     "central energy density, erg/cm^3"},
-    {"converged_central_sound_speed", Kind::number, false, false,
-     [](const Star &s) { return s.result.centralsoundspeed; }, "central sound speed, units of c"},
-    {"converged_causal", Kind::flag, false, false,
-     [](const Star &s) { return s.result.causal ? 1.0 : 0.0; },
-     "the sound speed is at most c everywhere inside"},
-    {"converged_ending", Kind::text, false, true, nullptr,
-     "'surface', or why the integration found none"},
+const Meaning meanings[] = {
+    {"density_g_cm3", "central rest-mass density, g/cm^3", true},
+    {"converged_mass_msun", "mass, solar masses (gravitational under TOV)", false},
+    {"converged_radius_km", "radius where the pressure reaches 0, km", false},
+    {"converged_baryon_mass_msun", "rest mass, solar masses (TOV)", false},
+    {"converged_redshift", "surface gravitational redshift (TOV)", false},
+    {"converged_binding_energy_erg", "(baryon - gravitational mass) c^2, erg (TOV)", false},
+    {"converged_k2", "quadrupolar tidal Love number", false},
+    {"converged_lambda", "tidal deformability (2/3) k2 (R c^2 / G M)^5", false},
+    {"converged_moment_g_cm2", "moment of inertia of slow rotation, g cm^2", false},
+    {"converged_compactness", "G M / (R c^2)", false},
+    {"converged_central_pressure_dyn_cm2", "central pressure, dyn/cm^2", false},
+    {"converged_central_energy_density_erg_cm3", "central energy density, erg/cm^3", false},
+    {"converged_central_sound_speed", "central sound speed, units of c", false},
+    {"converged_causal", "the sound speed is at most c everywhere inside", false},
+    {"converged_ending", "'surface', or why the integration found none", true},
 };
+
+// A column the list gained without a meaning here fails the module's
+// import, so that help() never leaves a key out.
+const Meaning &meaning(const StarColumn &c)
+{
+    for (const Meaning &m : meanings)
+        if (std::strcmp(m.name, c.name) == 0)
+            return m;
+    throw std::logic_error(std::string("the star's column ") + c.name + " has no meaning in the module");
+}
 
 struct ProfileColumn {
     const char *name;
@@ -79,11 +75,11 @@ const ProfileColumn profilecolumns[] = {
      "frame dragging: omega-bar over the star's angular velocity"},
 };
 
-bool shown(const Column &c, bool relativistic) { return relativistic || !c.tovonly; }
+bool shown(const StarColumn &c, bool relativistic) { return relativistic || !c.tovonly; }
 
-double number(const Column &c, const Star &s)
+double number(const StarColumn &c, const Star &s)
 {
-    return c.always || s.result.surface ? c.value(s) : NAN;
+    return meaning(c).given || s.result.surface ? c.value(s) : NAN;
 }
 
 } // namespace
@@ -91,12 +87,12 @@ double number(const Column &c, const Star &s)
 py::dict stardict(const Star &s, bool relativistic)
 {
     py::dict d;
-    for (const Column &c : columns) {
+    for (const StarColumn &c : starcolumns()) {
         if (!shown(c, relativistic))
             continue;
-        if (c.kind == Kind::text)
-            d[c.name] = py::str(ending(s));
-        else if (c.kind == Kind::flag)
+        if (c.kind == StarColumn::text)
+            d[c.name] = py::str(c.words(s));
+        else if (c.kind == StarColumn::flag)
             d[c.name] = py::bool_(s.result.surface && c.value(s) != 0.0);
         else
             d[c.name] = py::float_(number(c, s));
@@ -108,15 +104,15 @@ py::dict curvedict(const std::vector<Star> &stars, bool relativistic)
 {
     py::dict d;
     py::ssize_t n = static_cast<py::ssize_t>(stars.size());
-    for (const Column &c : columns) {
+    for (const StarColumn &c : starcolumns()) {
         if (!shown(c, relativistic))
             continue;
-        if (c.kind == Kind::text) {
+        if (c.kind == StarColumn::text) {
             py::list endings;
             for (const Star &s : stars)
-                endings.append(py::str(ending(s)));
+                endings.append(py::str(c.words(s)));
             d[c.name] = py::module_::import("numpy").attr("array")(endings, py::arg("dtype") = "str");
-        } else if (c.kind == Kind::flag) {
+        } else if (c.kind == StarColumn::flag) {
             py::array_t<bool> a(n);
             auto at = a.mutable_unchecked<1>();
             for (py::ssize_t k = 0; k < n; ++k)
@@ -150,8 +146,8 @@ py::dict profiledict(const std::vector<ProfilePoint> &points)
 std::string starkeys()
 {
     std::string list;
-    for (const Column &c : columns)
-        list += std::string("    ") + c.name + ": " + c.about + "\n";
+    for (const StarColumn &c : starcolumns())
+        list += std::string("    ") + c.name + ": " + meaning(c).about + "\n";
     return list;
 }
 

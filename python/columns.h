@@ -1,7 +1,7 @@
-// The names a converged star's numbers go by in Python: the column names of
-// a converged row of the sweep's CSV file, in its order, so that a star's
-// dict and a row of the file read alike; and the columns of a --profile
-// file. Every key the module hands out is named here and nowhere else.
+// The names a converged star's numbers go by in Python: the library's list
+// of a converged row's columns, the names and order of the sweep's CSV
+// file, so that a star's dict, a row of the file and a star of the summary
+// read alike; and the columns of a --profile file.
 #pragma once
 
 #include <pybind11/pybind11.h>

@@ -12,8 +12,10 @@
 
 #include "columns.h"
 #include "conditioncodes.h"
+#include "json.h"
 #include "laws/arrays.h"
 #include "laws/load.h"
+#include "sequence/summary.h"
 
 namespace py = pybind11;
 
@@ -108,6 +110,49 @@ std::vector<double> grid(const std::vector<const Source *> &sources, double from
     if (from > to)
         throw py::value_error("from_ must not be above to");
     return densitygrid(from, to, models);
+}
+
+// The masses asked for, each above 0 solar masses, else ValueError
+// naming the argument.
+std::vector<double> massesof(const Masses &given, const char *name)
+{
+    std::vector<double> masses =
+        std::holds_alternative<double>(given) ? std::vector<double>{std::get<double>(given)}
+                                              : std::get<std::vector<double>>(given);
+    for (double m : masses)
+        if (!(m > 0.0) || !std::isfinite(m))
+            throw py::value_error(std::string(name) + " accepts masses in solar masses above 0, not " +
+                                  number(m));
+    return masses;
+}
+
+// The source's sequence on the grid of curve, and its stars of `masses`,
+// solved with the interpreter lock released.
+struct Solved {
+    std::shared_ptr<const sequence::Sequence> sequence;
+    std::vector<sequence::AtMass> stars;
+};
+
+Solved solved(const Source &s, double from, double to, int models, const std::vector<double> &masses)
+{
+    std::vector<double> rhos = grid({&s}, from, to, models, "density");
+    // A sequence's stars lie at rising central densities.
+    if (models > 1 && from == to)
+        throw py::value_error("from_ must be below to for more than one model");
+    sequence::Built built;
+    Solved out;
+    {
+        py::gil_scoped_release free;
+        built = sequence::Sequence::solve(model(s), rhos);
+        if (built.sequence)
+            for (double m : masses)
+                for (const sequence::AtMass &a : built.sequence->atmass(m))
+                    out.stars.push_back(a);
+    }
+    if (!built.sequence)
+        throw py::value_error(built.error);
+    out.sequence = built.sequence;
+    return out;
 }
 
 } // namespace
@@ -215,6 +260,22 @@ py::dict profile(const Source &s, double rho)
         solve(s, rho, &points);
     }
     return profiledict(points);
+}
+
+py::list atmass(const Source &s, const Masses &masses, double from, double to, int models)
+{
+    Solved found = solved(s, from, to, models, massesof(masses, "masses"));
+    // The entries as the summary writes them, so that the two never differ.
+    return py::list(
+        pythonof(sequence::lawsummary(s.name, *found.sequence, found.stars, {}, {})["at_mass"]));
+}
+
+py::dict summary(const Source &s, double from, double to, int models, const Masses &masses)
+{
+    Solved found = solved(s, from, to, models, massesof(masses, "at_mass"));
+    return py::dict(pythonof(sequence::lawsummary(s.name, *found.sequence, found.stars,
+                                                  sequence::listedmaxima(*found.sequence),
+                                                  s.warnings)));
 }
 
 py::list curves(const py::sequence &given, double from, double to, int models,

@@ -1,8 +1,9 @@
 // The Law of the Python module as Python makes and asks it: from a name,
-// from arrays or from a condition code; its star, curve and profile; and
-// the curves of many laws on threads. Bad input raises ValueError (a
-// missing file FileNotFoundError) with the command's own one-line message;
-// the solving runs with the interpreter lock released.
+// from arrays or from a condition code; its star, curve and profile, its
+// stars of given masses and its summary; and the curves of many laws on
+// threads. Bad input raises ValueError (a missing file FileNotFoundError)
+// with the command's own one-line message; the solving runs with the
+// interpreter lock released.
 #pragma once
 
 #include <pybind11/numpy.h>
@@ -10,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "stars.h"
@@ -17,6 +19,9 @@
 namespace tolveripy {
 
 using Array = pybind11::array_t<double, pybind11::array::c_style | pybind11::array::forcecast>;
+
+// One mass or many, in solar masses.
+using Masses = std::variant<double, std::vector<double>>;
 
 // Any law --eos takes, with crust "sly" or none.
 Source fromspec(const std::string &spec, const std::optional<std::string> &crust);
@@ -36,6 +41,15 @@ Source fromcode(int code, const std::optional<std::string> &set, std::optional<i
 pybind11::dict star(const Source &s, double rho);
 pybind11::dict curve(const Source &s, double from, double to, int models, const std::string &spacing);
 pybind11::dict profile(const Source &s, double rho);
+
+// The stars of each of `masses` on every stable branch of the curve from
+// `from` to `to` that holds it, as the summary's "at_mass" lists them.
+pybind11::list atmass(const Source &s, const Masses &masses, double from, double to, int models);
+
+// The law's entry of the summary file: the curve's maxima, stable
+// branches, stars of `masses`, causal limit and warnings.
+pybind11::dict summary(const Source &s, double from, double to, int models, const Masses &masses);
+
 pybind11::list curves(const pybind11::sequence &laws, double from, double to, int models,
                       std::optional<int> jobs);
 

@@ -5,6 +5,8 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <vector>
+
 #include "columns.h"
 #include "law.h"
 
@@ -56,25 +58,72 @@ refuses, FileNotFoundError for a missing file. A table's warnings (the
 sound speed above c, no crust) are issued as UserWarning and kept in
 `warnings`.)";
 
-const std::string stardoc = R"(One star at central rest-mass density rho_c, g/cm^3 (within `densities`).
+std::string stardoc()
+{
+    return R"(One star at central rest-mass density rho_c, g/cm^3 (within `densities`).
 The keys are the CSV file's column names of a converged row:
 )" + starkeys() + R"(
 Values are floats, the flag a bool; a star without a surface has NaN for
 every number but its density, False for the flag, and its ending says why.
 A star built by Newtonian gravity (a Newtonian condition code) has no
 baryon mass, redshift or binding energy.)";
+}
 
-const std::string curvedoc = R"(The stars from central density from_ to `to`, g/cm^3, both included:
+std::string curvedoc()
+{
+    return R"(The stars from central density from_ to `to`, g/cm^3, both included:
 `models` of them spread evenly in log10 of the density (grid="density", the
 sweep's grid), the same central densities as `tolveri sweep --from FROM
 --to TO --models N`. The keys are those of star(), each a numpy array with
 an entry a star, in the order of rising density:
 )" + starkeys();
+}
 
-const std::string profiledoc = R"(The star at central density rho_c, g/cm^3, at every accepted step of the
+std::string profiledoc()
+{
+    return R"(The star at central density rho_c, g/cm^3, at every accepted step of the
 solver from its centre out, as the columns of `tolveri sweep --profile`,
 each a numpy array:
 )" + profilekeys();
+}
+
+const char *const atmassdoc = R"(The star of each of `masses` (solar masses: one, or a list or array) on
+every stable branch that holds it, of the curve from central density from_
+to `to`, g/cm^3 (by default 1e14 to 3e15, the neutron stars of the usual
+laws), `models` stars on the grid of curve(). The branches are the runs of
+stable stars by the turning-point rule, ended at the turns of the mass
+refined on the solver; on each, the star of exactly that mass is found by
+Brent's method in the central density on the solver, its mass within 1e-10
+of the one asked, and solved as star() solves one: star(its density) gives
+the same doubles. A law with twin branches gives one star on each.
+
+The result is a list in the order of `masses`, a mass's stars in rising
+density, of dicts as the summary file's "at_mass" holds them:
+    mass_msun: the mass asked, solar masses;
+    branch: its stable branch, from 1 in rising density; None for none;
+    star: the star, keyed as star() is, and converged_stable True;
+    reason: in place of star where no branch holds the mass, why not
+        (above the heaviest stable star, between two branches, ...).)";
+
+const char *const summarydoc = R"(The law's entry of the summary file of `tolveri sweep --summary` for the
+curve from central density from_ to `to`, g/cm^3, `models` stars on the
+grid of curve(), with the stars of the masses `at_mass` (solar masses) as
+at_mass() gives them: a dict of
+    law: the law's name;
+    constants: G, c and the solar mass in CGS, as its stars are solved:
+        gravitational_constant_cm3_g_s2, speed_of_light_cm_s, solar_mass_g;
+    densities_g_cm3: the grid, {from, to, models};
+    maxima: every interior maximum of the mass, refined on the solver, in
+        rising density, each {mass_msun, density_g_cm3, radius_km,
+        stable_below, stable_above, kind}; kind "maximum", or "envelope"
+        where the star is a small core in a vast envelope;
+    branches: the stable branches, each {from_density_g_cm3,
+        to_density_g_cm3, min_mass_msun, max_mass_msun};
+    at_mass: the stars of the masses, as at_mass() lists them;
+    causal_limit: {density_g_cm3, mass_msun} of the lowest central density
+        whose centre is acausal (its sound speed above c), or None;
+    warnings: the warnings of loading the law.
+Its numbers are the solver's doubles, as the summary file's are.)";
 
 const char *const fromarraysdoc = R"(A tabulated law from arrays, read and checked as a table's file is: its rows
 in rising order, at least 4, the pressure never falling (it stays where a
@@ -109,12 +158,15 @@ anew for each star.
     alpha: D-quark mass in neutron masses, codes 15 and 16 (default 0.3333);
     quarks: the quark-model pressure limit above 1.44e16 g/cm^3.)";
 
-const std::string curvesdoc = R"(The curve of every law of `laws` (Law objects, or strings loaded as
+std::string curvesdoc()
+{
+    return R"(The curve of every law of `laws` (Law objects, or strings loaded as
 Law(spec)) from central density from_ to `to`, g/cm^3, `models` stars each
 on the grid of Law.curve, solved on `jobs` threads (by default one a
 processor) with the interpreter lock released. The result is a list of
 curve dicts in the order of `laws`, each as Law.curve returns it:
 )" + starkeys();
+}
 
 } // namespace
 
@@ -132,10 +184,14 @@ PYBIND11_MODULE(tolveri, m)
         .def_static("code", &fromcode, py::arg("code"), py::arg("set") = py::none(),
                     py::arg("z") = py::none(), py::arg("a") = py::none(),
                     py::arg("alpha") = py::none(), py::arg("quarks") = false, codedoc)
-        .def("star", &star, py::arg("rho_c"), stardoc.c_str())
+        .def("star", &star, py::arg("rho_c"), stardoc().c_str())
         .def("curve", &curve, py::arg("from_"), py::arg("to"), py::arg("models") = 50,
-             py::arg("grid") = "density", curvedoc.c_str())
-        .def("profile", &profile, py::arg("rho_c"), profiledoc.c_str())
+             py::arg("grid") = "density", curvedoc().c_str())
+        .def("at_mass", &atmass, py::arg("masses"), py::arg("from_") = 1e14, py::arg("to") = 3e15,
+             py::arg("models") = 50, atmassdoc)
+        .def("summary", &summary, py::arg("from_"), py::arg("to"), py::arg("models") = 50,
+             py::arg("at_mass") = std::vector<double>{}, summarydoc)
+        .def("profile", &profile, py::arg("rho_c"), profiledoc().c_str())
         .def_property_readonly(
             "name", [](const Source &s) { return s.name; },
             "The law's name as the command's titles give it.")
@@ -156,5 +212,5 @@ PYBIND11_MODULE(tolveri, m)
         .def("__repr__", [](const Source &s) { return "<tolveri.Law " + s.name + ">"; });
 
     m.def("curves", &curves, py::arg("laws"), py::arg("from_"), py::arg("to"),
-          py::arg("models") = 50, py::arg("jobs") = py::none(), curvesdoc.c_str());
+          py::arg("models") = 50, py::arg("jobs") = py::none(), curvesdoc().c_str());
 }

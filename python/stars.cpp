@@ -26,6 +26,11 @@ Star solve(const Source &s, double rho, std::vector<ProfilePoint> *profile)
     return {rho, solvecode(model, Solve{}, profile)};
 }
 
+sequence::Model model(const Source &s)
+{
+    return s.law ? sequence::Model(s.law, Solve{}) : sequence::Model(s.code, Solve{});
+}
+
 std::vector<double> densitygrid(double from, double to, int models)
 {
     std::vector<double> grid;

@@ -1,6 +1,6 @@
 // What the Python module solves, with no Python in it: a law as the module
-// holds it, one star of it, and its stars along a grid of central densities,
-// for one law or many on threads.
+// holds it, one star of it, its stars along a grid of central densities, for
+// one law or many on threads, and the model its sequences are solved by.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "converged/converged.h"
 #include "laws/codes.h"
 #include "laws/law.h"
+#include "sequence/sequence.h"
 
 namespace tolveripy {
 
@@ -28,15 +29,15 @@ bool relativistic(const Source &s);
 // The central densities its stars may have, g/cm^3.
 laws::Densities densities(const Source &s);
 
-// A converged star and its central density.
-struct Star {
-    double density; // central rest-mass density, g/cm^3
-    ConvergedResult result;
-};
+// A converged star and its central density, as a sequence holds it.
+using Star = sequence::Star;
 
 // One star at central density `rho`, g/cm^3, solved as the sweep's
 // converged rows are; with `profile`, the star at every accepted step.
 Star solve(const Source &s, double rho, std::vector<ProfilePoint> *profile = nullptr);
+
+// The source's stars as a sequence solves them: the same doubles as solve's.
+sequence::Model model(const Source &s);
 
 // The sweep's central densities: `models` spread evenly in log10 density
 // from `from` to `to`, both ends included as given.

@@ -376,5 +376,88 @@ rounding of two terms that cancel, and its density is its zero to every digit.
   and I of their closed forms within 1e-9.
 SECTION
 
+# The radial modes' section: their equations, their junction at a phase
+# transition, their search and the accuracy their tests show.
+cat >>"$page" <<'SECTION'
+## The radial modes
+
+`radialmodes` gives the lowest radial oscillation modes of one star of any law, the squared
+angular frequency omega^2 of each as seen from far away (signed) and omega/(2 pi) where it is
+positive. The numbers below come from `tests/radial_modes_test.cpp` and
+`tests/third_family_test.cpp`, which work their expected values out for themselves.
+
+**The equations.** The adiabatic radial pulsation in the Lagrangian displacement xi = Delta r/r
+and the Lagrangian pressure perturbation Delta P: Chanmugam (1977, ApJ 217, 799) in the form of
+Kokkotas and Ruoff (2001, A&A 366, 565) under TOV; for the Newtonian condition codes their
+lowest order in GM/(rc^2) and P/(rho c^2), the linear adiabatic wave equation. The adiabatic
+index is the cold law's own, Gamma = (epsilon + P)/P dP/d epsilon: the perturbed matter stays on
+the law, as matter that keeps its equilibrium composition while it oscillates. Then the mode of
+omega = 0 is the neighbouring star of the sequence, and the fundamental's omega^2 passes 0
+exactly where the mass turns with the central density; the star is stable where it is
+positive. Matter whose composition is frozen during an oscillation has a larger index, and
+its frequencies and its onset of instability differ from these. The centre is regular, Delta P
+= -3 Gamma P xi, with the terms in r^2 of the series of the equations; a mode has Delta P = 0
+where the pressure has fallen to 1e-20 of the centre's (or at the law's lowest pressure), where
+Delta P has stopped changing to that fraction of the centre's pressure.
+
+**At a first-order phase transition** (a joint where the energy density jumps) the matter is
+taken to convert between its phases as fast as it oscillates: a fluid element that crosses the
+transition pressure changes phase at once, so the boundary between the phases moves with the
+pressure, not with the fluid. The junction conditions of this rapid conversion are Delta P
+continuous and xi - Delta P/(r dP/dr) continuous (Haensel, Zdunik and Schaeffer 1989, A&A 217,
+137; Pereira, Flores and Lugones 2018, ApJ 860, 12). With them the stability of the stars
+changes at the turning points of the mass as for a law without a transition, also at the
+cusp where a core of the dense phase first forms: the jump of xi grows without bound as the
+core shrinks, and past a jump above Seidov's 1/2 + 3/2 P/epsilon the star with the smallest
+core is already unstable. The other limit, a conversion slower than the oscillation (xi
+continuous as well), would keep stable some stars whose mass falls as the density rises
+(Pereira et al.'s slow-stable hybrid stars); it is not offered.
+
+**The search.** Each trial frequency is one pass of the solver from the centre out, under the
+same tolerance as the star; it gives the residual Delta P at the surface and the count of the
+modes below the trial: the zeros of xi, counted by the phase of (xi, Delta P), which falls
+through each multiple of pi once (at a zero of xi, xi' has the sign opposite to Delta P's, and
+across a joint xi moves opposite to Delta P too), and one more where the residual has already
+passed the sign it has at the mode with that many zeros. Mode n is looked for only between a
+trial with n modes below it and one with n + 1, by Brent's method (GSL) to the tolerance in
+omega^2, or the tolerance times GM/R^3 near 0; a count that falls as the frequency rises is a
+failure, not a mode. The frequency the equations take is the one of the clock at the centre,
+omega^2 e^(-nu_c), and omega^2 follows from the lapse nu_c of the same pass. Where a trial far
+below a mode grows exponentially through an extended envelope (the giants between a white
+dwarf's maximum and the neutron stars' minimum, whose unstable fundamental lies up to some
+50 000 times GM/R^3 below 0), the pair (xi, Delta P) is carried over a scale whose logarithm is
+integrated beside it, and the residual is compared as asinh, which is the residual itself near a
+mode. The fundamental's eigenfunction, xi = 1 at the centre, is given at every accepted step
+of its pass, out to where the root's residual (at least the rounding of Delta P over the pass's
+steps) over the pressure would reach 1e-5 of Delta P/P at the centre (about 1e-9 of the centre's
+pressure).
+
+**Accuracy.** At the default tolerance of 1e-10:
+
+- the homogeneous Newtonian star with a constant Gamma of 5/3, 4/3 + 0.01 and 1.2 gives omega_n^2
+  for n = 0, 1, 2 within 1e-8 of Sterne's (4 pi/3) G rho [Gamma (n + 1)(2n + 3) - 4] (the test's
+  bound; they agree within about 1e-10), the unstable fundamental of Gamma = 1.2 below its
+  overtones in their order, and the fundamental's xi = 1 and Delta P/P = -3 Gamma at every point;
+- the K = 100, Gamma = 2 test star at rho_c = 1.28e-3 (G = c = M_sun = 1) has 1.44251, 3.95405
+  and 5.91490 kHz against the published 1.442, 3.955 and 5.916 kHz (Font et al. 2002), within
+  0.04 %;
+- the fundamental's omega^2 changes its sign within 1e-3 in log10 of the central density of the
+  heaviest star of that polytrope, of SLy and of code 1's relativistic carbon white dwarf, each
+  found from the masses alone; Newtonian white dwarfs (code 0) are stable at every density;
+- at 1e-10 the modes of SLy at 3e14, 1e15 and 2.5e15 g/cm^3 agree with those at 1e-12 within
+  6e-11 of themselves (the test holds 1e-9), at 1e-8 within 4e-9;
+- as the star grows dilute (GM/(Rc^2) = 1e-5) TOV's omega^2 tends to Newton's of the same law;
+- SLy to 5e14 g/cm^3, an energy-density jump of 150 % and then c_s^2 = 1 gives stable hadronic
+  stars up to the transition, the star at the transition stable, the falling branch after it
+  unstable, the third family stable from its minimum to its maximum and unstable past it, the
+  sign changing within 1e-3 in log10 of the density of each turning point.
+
+Along SLy the modes show the stability of every branch: the fundamental is unstable from the
+white dwarfs' maximum near 2.4e8 g/cm^3 (1.075 solar masses) up to the neutron stars' minimum
+near 1.87e14 g/cm^3 (0.095 solar masses), and the first overtone too between the giants' minimum
+near 3.7e13 g/cm^3 and their maximum near 1.60e14 (0.622 solar masses); the neutron stars are
+stable up to their maximum near 2.0e15 g/cm^3 (2.05 solar masses).
+SECTION
+
 mv "$page" docs/accuracy.md
 echo "docs/accuracy.md written"

@@ -4,13 +4,15 @@
 # and not by the program: a plain table sly.txt, 50 rows a decade from
 # 1e3 to 1e16 g/cm^3, and a CompOSE pair sly-compose/eos.thermo and eos.nb
 # from 1e11 g/cm^3 up, which the program's crust fit (--crust sly) goes
-# under. With a directory argument the files go there instead.
+# under. With a directory argument the files go there instead, and with a
+# second, at that many rows a decade.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-examples/eos}
+per=${2:-50}
 mkdir -p "$out/sly-compose"
 
-awk -v out="$out" '
+awk -v out="$out" -v per="$per" '
 # The law: the crust pieces P = K c^2 rho^Gamma, then the core of three
 # pieces through 10^logp1 dyn/cm^2 at rho1; e = (1 + a) rho + P/((Gamma-1) c^2)
 # with a making e continuous at every division.
@@ -35,19 +37,19 @@ END {
         a[i] = below / lo[i] - 1 - k[i] * lo[i] ^ G[i] / ((G[i] - 1) * lo[i] * c2)
     }
     table = out "/sly.txt"
-    print "# The SLy parametrised law (data/piecewise.txt), 50 rows a decade of the" > table
+    print "# The SLy parametrised law (data/piecewise.txt), " per " rows a decade of the" > table
     print "# rest-mass density, made by scripts/eostables.sh." > table
     print "nb[1/fm3] e[MeV/fm3] p[MeV/fm3]" > table
     rows = 0
-    for (j = 150; j <= 800; j++) {
-        rho = 10 ^ (j / 50)
+    for (j = 3 * per; j <= 16 * per; j++) {
+        rho = 10 ^ (j / per)
         i = pieces
         while (i > 1 && rho <= lo[i]) i--
         p = k[i] * rho ^ G[i]
         e = (1 + a[i]) * rho + p / ((G[i] - 1) * c2)
         nb = rho / mn * 1e-39
         printf "%.12e %.12e %.12e\n", nb, e * c2 / mevfm3, p / mevfm3 > table
-        if (j >= 550) {
+        if (j >= 11 * per) {
             rows++
             fm[rows] = nb; q1[rows] = p / mevfm3 / nb; q7[rows] = e / rho - 1
         }

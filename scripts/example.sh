@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Builds TOLVERI and runs it on the shipped examples, every output into
 # example-output/:
-#   - SLy's neutron stars from 1e14 to 4e15 g/cm^3: the table (sly.txt) and
-#     the mass-density, mass-radius and tidal-deformability picture
+#   - SLy's neutron stars from 1e14 to 4e15 g/cm^3: the table (sly.txt) with
+#     the heaviest star and the star of 1.4 solar masses, and the
+#     mass-density, mass-radius and tidal-deformability picture
 #     (sly.svg, with its data and gnuplot script sly.svg.dat, sly.svg.gp);
 #   - the dialogue on examples/whitedwarf-limit.txt, six carbon white dwarfs:
 #     the screen in screen.txt, the report tolveri.txt, the profiles
 #     rororiri.txt and the checkpoint restart.txt;
 #   - the carbon white-dwarf curve from 1e5 to 1e12 g/cm^3 (curve-whitedwarf.*);
 #   - the build's own lines, build.log.
-# Prints where the files are, SLy's heaviest star and the white dwarfs'
-# table; the full report stays in its file.
+# Prints where the files are, SLy's heaviest star and its star of 1.4 solar
+# masses, and the white dwarfs' table; the full report stays in its file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -23,7 +24,8 @@ if ! { cmake --preset release && cmake --build --preset release -j "$(nproc 2>/d
 fi
 cd example-output
 
-../build/tolveri sweep --eos sly --from 1e14 --to 4e15 --models 80 --max --plot sly.svg > sly.txt
+../build/tolveri sweep --eos sly --from 1e14 --to 4e15 --models 80 --max --at-mass 1.4 \
+  --plot sly.svg > sly.txt
 ../build/tolveri < ../examples/whitedwarf-limit.txt > screen.txt
 ../build/tolveri sweep --code 0 --from 1e5 --to 1e12 --models 100 \
   --plot curve-whitedwarf.svg > curve-whitedwarf.txt
@@ -33,6 +35,8 @@ Every file is in example-output/.
 
 SLy's neutron stars: the picture sly.svg, the table sly.txt. The heaviest:
 $(grep -m 1 '^Converged maximum' sly.txt)
+The star of 1.4 solar masses:
+$(grep -m 1 '^At 1.400000 solar masses' sly.txt)
 
 The dialogue's six carbon white dwarfs (examples/whitedwarf-limit.txt): the
 report tolveri.txt, the screen screen.txt, the profiles rororiri.txt and the

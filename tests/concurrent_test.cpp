@@ -24,6 +24,18 @@ const std::string second = "1\n1 3000 2\n0\n"
                            "2e6 0 0 1 1\n5e7 0 1 1 1\n3e9 0 0 1 1\n5e14 0 8 1 1\n2e15 0 12 1 0\n";
 const std::string another = "tolveri: another run is working in this directory";
 
+// Holds every byte of the lock file of `dir`, as a run that writes there
+// does; the descriptor, whose closing lets go.
+int holdlock(const std::string &dir)
+{
+    int fd = open((dir + "/tolveri.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    struct flock all = {};
+    all.l_type = F_WRLCK;
+    all.l_whence = SEEK_SET;
+    EXPECT_EQ(fcntl(fd, F_OFD_SETLK, &all), 0);
+    return fd;
+}
+
 std::string alone(const std::string &answers)
 {
     std::string dir = dirwith("answers", answers);
@@ -67,9 +79,7 @@ TEST(Concurrent, RunThatFindsTheLockTakenSaysSoOnceAndGoesOn)
     std::string clean = freshdir();
     Outcome free = runtolveri(first, clean);
     std::string dir = freshdir();
-    int lock = open((dir + "/tolveri.lock").c_str(), O_RDWR | O_CREAT, 0644);
-    ASSERT_GE(lock, 0);
-    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    int lock = holdlock(dir);
     Outcome r = runtolveri(first, dir);
     close(lock);
     EXPECT_EQ(r.status, 0);
@@ -143,8 +153,7 @@ TEST(Concurrent, RunThatHoldsTheLockRemovesOnlyTheTemporariesKilledRunsLeft)
     // A run that finds the lock taken removes nothing.
     std::string taken = freshdir();
     leave(taken, open);
-    int lock = ::open((taken + "/tolveri.lock").c_str(), O_RDWR | O_CREAT, 0644);
-    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    int lock = holdlock(taken);
     Outcome second = runtolveri(set, taken);
     close(lock);
     EXPECT_EQ(second.status, 0);

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "brokenlaw.h"
 #include "converged/converged.h"
 #include "laws/codes.h"
 #include "laws/interpolation.h"
@@ -41,19 +42,6 @@ protected:
     gsl_error_handler_t *before = nullptr;
 };
 
-// A law whose matter is NaN at every pressure below its centre's.
-class Broken : public laws::Law {
-public:
-    double pressure(double) const override { return 1e30; }
-    laws::State at(double p, laws::Side) const override
-    {
-        if (p >= 1e30)
-            return {1e14, 1e14, 3.0};
-        return {NAN, NAN, NAN};
-    }
-    std::vector<double> joints() const override { return {}; }
-    laws::Constants constants() const override { return laws::todaysconstants(); }
-};
 
 laws::Condition model(int code, double density)
 {
@@ -117,7 +105,7 @@ TEST_F(NoHandler, EveryFailureOfTheSolverIsItsResult)
 
 // Between and beyond its rows a table answers NaN for NaN, and rows whose
 // pressures or densities their logarithms cannot tell apart are refused at
-// the row rather than handed to GSL's interpolation.
+// the row rather than handed to the interpolation.
 TEST_F(NoHandler, ATableNeverAsksGslForWhatItCannotGive)
 {
     laws::Tabulated table(rows());

@@ -9,6 +9,7 @@
 #include "conditioncodes.h"
 #include "converged/converged.h"
 #include "laws/codes.h"
+#include "laws/load.h"
 #include "eosstate.h"
 
 namespace {
@@ -482,3 +483,25 @@ TEST(ConvergedSolver, NoSurfaceIsFlagged)
 }
 
 } // namespace
+
+// The loosest envelope: a Newtonian polytrope of index 3, whose surface lies
+// xi1 = 6.896848619 Lane-Emden lengths out. The pressure there falls as the
+// fourth power of the distance to it, so the star reaches 1e-7 of its radius
+// beyond the pressure the integration stops at: the radius holds its
+// closed-form tail.
+TEST(ConvergedSolver, TheRadiusReachesThePressureZero)
+{
+    laws::Loaded law = laws::loadlaw("polytrope:K=1e-4,gamma=1.3333333333333333", false);
+    ASSERT_TRUE(law.law) << law.error;
+    const double ro = 1e6, xi1 = 6.896848619;
+    double gamma = 1.3333333333333333;
+    double k = law.law->pressure(ro) / std::pow(ro, gamma);
+    laws::Constants u = law.law->constants();
+    double a = std::sqrt(4.0 * k * std::pow(ro, 1.0 / 3.0 - 1.0) / (4.0 * M_PI * u.g));
+    Solve how;
+    how.relativistic = false;
+    how.tolerance = 1e-13;
+    ConvergedResult r = solvelaw(*law.law, ro, how);
+    ASSERT_TRUE(r.surface) << r.failure;
+    EXPECT_NEAR(r.radius * 1e5 / (xi1 * a), 1.0, 3e-9);
+}

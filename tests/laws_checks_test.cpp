@@ -255,10 +255,10 @@ TEST(LawsChecks, TheTablesHalvesEstimateItsInterpolationsError)
         rows.push_back({rows.back().rho * 1.02, rows.back().e * 1.05, top.p * (1 + 0.1 * k)});
     laws::Loaded hybrid = laws::loadlaw(cgs(rows), false);
     ASSERT_TRUE(hybrid.law) << hybrid.error;
-    std::vector<laws::Joint> joints = laws::jointsof(*hybrid.law);
+    std::vector<laws::Joint> joints = transitions(*hybrid.law);
     ASSERT_EQ(joints.size(), 1u);
     for (const auto &half : hybrid.halves) {
-        std::vector<laws::Joint> kept = laws::jointsof(*half);
+        std::vector<laws::Joint> kept = transitions(*half);
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(kept[0].pressure, joints[0].pressure);
         EXPECT_EQ(kept[0].lighter, joints[0].lighter);

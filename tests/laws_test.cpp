@@ -180,7 +180,7 @@ TEST(Laws, ThePolytropesKIsInTheUnitsOfGEqualsCEqualsMsunEquals1)
 
 // Through every row exactly; between them within 1e-7 of the law, and
 // d epsilon/dP = (epsilon + P)/(2 P) within 5e-5, but in the last
-// interval, where Steffen's slope at the end is one-sided: 1e-4 and 2e-3.
+// interval, whose slope at the end is one-sided: 1e-4 and 2e-3.
 TEST(Laws, ATablePassesThroughEveryRowAndFollowsItsLawBetween)
 {
     std::vector<Sample> rows = polytroperows();

@@ -32,9 +32,10 @@ TEST(Layers, TheTreeKeepsToItsFloors)
               "");
 }
 
-// The laws and the converged solver stand apart from the program's shared
-// state and kernels by a rule of their own, not only by where they are drawn;
-// the rule holds only while it names folders that are drawn.
+// The laws, the converged solver and its sequences stand apart from the
+// program's shared state and kernels by a rule of their own, not only by
+// where they are drawn; the rule holds only while it names folders that
+// are drawn.
 TEST(Layers, TheFoldersThatStandApartAreDrawn)
 {
     std::map<std::string, int> floor = drawn();
@@ -70,6 +71,9 @@ TEST(Layers, AForbiddenIncludeIsNamedByFileAndLine)
          "from"},
         {"laws/codes.cpp", "\n#include \"structure/structure.h\"\n",
          "src/laws/codes.cpp:2: structure/structure.h is of structure, which laws stands apart "
+         "from"},
+        {"sequence/sequence.cpp", "#include \"converged/converged.h\"\n#include \"state/modelset.h\"\n",
+         "src/sequence/sequence.cpp:2: state/modelset.h is of state, which sequence stands apart "
          "from"},
         {"sketch/menus.cpp", "#include \"eos/eos.h\"\n",
          "src/sketch/menus.cpp:1: eos/eos.h is of eos, beside sketch on floor 2"},

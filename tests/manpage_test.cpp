@@ -36,6 +36,24 @@ TEST(ManualPage, RendersWithoutWarnings)
         EXPECT_NE(text.find(std::string("\n") + section + "\n"), std::string::npos) << section;
 }
 
+// The solar mass is written as groff renders it on every terminal, and
+// the CompOSE example, whose table begins at 1e11 g/cm^3, puts it on the
+// crust.
+TEST(ManualPage, SaysMsunAndPutsTheCompOSEExampleOnTheCrust)
+{
+    if (!hasgroff())
+        GTEST_SKIP() << "groff is not installed (Debian package groff-base)";
+    std::string warnings;
+    std::string text = rendered(warnings);
+    EXPECT_EQ(text.find("\u00b5"), std::string::npos);
+    EXPECT_EQ(text.find("\xc2\xb5"), std::string::npos); // the micro sign in UTF-8
+    EXPECT_NE(text.find("G = c = Msun = 1"), std::string::npos);
+    std::size_t example = text.find("tolveri sweep --eos examples/eos/sly-compose");
+    ASSERT_NE(example, std::string::npos);
+    std::string line = text.substr(example, text.find('\n', example) - example);
+    EXPECT_NE(line.find(" --crust sly"), std::string::npos) << line;
+}
+
 // Every word beginning with "--" in the help of the program and of the sweep.
 TEST(ManualPage, NamesEveryOptionOfTheHelp)
 {

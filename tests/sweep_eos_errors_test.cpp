@@ -91,6 +91,11 @@ const Bad bad[] = {
      "--from 1e+09 lies outside the densities of t.txt, 1e+10 to 1e+13 g/cm^3"},
     {"--eos t.txt --from 1e11 --to 1e14 --models 2", {{"t.txt", good}},
      "--to 1e+14 lies outside the densities of t.txt, 1e+10 to 1e+13 g/cm^3"},
+    // The ends of a table with every digit its rows give, up to seven.
+    {"--eos t.txt --from 1e11 --to 1.2346e13 --models 2",
+     {{"t.txt", "rho[g/cm3] e[g/cm3] p[dyn/cm2]\n1.000002e10 1.00001e10 1e28\n1e11 1.0001e11 1e29\n"
+                "1e12 1.001e12 1e30\n1.2345678e13 1.24e13 1e31\n"}},
+     "--to 1.2346e+13 lies outside the densities of t.txt, 1.000002e+10 to 1.234568e+13 g/cm^3"},
     {"--eos polytrope:K=-1,gamma=2 --from 1e15", {}, "--eos polytrope:K=-1,gamma=2: expected K above 0"},
     {"--eos polytrope:K=100,gamma=1 --from 1e15", {},
      "--eos polytrope:K=100,gamma=1: expected gamma above 1"},

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -212,13 +213,23 @@ TEST(SweepEos, TheWarningsOfATable)
     };
     for (const auto &c : cases) {
         std::string dir = dirwith("t.txt", head + c.rows);
-        Outcome r = runargs(std::string("sweep --eos t.txt --from 5e15 --csv w.csv") + c.args, dir);
+        // With --table-error, which these four rows a table need, in place
+        // of the note that suggests it.
+        Outcome r = runargs(std::string("sweep --eos t.txt --from 5e15 --table-error --csv w.csv") +
+                                c.args,
+                            dir);
         EXPECT_EQ(r.status, 0) << c.rows;
+        // Four rows make no neutron star, which a line of its own may say.
+        std::string err;
+        std::istringstream lines(r.err);
+        for (std::string l; std::getline(lines, l);)
+            if (l.find("gives no neutron star") == std::string::npos)
+                err += l + "\n";
         if (*c.says) {
-            EXPECT_EQ(count(r.err, "\n"), 1) << r.err;
-            EXPECT_EQ(r.err.rfind("tolveri sweep: " + std::string(c.says), 0), 0u) << r.err;
+            EXPECT_EQ(count(err, "\n"), 1) << r.err;
+            EXPECT_EQ(err.rfind("tolveri sweep: " + std::string(c.says), 0), 0u) << r.err;
         } else {
-            EXPECT_EQ(r.err, "") << c.rows;
+            EXPECT_EQ(err, "") << c.rows;
         }
         EXPECT_TRUE(r.has("w.csv"));
     }

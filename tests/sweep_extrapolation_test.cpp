@@ -145,7 +145,9 @@ TEST(Extrapolation, TheFigureCoversTheTrueError)
             EXPECT_LE(std::fabs(mass - limit), masserror) << c.args;
             continue;
         }
-        Fields fine = sweeprow(std::string(c.args) + " --divisor " + std::to_string(c.finer));
+        // The same model at the finer divisor in place of its own.
+        std::string model = std::string(c.args).substr(0, std::string(c.args).find(" --divisor"));
+        Fields fine = sweeprow(model + " --divisor " + std::to_string(c.finer));
         ASSERT_EQ(fine.at("ending_4d"), "surface") << c.args;
         for (const char *x : {"mass", "radius"}) {
             bool m = x[0] == 'm';

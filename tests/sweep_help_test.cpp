@@ -72,3 +72,30 @@ TEST(SweepHelp, AWordThatIsNoOptionIsRefusedAsUnknown)
 {
     EXPECT_EQ(parsed({"--colour"}), "unknown option --colour (tolveri sweep --help lists them)");
 }
+
+// An option may be given once unless the table says it may be repeated,
+// and the help says which; the laws of --eos are named in it, the
+// textbook gases among them.
+TEST(SweepHelp, ItSaysWhichOptionsRepeatAndNamesTheLaws)
+{
+    std::string help = sweep::sweephelp();
+    int repeatable = 0;
+    for (const sweep::Option &o : sweep::optiontable()) {
+        repeatable += o.repeatable ? 1 : 0;
+        std::size_t at = help.find("\n  " + std::string(o.name) + " ");
+        ASSERT_NE(at, std::string::npos) << o.name;
+        std::size_t next = help.find("\n  --", at + 1);
+        std::string entry = help.substr(at, next == std::string::npos ? next : next - at);
+        EXPECT_EQ(entry.find("(may be given more than once)") != std::string::npos, o.repeatable)
+            << entry;
+        // The options without a value; those with one are in the table of
+        // usage errors.
+        if (!o.repeatable && !o.argument) {
+            EXPECT_EQ(parsed({o.name, o.name}),
+                      std::string(o.name) + " is given twice; it may be given once");
+        }
+    }
+    EXPECT_EQ(repeatable, 1);
+    for (const char *law : {"electron:mu_e=X[,coulomb=salpeter,z=Z]", "neutron", "sly", "polytrope:"})
+        EXPECT_NE(help.find(law), std::string::npos) << law;
+}

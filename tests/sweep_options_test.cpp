@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <dirent.h>
 
+#include <sstream>
 #include <string>
 
 #include "harness.h"
@@ -28,7 +29,18 @@ struct Bad {
     const char *names; // the option the one-line message must name
 };
 
-const std::string files = " --csv out.csv --plot out.svg";
+// The file options every case is given, unless it gives its own.
+const char *const files[][2] = {{"--csv", "out.csv"}, {"--plot", "out.svg"}};
+
+bool hasword(const std::string &args, const std::string &word)
+{
+    std::istringstream words(args);
+    std::string w;
+    while (words >> w)
+        if (w == word || w.rfind(word + "=", 0) == 0)
+            return true;
+    return false;
+}
 
 const Bad bad[] = {
     {"sweep --code 0 --from 1e5 --colour red", "--colour"},
@@ -103,6 +115,17 @@ const Bad bad[] = {
     {"sweep --code 0 --from 1e5 --radius-range 10-20", "--radius-range"},
     {"sweep --code 0 --from 1e5 --radius-range", "--radius-range"},
     {"sweep --code 0 --from 1e5 --no-observations=yes", "--no-observations"},
+    // An option given twice: only --eos may be.
+    {"sweep --code 0 --from 1e5 --csv a.csv --csv b.csv", "--csv"},
+    {"sweep --code 0 --from 1e5 --to 1e6 --models 3 --models 4", "--models"},
+    {"sweep --code 0 --from 1e5 --max --to 1e6 --max", "--max"},
+    {"sweep --code 0 --from 1e5 --from=1e6", "--from"},
+    {"sweep --eos sly --from 1e15 --gravity tov --gravity newtonian", "--gravity"},
+    {"sweep --code 0 --from 1e5 --gravity newtonian", "--gravity"},
+    {"sweep --eos sly --from 1e15 --gravity einstein", "--gravity"},
+    {"sweep --code 0 --from 1e5 --table-error", "--table-error"},
+    {"sweep --eos sly --from 1e15 --table-error", "--table-error"},
+    {"sweep --eos polytrope:K=100,gamma=2 --from 1e15 --table-error=yes", "--table-error"},
     {"--colour", "--colour"},
     {"--quiet sweep", "--quiet"},
 };
@@ -132,8 +155,13 @@ TEST(SweepOptions, BadInputIsOneLineNamingTheOptionStatus2AndNoFile)
     for (const Bad &b : bad) {
         std::string args = b.args;
         // The file options go before a last option that lacks its value.
-        if (args.rfind("sweep", 0) == 0)
-            args = "sweep" + files + args.substr(5);
+        if (args.rfind("sweep", 0) == 0) {
+            std::string before;
+            for (const auto &f : files)
+                if (!hasword(args, f[0]))
+                    before += std::string(" ") + f[0] + " " + f[1];
+            args = "sweep" + before + args.substr(5);
+        }
         refused(args, b.names);
     }
     for (const Bad &b : nopicture)
@@ -164,4 +192,34 @@ TEST(SweepOptions, HelpAndVersion)
                                "--jobs", "--part", "--max", "--csv", "--plot", "--profile",
                                "--no-observations", "--mass-range", "--radius-range"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+// The program's own words: a misspelt subcommand is named with the one
+// it likely is, and options before the subcommand are put after it; with
+// no words at all the dialogue starts.
+TEST(SweepOptions, TheProgramsWordsNameTheMistake)
+{
+    const struct {
+        const char *args, *says;
+    } cases[] = {
+        {"swep --eos sly --from 1e15", "tolveri: unknown command 'swep'; did you mean 'sweep'?\n"},
+        {"sweeep", "tolveri: unknown command 'sweeep'; did you mean 'sweep'?\n"},
+        {"plot", "tolveri: unknown command 'plot' (tolveri --help lists the commands)\n"},
+        {"--eos sly --from 1e15",
+         "tolveri: put the options after the subcommand: tolveri sweep --eos sly --from 1e15\n"},
+        {"--code 0 sweep --from 1e8",
+         "tolveri: put the options after the subcommand: tolveri sweep --code 0 --from 1e8\n"},
+        {"--from=1e8 sweep", "tolveri: put the options after the subcommand: tolveri sweep --from=1e8\n"},
+        {"--quiet sweep", "tolveri: --quiet takes no further arguments, not 'sweep'\n"},
+        {"--colour", "tolveri: unknown option --colour (tolveri --help lists them)\n"},
+    };
+    for (const auto &c : cases) {
+        Outcome r = runargs(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.err, c.says) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_EQ(written(r.dir), 0) << c.args;
+    }
+    Outcome dialogue = runargs("");
+    EXPECT_EQ(dialogue.out.rfind("\nPELLINVASTRUM LIMIT SETS", 0), 0u) << dialogue.out.substr(0, 200);
 }

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "fields.h"
 #include "harness.h"
 
 namespace {
@@ -187,43 +188,26 @@ TEST(SweepResume, AKilledWorkerIsReplaced)
     }
 }
 
-namespace {
-
-// The fields of a line between its tabs.
-std::vector<std::string> tabbed(const std::string &line)
-{
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string f; std::getline(in, f, '\t');)
-        out.push_back(f);
-    return out;
-}
-
-std::string joined(const std::vector<std::string> &fields)
-{
-    std::string line;
-    for (const std::string &f : fields)
-        line += (line.empty() ? "" : "\t") + f;
-    return line;
-}
-
-} // namespace
 
 // Resumed, a sweep of both solvers and three prescribed runs a model
 // writes what the sweep that was never stopped writes: every field of a
 // row is kept.
 TEST(SweepResume, EveryFieldOfARowIsKept)
 {
-    std::string args = "sweep --code 10 --from 1e14 --to 1e16 --models 300 --solver both "
-                       "--extrapolate --max --csv c.csv";
-    Outcome whole = runargs(args);
-    ASSERT_EQ(whole.status, 0) << whole.err;
-    Started s = interrupted(args);
-    Outcome resumed = runargs(args + " --resume", s.dir);
-    EXPECT_EQ(resumed.status, 0) << resumed.err;
-    EXPECT_EQ(resumed.out, whole.out);
-    EXPECT_EQ(resumed.err, whole.err);
-    EXPECT_EQ(resumed.file("c.csv"), whole.file("c.csv"));
+    for (std::string args :
+         {std::string("sweep --code 10 --from 1e14 --to 1e16 --models 300 --solver both --extrapolate --max "
+          "--csv c.csv"),
+          "sweep --eos " + std::string(TOLVERI_SOURCE_DIR) +
+              "/examples/eos/sly.txt --from 1e14 --to 3e15 --models 2000 --table-error --csv c.csv"}) {
+        Outcome whole = runargs(args);
+        ASSERT_EQ(whole.status, 0) << whole.err;
+        Started s = interrupted(args);
+        Outcome resumed = runargs(args + " --resume", s.dir);
+        EXPECT_EQ(resumed.status, 0) << resumed.err;
+        EXPECT_EQ(resumed.out, whole.out);
+        EXPECT_EQ(resumed.err, whole.err);
+        EXPECT_EQ(resumed.file("c.csv"), whole.file("c.csv"));
+    }
 }
 
 // A row whose value was edited is refused on --resume, naming its model

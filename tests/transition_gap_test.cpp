@@ -61,7 +61,7 @@ TEST(TransitionGap, TheMassRisesThroughAConnectedTransition)
     laws::Loaded l = laws::loadlaw(t.file, false);
     ASSERT_TRUE(l.law) << l.error;
     EXPECT_TRUE(l.warnings.empty()) << l.warnings.front();
-    ASSERT_EQ(laws::jointsof(*l.law).size(), 1u);
+    ASSERT_EQ(transitions(*l.law).size(), 1u);
 
     Solve how;
     how.observables = false;

@@ -2,42 +2,33 @@
 
     PYTHONPATH=build/python python3 examples/python/mass_radius.py [picture.png]
 
-Solves 200 stars of each named law on every processor, prints each law's
-heaviest star and the radius and tidal deformability of its 1.4 Msun star,
+Solves 200 stars of each named law on every processor for the curves,
+prints each law's heaviest star and the radius and tidal deformability of
+its 1.4 Msun star (the star of exactly that mass, found on the solver),
 and, with matplotlib at hand (Debian's python3-matplotlib), draws the
 curves into the picture (mass-radius.png by default).
 """
 import sys
-
-import numpy as np
 
 import tolveri
 
 LAWS = ["sly", "apr4", "mpa1", "h4", "ms1", "eng", "wff1", "fps", "alf2", "gnh3"]
 
 
-def stable(curve):
-    """The stars from the lightest up to the heaviest: the stable branch."""
-    top = int(np.argmax(curve["converged_mass_msun"]))
-    return {key: values[: top + 1] for key, values in curve.items()}
-
-
 def main():
-    curves = tolveri.curves(LAWS, 2e14, 4e15, models=200)
+    laws = [tolveri.Law(name) for name in LAWS]
+    curves = tolveri.curves(laws, 2e14, 4e15, models=200)
     print(f"{'law':6} {'M max':>7} {'R(1.4)':>7} {'Lambda(1.4)':>12}")
     print(f"{'':6} {'Msun':>7} {'km':>7} {'':>12}")
-    for name, curve in zip(LAWS, curves):
-        branch = stable(curve)
-        mass = branch["converged_mass_msun"]
-        # Where the mass rises through 1.4 Msun, the star between two models.
-        rising = int(np.argmax(mass >= 1.4))
-        if mass[-1] >= 1.4 and rising > 0:
-            span = slice(rising - 1, rising + 1)
-            radius = np.interp(1.4, mass[span], branch["converged_radius_km"][span])
-            tidal = np.interp(1.4, mass[span], branch["converged_lambda"][span])
-            print(f"{name:6} {mass[-1]:7.3f} {radius:7.2f} {tidal:12.0f}")
+    for name, law in zip(LAWS, laws):
+        summary = law.summary(2e14, 4e15, at_mass=1.4)
+        heaviest = max(b["max_mass_msun"] for b in summary["branches"])
+        star = summary["at_mass"][0].get("star")
+        if star:
+            print(f"{name:6} {heaviest:7.3f} {star['converged_radius_km']:7.2f} "
+                  f"{star['converged_lambda']:12.0f}")
         else:
-            print(f"{name:6} {mass[-1]:7.3f} {'-':>7} {'-':>12}")
+            print(f"{name:6} {heaviest:7.3f} {'-':>7} {'-':>12}")
 
     try:
         import matplotlib

@@ -57,6 +57,8 @@ def test_a_refused_law_raises_the_commands_message(command, tmp_path, monkeypatc
     (["--from", "1e9"], lambda law: law.curve(1e9, 1e12)),
     (["--from", "1e11", "--to", "1e14", "--models", "2"], lambda law: law.curve(1e11, 1e14)),
     (["--from", "1e11", "--to", "1e14", "--models", "2"], lambda law: tolveri.curves([law], 1e11, 1e14)),
+    (["--from", "1e9"], lambda law: law.at_mass(0.1, 1e9, 1e12)),
+    (["--from", "1e11", "--to", "1e14", "--models", "2"], lambda law: law.summary(1e11, 1e14)),
 ])
 @pytest.mark.filterwarnings("ignore:.*the lowest pressure")
 def test_a_density_outside_the_table_is_named_as_the_command_names_it(command, tmp_path, words, call):
@@ -96,6 +98,15 @@ ARGUMENTS = [
      "models accepts a number of models of 1 or more, not 0"),
     (lambda: SLY.curve(1e14, 1e15, grid="pressure"), ValueError,
      "grid accepts 'density' (central densities spread evenly in log10), not 'pressure'"),
+    (lambda: SLY.at_mass(-1.4), ValueError, "masses accepts masses in solar masses above 0, not -1.4"),
+    (lambda: SLY.at_mass([1.4, math.nan]), ValueError,
+     "masses accepts masses in solar masses above 0, not nan"),
+    (lambda: SLY.at_mass(1.4, from_=3e15, to=1e14), ValueError, "from_ must not be above to"),
+    (lambda: SLY.at_mass("1.4"), TypeError, "at_mass(): incompatible function arguments"),
+    (lambda: SLY.summary(1e14, 3e15, at_mass=[0.0]), ValueError,
+     "at_mass accepts masses in solar masses above 0, not 0"),
+    (lambda: SLY.summary(1e15, 1e15, models=3), ValueError,
+     "from_ must be below to for more than one model"),
     (lambda: tolveri.Law.code(18), ValueError, "code accepts a condition code 0 to 17, not 18"),
     (lambda: tolveri.Law.code(10, set="star"), ValueError, "set accepts 'dwarf' or 'neutron', not 'star'"),
     (lambda: tolveri.Law.code(10, z=6), ValueError,

@@ -1,6 +1,6 @@
-# The example of docs/python.md and examples/python/mass_radius.py run as a
-# user runs them, and give SLy's published heaviest star, 2.05 Msun, and
-# its 1.4 Msun star's radius, 11.7 km (Read et al. 2009, the fit's table).
+# The examples of README.md, docs/python.md and examples/python/mass_radius.py
+# run as a user runs them, and give SLy's published heaviest star, 2.05 Msun,
+# and its 1.4 Msun star's radius, 11.7 km (Read et al. 2009, the fit's table).
 import os
 import pathlib
 import re
@@ -18,6 +18,17 @@ def python(*args, cwd):
                           env={**os.environ, "MPLBACKEND": "Agg", "PYTHONPATH": found})
     assert done.returncode == 0, done.stderr
     return done.stdout
+
+
+def test_the_readmes_three_lines_print_slys_heaviest_star_and_its_radius_at_1_4(tmp_path):
+    readme = (SOURCE / "README.md").read_text()
+    section = readme.split("\n### From Python\n", 1)[1].split("\n### ", 1)[0]
+    code = re.search(r"```python\n(.*?)```", section, re.S).group(1)
+    assert len(code.splitlines()) == 3
+    mass, radius = map(float, python("-c", code, cwd=tmp_path).split())
+    assert abs(mass - 2.05) < 0.01
+    assert abs(radius - 11.7) < 0.1
+    assert f"{mass:.3f} M☉ and {radius:.2f} km" in section
 
 
 def test_the_documents_example_prints_slys_heaviest_star_and_its_radius_at_1_4(tmp_path):

@@ -22,6 +22,8 @@ ARGUMENTS = [
     (tolveri.Law.code, ["code", "set", "z", "a", "alpha", "quarks"]),
     (tolveri.Law.star, ["rho_c"]),
     (tolveri.Law.curve, ["from_", "to", "models", "grid"]),
+    (tolveri.Law.at_mass, ["masses", "from_", "to", "models"]),
+    (tolveri.Law.summary, ["from_", "to", "models", "at_mass"]),
     (tolveri.Law.profile, ["rho_c"]),
     (tolveri.curves, ["laws", "from_", "to", "models", "jobs"]),
 ]

@@ -1,6 +1,7 @@
 # Many laws at once: curves on several threads are the curves of one
 # thread and of each law alone, in the order of the laws; and the laws are
-# read by many threads at once, each star the star solved alone.
+# read by many threads at once, each star (and each star of a given mass)
+# the star solved alone.
 import itertools
 import threading
 import warnings
@@ -77,3 +78,21 @@ def test_curves_called_from_two_threads_at_once():
     for result in results:
         for a, b in zip(expected, result):
             equal(a, b)
+
+
+def test_stars_of_given_masses_on_many_threads_are_those_found_alone():
+    law = tolveri.Law("sly")
+    masses = np.linspace(1.0, 2.0, 16)
+    alone = [law.at_mass(m) for m in masses]
+    together = [None] * len(masses)
+
+    def find(first):
+        for k in range(first, len(masses), 4):
+            together[k] = law.at_mass(masses[k])
+
+    threads = [threading.Thread(target=find, args=(t,)) for t in range(4)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    assert together == alone

@@ -45,6 +45,8 @@ struct ProfilePoint {
     double nu = 0.0;       // metric potential, g_tt = -exp(nu), matched at the surface
     double omegabar = 1.0; // frame dragging: omega-bar over the star's angular velocity
                            // (1 in Newtonian gravity, which drags no frames)
+    double xi = 0.0;       // in a pass of the radial pulsation only: xi = Delta r / r
+    double deltap = 0.0;   // and Delta P over the central pressure
 };
 
 // How one model is solved.
@@ -65,3 +67,39 @@ ConvergedResult solvelaw(const laws::Law &law, double density, const Solve &how,
 // failure for a code that does not exist.
 ConvergedResult solvecode(const laws::Condition &model, const Solve &how,
                           std::vector<ProfilePoint> *profile = nullptr);
+
+// The radial oscillations of one star, from the fundamental up: the
+// adiabatic pulsation with the index of the cold law itself, Gamma =
+// (epsilon + P)/P d P/d epsilon, so that the fundamental's omega^2 passes 0
+// exactly where the mass has a turning point as the central density rises,
+// and the star is stable where it is positive. At a joint where the energy
+// density jumps, the matter converts between its phases as fast as it
+// oscillates.
+struct Modes {
+    const char *failure = nullptr; // why there are none; null when the lists hold
+    std::vector<double> omega2;    // omega_n^2 seen from far away, s^-2, signed, n = 0, 1, ...
+    std::vector<double> frequency; // omega_n / (2 pi), kHz; NaN where omega_n^2 <= 0
+};
+
+// The fundamental's eigenfunction at one accepted step of its pass,
+// normalised to xi = 1 at the centre (where an incompressible centre does
+// not move, to Delta P / P = -3 there). The points end where the residual
+// of the mode's root over the pressure would reach 1e-5 of Delta P / P at
+// the centre, about where the pressure has fallen to 1e-9 of the centre's:
+// beyond, Delta P / P would show the residual rather than the mode.
+struct ModePoint {
+    double radius;   // km
+    double pressure; // dyn/cm^2
+    double xi;       // Delta r / r
+    double deltap;   // Delta P / P
+};
+
+// The lowest `count` radial modes of `law` at central rest-mass density
+// `density`, g/cm^3, by how.relativistic gravity to how.tolerance (the
+// observables are not read); with `eigenfunction`, the fundamental's.
+Modes radialmodes(const laws::Law &law, double density, const Solve &how, int count = 2,
+                  std::vector<ModePoint> *eigenfunction = nullptr);
+
+// The same for a condition code, by the gravity the code is built with.
+Modes radialmodescode(const laws::Condition &model, const Solve &how, int count = 2,
+                      std::vector<ModePoint> *eigenfunction = nullptr);

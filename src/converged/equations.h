@@ -1,7 +1,7 @@
 // The equations the converged solver integrates, each written once in the
 // file named for it: the structure of the star (equations.cpp), its tidal
-// perturbation (tidal.cpp) and the dragging of its inertial frames
-// (framedragging.cpp). Each gives d/dt with t = ln P, so that the joints of
+// perturbation (tidal.cpp), the dragging of its inertial frames
+// (framedragging.cpp) and its radial pulsation (radial.cpp). Each gives d/dt with t = ln P, so that the joints of
 // a law fall at fixed t; the stepper (solve.cpp) integrates them in
 // s = sqrt(ln(Pc/P)), in which every quantity is a regular series about
 // the centre, and d/ds = -2s d/dt. Each file also gives its quantities on
@@ -10,6 +10,7 @@
 // surface. The list of what is integrated is components.h.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "converged/converged.h"
@@ -27,6 +28,7 @@ struct Point {
     double c2;          // speed of light squared, cm^2/s^2
     double metric;      // 1 - 2Gm/(r c^2) = e^-lambda; 1 in Newtonian gravity
     double rootmetric;  // its square root
+    double centre;      // the star's central pressure, dyn/cm^2
 };
 
 // The centre: its pressure and matter, and the law's constants.
@@ -51,18 +53,37 @@ Structure hydrostatic(const Point &x);
 Structure centresphere(const Centre &c, double s, bool relativistic);
 
 // What a component's equations are given. On the central sphere: the
-// centre and the structure there.
+// centre, the structure there, the sphere's pressure and matter, and the
+// radial pulsation's squared frequency by the clock at the centre (s^-2, 0
+// in a pass that tries none).
 struct Start {
     const Centre &centre;
     const Structure &sphere;
+    double p;
+    const laws::State &matter;
     bool relativistic;
+    double omega2;
 };
 
-// At a point inside: the star there and d/dt of its structure.
+// At a point inside: the star there and d/dt of its structure, and the
+// radial pulsation's squared frequency as on the sphere.
 struct Here {
     const Point &x;
     const Structure &d;
     bool relativistic;
+    double omega2;
+};
+
+// One trial of the radial pulsation: the squared frequency its pass
+// integrates at, and what the radial equations make of it at the surface.
+// The star's own clock at the centre runs slower than one far away by
+// e^(nu_c/2), so a frequency seen from far away is omega^2 = omega2 e^nu_c.
+struct Trial {
+    double omega2;          // by the clock at the centre, s^-2
+    double residual = NAN;  // Delta P at the surface over the central pressure,
+    double scale = NAN;     // times e^scale
+    double phase = NAN;     // the phase of (xi, Delta P) there, from the centre's
+    double lapse = NAN;     // nu_c, matched to the exterior (0 in Newtonian gravity)
 };
 
 // At a joint of the law, where the matter steps from `denser` to `lighter`;
@@ -82,6 +103,7 @@ struct End {
     const laws::Constants &k;
     bool relativistic;
     std::vector<ProfilePoint> *profile;
+    Trial *trial; // a trial of the radial pulsation, or none
 };
 
 // Each component's part, in the order of components.h: its numbers on the
@@ -123,5 +145,16 @@ void draggingprofile(const double v[], ProfilePoint &q);
 void inertiacentre(const Start &s, double v[]);
 void inertiarate(const Here &h, const double v[], double dvdt[]);
 void inertiasurface(const End &e, const double v[], ConvergedResult &out);
+
+// The radial pulsation (radial.cpp): xi = Delta r / r and Delta P over the
+// central pressure, both over a scale, the phase of the two, the scale's
+// logarithm, and under TOV e^-(nu - nu_c); it steps at a joint where the energy
+// density does, and leaves the trial its residual, phase and lapse at the
+// surface.
+void radialcentre(const Start &s, double v[]);
+void radialrate(const Here &h, const double v[], double dvdt[]);
+void radialjump(const Across &a, double v[]);
+void radialsurface(const End &e, const double v[], ConvergedResult &out);
+void radialprofile(const double v[], ProfilePoint &q);
 
 } // namespace converged

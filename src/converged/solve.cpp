@@ -9,6 +9,7 @@
 #include "converged/components.h"
 #include "converged/converged.h"
 #include "converged/equations.h"
+#include "converged/pass.h"
 #include "conditioncodes.h"
 #include "constants.h"
 
@@ -22,15 +23,23 @@ namespace {
 const double centredrop = 1e-4;
 
 // It ends where the pressure has fallen by this factor. Below that the
-// radius still grows by about the factor to the power 1 - 1/gamma of the
-// surface law, some 1e-12 of itself, and the mass by far less.
+// radius still grows, by up to 1e-7 of itself for the loosest envelopes:
+// that tail is added in closed form (tail below); the mass grows by far
+// less.
 const double surfacedrop = 1e-30;
+
+// A trial of the radial pulsation ends where the pressure has fallen by
+// this factor: Delta P has stopped changing there to 1e-20 of the centre's
+// pressure, the layers above hold about 1e-20 of the mass, and only xi of a
+// trial off a mode still grows through them, at the cost of steps.
+const double pulsationdrop = 1e-20;
 
 const long maxsteps = 100000;
 
-// The components of each kind of star: layouts[relativistic][observables].
-constexpr Layout layouts[2][2] = {{layout(false, false), layout(false, true)},
-                                  {layout(true, false), layout(true, true)}};
+// The components of each kind of pass: layouts[relativistic][asked].
+constexpr Layout layouts[2][askings] = {
+    {layout(false, Asked::always), layout(false, Asked::observables), layout(false, Asked::mode)},
+    {layout(true, Asked::always), layout(true, Asked::observables), layout(true, Asked::mode)}};
 
 // One integration from the centre out, as the right-hand side sees it.
 struct Pass {
@@ -42,6 +51,7 @@ struct Pass {
     const Layout *layout; // what is integrated, and where
     double top, bottom;   // the stretch of the law between two joints, dyn/cm^2
     double stiffest;      // the least d epsilon/dP met inside the star
+    double omega2;        // a radial trial's squared frequency by the centre's clock, s^-2
 };
 
 // The matter at s. At the ends of the stretch being integrated the
@@ -66,7 +76,7 @@ Point pointof(const Pass &pass, double p, const laws::State &matter, const doubl
 {
     double r = y[radius], m = y[mass], c2 = pass.k.c * pass.k.c;
     double metric = pass.relativistic ? 1.0 - 2.0 * pass.k.g * m / (r * c2) : 1.0;
-    return {p, matter, r, m, pass.k.g, c2, metric, std::sqrt(metric)};
+    return {p, matter, r, m, pass.k.g, c2, metric, std::sqrt(metric), pass.centre};
 }
 
 // Every equation in s = sqrt(ln(Pc/P)), d/ds = -2s d/dt.
@@ -80,7 +90,7 @@ int star(double s, const double y[], double dyds[], void *params)
     pass.stiffest = std::fmin(pass.stiffest, matter.dedp);
     Point x = pointof(pass, p, matter, y);
     Structure d = pass.relativistic ? tolmanoppenheimervolkoff(x) : hydrostatic(x);
-    Here here{x, d, pass.relativistic};
+    Here here{x, d, pass.relativistic, pass.omega2};
     for (const Slot &slot : *pass.layout)
         slot.component->rate(here, y + slot.at, dyds + slot.at);
     double dtds = -2.0 * s;
@@ -118,7 +128,32 @@ ConvergedResult failed(bool relativistic, const char *why)
     return out;
 }
 
+// Below the pressure where the integration ends the star still grows. Its
+// tail keeps the law's local index Gamma = (epsilon + P)/(P d epsilon/dP),
+// whose enthalpy h = integral of dP/(epsilon + P) from the surface is
+// Gamma/(Gamma - 1) P/(epsilon + P); the structure equations in h,
+// dr/dh = -r (r - 2Gm/c^2) c^2/(Gm) (r^2 c^2/(Gm) in Newtonian gravity),
+// give the radius it adds. A law that stiffens toward its surface adds none.
+double tail(double p, const laws::State &matter, double r, double m, const laws::Constants &k,
+            bool relativistic)
+{
+    double c2 = k.c * k.c;
+    double epsilon = matter.energy * c2;
+    double gamma = (epsilon + p) / (p * matter.dedp);
+    if (!(gamma > 1.0) || !std::isfinite(gamma))
+        return 0.0;
+    double h = gamma / (gamma - 1.0) * p / (epsilon + p);
+    double gm = k.g * m / c2;
+    return h * (relativistic ? r * (r - 2.0 * gm) : r * r) / gm;
+}
+
 } // namespace
+
+ConvergedResult solvelaw(const laws::Law &law, double ro0, const Solve &how,
+                         std::vector<ProfilePoint> *profile)
+{
+    return integrate(law, ro0, how, nullptr, profile);
+}
 
 ConvergedResult solvecode(const laws::Condition &model, const Solve &how,
                           std::vector<ProfilePoint> *profile)
@@ -136,8 +171,8 @@ ConvergedResult solvecode(const laws::Condition &model, const Solve &how,
 // that no step straddles a break. GSL's error handler is never called: the
 // system's failures come back from the stepper as its status, and the
 // arguments GSL checks are checked first here.
-ConvergedResult solvelaw(const laws::Law &law, double ro0, const Solve &how,
-                         std::vector<ProfilePoint> *profile)
+ConvergedResult converged::integrate(const laws::Law &law, double ro0, const Solve &how,
+                                     Trial *trial, std::vector<ProfilePoint> *profile)
 {
     if (!(how.tolerance > 0.0) || !std::isfinite(how.tolerance))
         return failed(how.relativistic, "no positive tolerance");
@@ -148,15 +183,22 @@ ConvergedResult solvelaw(const laws::Law &law, double ro0, const Solve &how,
         return failed(how.relativistic, "no positive central pressure");
     Centre centre{p0, law.at(p0, laws::Side::denser), k.g, c2};
     double pend = law.surface() > 0.0 ? law.surface() : p0 * surfacedrop;
+    if (trial)
+        pend = std::fmax(pend, p0 * pulsationdrop);
     if (!(pend < p0) || !std::isfinite(centre.matter.energy))
         return failed(how.relativistic, "no positive central pressure");
 
-    bool observables = how.observables || profile;
-    const Layout &l = layouts[how.relativistic][observables];
-    Pass pass{&law, p0, std::log(p0), k, how.relativistic, &l, p0, pend, centre.matter.dedp};
+    Asked asked = trial ? Asked::mode
+                  : how.observables || profile ? Asked::observables
+                                               : Asked::always;
+    const Layout &l = layouts[how.relativistic][static_cast<std::size_t>(asked)];
+    Pass pass{&law, p0, std::log(p0), k, how.relativistic, &l, p0, pend, centre.matter.dedp,
+              trial ? trial->omega2 : 0.0};
     double s = std::sqrt(-std::log1p(-centredrop));
     Structure sphere = centresphere(centre, s, how.relativistic);
-    Start start{centre, sphere, how.relativistic};
+    double p = pass.centre * std::exp(-s * s);
+    laws::State spherematter = law.at(p, laws::Side::lighter);
+    Start start{centre, sphere, p, spherematter, how.relativistic, pass.omega2};
     Vector y{};
     Vector absolute{};
     for (const Slot &slot : l) {
@@ -172,10 +214,9 @@ ConvergedResult solvelaw(const laws::Law &law, double ro0, const Solve &how,
                 gsl_odeiv2_control_free},
                {gsl_odeiv2_evolve_alloc(l.dimension), gsl_odeiv2_evolve_free}};
 
-    double p = pass.centre * std::exp(-s * s);
     if (profile) {
         profile->clear();
-        profile->push_back(profilepoint(pass, p, law.at(p, laws::Side::lighter), y.data()));
+        profile->push_back(profilepoint(pass, p, spherematter, y.data()));
     }
     // The joints inside the star, from the centre out, and then its surface.
     std::vector<double> stops;
@@ -229,8 +270,14 @@ ConvergedResult solvelaw(const laws::Law &law, double ro0, const Solve &how,
     out.centralsoundspeed = 1.0 / std::sqrt(centre.matter.dedp);
     out.causal = pass.stiffest >= 1.0;
     // The surface: the matter just inside it may not reach zero density.
-    Point surface = pointof(pass, pend, law.at(pend, laws::Side::denser), y.data());
-    End last{surface, k, how.relativistic, profile};
+    laws::State inside = law.at(pend, laws::Side::denser);
+    if (!(law.surface() > 0.0) && !trial) {
+        y[radius] += tail(pend, inside, y[radius], y[mass], k, how.relativistic);
+        if (profile)
+            profile->back().radius = y[radius] / ::cmperkm;
+    }
+    Point surface = pointof(pass, pend, inside, y.data());
+    End last{surface, k, how.relativistic, profile, trial};
     for (const Slot &slot : l)
         slot.component->surface(last, y.data() + slot.at, out);
     return out;

@@ -144,25 +144,30 @@ std::string directoryname(const std::string &dir)
     return pathbase(dir.substr(0, dir.find_last_not_of('/') + 1));
 }
 
-// The rows of a file or a CompOSE directory, the name of the table, and
-// the reader's notes: a CompOSE pair is named after the directory that
-// holds it.
-Rows tablerows(const std::string &given, std::string &name, std::vector<std::string> &notes)
+// The rows of a file or a CompOSE directory, the name of the table, the
+// files it is read from and the reader's notes: a CompOSE pair is named
+// after the directory that holds it.
+Rows tablerows(const std::string &given, std::string &name, std::vector<std::string> &files,
+               std::vector<std::string> &notes)
 {
     if (isdirectory(given)) {
         std::string dir = given.back() == '/' ? given : given + "/";
         name = directoryname(given);
-        return readcompose(dir + "eos.thermo", dir + "eos.nb");
+        files = {dir + "eos.thermo", dir + "eos.nb"};
+        return readcompose(files[0], files[1]);
     }
     name = pathbase(given);
     if (name == "eos.nb")
         throw Unreadable(given, 0, 0,
                          "is the density grid of a CompOSE table; give its directory instead");
-    if (name != "eos.thermo")
+    if (name != "eos.thermo") {
+        files = {given};
         return readtable(given, notes);
+    }
     std::string dir = pathdirectory(given);
     name = directoryname(dir);
-    return readcompose(given, (dir == "/" ? "" : dir) + "/eos.nb");
+    files = {given, (dir == "/" ? "" : dir) + "/eos.nb"};
+    return readcompose(files[0], files[1]);
 }
 
 } // namespace
@@ -190,7 +195,7 @@ Loaded loadlaw(const std::string &given, bool crust)
                                             ") and no such file");
             throw Unreadable(given, 0, 0, "no such file or directory");
         }
-        Rows rows = tablerows(given, out.name, out.warnings);
+        Rows rows = tablerows(given, out.name, out.files, out.warnings);
         checkrows(rows);
         tablelaw(rows, crust, "--crust sly gives them a crust", out);
     } catch (const std::exception &e) {

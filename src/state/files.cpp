@@ -105,19 +105,22 @@ void discard(int fd, const std::string &temp = "")
 const std::string tempmark = ".tmp.";
 constexpr std::size_t tempchars = 6;
 
-// Whether `entry` is a temporary's name for `name`: the mark, then six
-// letters or digits.
-bool istemporary(const std::string &entry, const std::string &name)
+// The file `entry` is a temporary of, by its name: the mark, then six
+// letters or digits; empty for a name of no temporary.
+std::string temporaryof(const std::string &entry)
 {
-    std::string head = name + tempmark;
-    if (entry.size() != head.size() + tempchars || entry.compare(0, head.size(), head) != 0)
-        return false;
-    for (std::size_t i = head.size(); i < entry.size(); ++i) {
+    std::size_t tail = tempmark.size() + tempchars;
+    if (entry.size() <= tail)
+        return "";
+    std::size_t mark = entry.size() - tail;
+    if (entry.compare(mark, tempmark.size(), tempmark) != 0)
+        return "";
+    for (std::size_t i = mark + tempmark.size(); i < entry.size(); ++i) {
         char ch = entry[i];
         if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')))
-            return false;
+            return "";
     }
-    return true;
+    return entry.substr(0, mark);
 }
 
 // A new file of a unique name beside the target, with the target's
@@ -220,17 +223,19 @@ bool syncdirectory(const std::string &path)
 
 } // namespace
 
-void removetemporaries(const std::vector<std::string> &names)
+void removetemporaries(const std::string &dir,
+                       const std::function<bool(const std::string &name)> &ours)
 {
-    DIR *dir = opendir(".");
-    if (!dir)
+    DIR *d = opendir(dir.c_str());
+    if (!d)
         return;
     std::vector<std::string> leftovers;
-    while (const dirent *e = readdir(dir))
-        for (const std::string &name : names)
-            if (istemporary(e->d_name, name))
-                leftovers.push_back(e->d_name);
-    closedir(dir);
+    while (const dirent *e = readdir(d)) {
+        std::string file = temporaryof(e->d_name);
+        if (!file.empty() && ours(file))
+            leftovers.push_back(dir + "/" + e->d_name);
+    }
+    closedir(d);
     for (const std::string &temp : leftovers) {
         int fd = open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,9 @@ void flushstreams();
 // success, else why it could not be read.
 std::string readbounded(const char *name, std::size_t limit, std::string &text);
 
-// Removes from the working directory the temporaries of the files `names`
-// that runs killed while writing one of them left behind: regular files
-// named after one of them, ".tmp." and six letters or digits, that no
-// living run holds open. No other file is touched.
-void removetemporaries(const std::vector<std::string> &names);
+// Removes from the directory `dir` the temporaries that runs killed while
+// writing one of its files left behind: regular files named after a file
+// that `ours` takes for one of the program's, ".tmp." and six letters or
+// digits, that no living run holds open. No other file is touched.
+void removetemporaries(const std::string &dir,
+                       const std::function<bool(const std::string &name)> &ours);

@@ -11,10 +11,14 @@ namespace {
 struct Failure {
     std::string name; // the file, as the program names it
     int attempts;     // failed attempts to write it
+    std::string why;  // the reason of the first
 };
 
 // In the order of their first failure.
 std::vector<Failure> failures;
+
+// True once first failures are kept unsaid (holdfailures).
+bool held = false;
 
 } // namespace
 
@@ -25,8 +29,19 @@ void notwritten(const char *name, const char *why)
             ++f.attempts;
             return;
         }
-    failures.push_back({name, 1});
-    std::fprintf(stderr, "tolveri: cannot write %s: %s\n", name, why);
+    failures.push_back({name, 1, why});
+    if (!held)
+        std::fprintf(stderr, "tolveri: cannot write %s: %s\n", name, why);
+}
+
+void holdfailures() { held = true; }
+
+std::string failurereason(const std::string &name)
+{
+    for (const Failure &f : failures)
+        if (f.name == name)
+            return f.why;
+    return "";
 }
 
 void writefailed(const char *name)

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "run/run.h"
+#include "sequence/columns.h"
 #include "sweep/extrapolation.h"
 #include "sweep/marks.h"
 
@@ -67,6 +68,12 @@ const char *noobservables(const Row &r)
     return r.converged.moment == 0 ? "" : nullptr;
 }
 
+// An estimate of the table's error needs the star on both halves of it.
+const char *notableerror(const Row &r)
+{
+    return r.converged.surface && r.tableerror.surface ? nullptr : "no surface";
+}
+
 // A sweep of one model, or a share of one, cannot tell a star's stability.
 const char *nostability(const Row &r)
 {
@@ -88,14 +95,6 @@ const char *noellipse(const Row &r)
     return ::ellipticity(r.result.radiusratio, r.result.majorratio, e) ? nullptr : "";
 }
 
-// How the converged solver ended: at the surface, or why not.
-const char *convergedending(const Row &r)
-{
-    if (r.converged.surface)
-        return "surface";
-    return r.converged.failure ? r.converged.failure : "not run";
-}
-
 // How the row's runs ended, for the table's last column.
 std::string endingmark(const Plan &p, const Row &r)
 {
@@ -110,7 +109,8 @@ std::string endingmark(const Plan &p, const Row &r)
     if (p.settings.extrapolate && extrapolation(r).valid && !extrapolation(r).asymptotic)
         mark += ", not asymptotic";
     if (converged(p) && !r.converged.surface)
-        mark += fmt::format("{}converged: {}", mark.empty() ? "" : "; ", convergedending(r));
+        mark += fmt::format("{}converged: {}", mark.empty() ? "" : "; ",
+                           sequence::endingof(r.converged));
     else if (!prescribed(p))
         mark = "surface";
     return mark;
@@ -121,121 +121,178 @@ using C = Cell;
 using P = const Plan &;
 using R = const Row &;
 
-// The prescribed columns; the CSV file also takes the stored results the
-// table leaves out. The converged solver's mass is the gravitational one
-// under TOV, where the baryon mass, the redshift and the binding energy
-// follow it. Today's measurements test the tidal Love number and
-// deformability and the moment of inertia of slow rotation, integrated
-// beside the structure; the centre, causality and stability are in the
-// CSV file only, the flags 1 for yes and 0 for no. Last come the steps and
-// the endings of the runs.
-const std::vector<Column> all = {
-    {"law", "", "", F::several, C::none, 0, true, [](P p, R) -> Value { return p.label; }, nullptr},
-    {"model", "model", "", F::always, C::key, 6, true,
-     [](P, R r) -> Value { return long(r.model); }, nullptr},
-    {"density_g_cm3", "density", "g/cm^3", F::always, C::number, 13, true,
-     [](P, R r) -> Value { return r.density; }, nullptr},
+// Where the sweep places a converged star's column: its central density,
+// the one number a star has without a surface, is the row's own and
+// second on the line; its ending goes with the runs' endings at the end;
+// every other number between the prescribed integrators' and the star's
+// stability.
+enum class Place { centre, measured, ending };
 
-    {"mass_upper_msun", "M upper", "Msun", F::prescribed, C::number, 13, true,
-     [](P, R r) -> Value { return r.result.massratio; }, nosurface},
-    {"mass_lower_msun", "M lower", "Msun", F::prescribed, C::number, 13, true,
-     [](P, R r) -> Value { return r.result.massinner; }, nosurface},
-    {"polar_radius_km", "R polar", "km", F::prescribed, C::number, 13, true,
-     [](P, R r) -> Value { return kilometres(r.result.radiusratio); }, nosurface},
-    {"equatorial_radius_km", "R equator", "km", F::prescribed, C::number, 13, true,
-     [](P, R r) -> Value { return kilometres(r.result.majorratio); }, nosurface},
-    {"moment_g_cm2", "moment", "g cm^2", F::prescribed, C::number, 13, true,
-     [](P, R r) -> Value { return r.result.moment; }, nosurface},
-    {"redshift", "redshift", "", F::prescribed, C::number, 13, true,
-     [](P, R r) -> Value { return r.result.redshift; }, nosurface},
-    {"binding_energy_erg", "", "", F::prescribed, C::none, 0, true,
-     [](P, R r) -> Value { return r.result.binding_energy; }, nosurface},
-    {"thermal_energy_erg", "", "", F::prescribed, C::none, 0, true,
-     [](P, R r) -> Value { return r.result.thermal_energy; }, nosurface},
-    {"tc_bound_k", "", "", F::prescribed, C::none, 0, true,
-     [](P, R r) -> Value { return r.result.tc; }, nullptr},
-    {"step_width_cm", "", "", F::prescribed, C::none, 0, true,
-     [](P, R r) -> Value { return r.result.drx; }, nullptr},
-    {"polar_radius_rsun", "", "", F::prescribed, C::none, 0, true,
-     [](P, R r) -> Value { return r.result.radiusratio; }, nosurface},
-    {"equatorial_radius_rsun", "", "", F::prescribed, C::none, 0, true,
-     [](P, R r) -> Value { return r.result.majorratio; }, nosurface},
+Place placeof(const sequence::StarColumn &s)
+{
+    if (s.kind == sequence::StarColumn::text)
+        return Place::ending;
+    return s.always ? Place::centre : Place::measured;
+}
 
-    {"mass_upper_2d_msun", "M upper 2d", "Msun", F::extrapolate, C::number, 13, true,
-     [](P, R r) -> Value { return r.doubled.massratio; }, nosurfaceat2d},
-    {"polar_radius_2d_km", "R polar 2d", "km", F::extrapolate, C::number, 13, true,
-     [](P, R r) -> Value { return kilometres(r.doubled.radiusratio); }, nosurfaceat2d},
-    {"mass_upper_4d_msun", "M upper 4d", "Msun", F::extrapolate, C::number, 13, true,
-     [](P, R r) -> Value { return r.quadrupled.massratio; }, nosurfaceat4d},
-    {"polar_radius_4d_km", "R polar 4d", "km", F::extrapolate, C::number, 13, true,
-     [](P, R r) -> Value { return kilometres(r.quadrupled.radiusratio); }, nosurfaceat4d},
-    {"convergence_ratio", "ratio", "", F::extrapolate, C::number, 13, true,
-     [](P, R r) -> Value { return extrapolation(r).ratio; }, noratio},
-    {"mass_extrapolated_msun", "M extrap", "Msun", F::extrapolate, C::number, 13, true,
-     [](P, R r) -> Value { return extrapolation(r).mass; }, noextrapolation},
-    {"mass_error_estimate_msun", "M error", "Msun", F::extrapolate, C::number, 13, true,
-     [](P, R r) -> Value { return extrapolation(r).masserror; }, noextrapolation},
-    {"polar_radius_extrapolated_km", "R extrap", "km", F::extrapolate, C::number, 13, true,
-     [](P, R r) -> Value { return extrapolation(r).radius; }, noextrapolation},
-    {"radius_error_estimate_km", "R error", "km", F::extrapolate, C::number, 13, true,
-     [](P, R r) -> Value { return extrapolation(r).radiuserror; }, noextrapolation},
+// A converged star's column as the sweep shows it: the centre filled for
+// every row, the rest by the converged solver (under TOV where only TOV
+// gives it), in the table where the star's list heads it, and empty where
+// the model reached no surface.
+Column starcolumn(const sequence::StarColumn &s)
+{
+    const sequence::StarColumn *c = &s;
+    bool shown = *s.title != '\0';
+    Filled filled = placeof(s) == Place::centre ? F::always : s.tovonly ? F::tov : F::converged;
+    auto value = [c](P, R r) -> Value {
+        sequence::Star star{r.density, r.converged};
+        if (c->kind == sequence::StarColumn::text)
+            return std::string(c->words(star));
+        if (c->kind == sequence::StarColumn::flag)
+            return c->value(star) != 0.0;
+        return c->value(star);
+    };
+    // The tidal and frame-dragging equations are left out by --no-observables.
+    std::string name = s.name;
+    bool observable =
+        name == "converged_k2" || name == "converged_lambda" || name == "converged_moment_g_cm2";
+    return {s.name, s.title, s.unit, filled, shown ? C::number : C::none, shown ? 13 : 0, true,
+            value, s.always ? nullptr : observable ? noobservables : noconverged};
+}
 
-    {"converged_mass_msun", "M conv", "Msun", F::converged, C::number, 13, true,
-     [](P, R r) -> Value { return r.converged.mass; }, noconverged},
-    {"converged_radius_km", "R conv", "km", F::converged, C::number, 13, true,
-     [](P, R r) -> Value { return r.converged.radius; }, noconverged},
-    {"converged_baryon_mass_msun", "M baryon", "Msun", F::tov, C::number, 13, true,
-     [](P, R r) -> Value { return r.converged.baryonmass; }, noconverged},
-    {"converged_redshift", "z conv", "", F::tov, C::number, 13, true,
-     [](P, R r) -> Value { return r.converged.redshift; }, noconverged},
-    {"converged_binding_energy_erg", "", "", F::tov, C::none, 0, true,
-     [](P, R r) -> Value { return r.converged.bindingenergy; }, noconverged},
-    {"converged_k2", "k2 conv", "", F::converged, C::number, 13, true,
-     [](P, R r) -> Value { return r.converged.k2; }, noobservables},
-    {"converged_lambda", "Lambda conv", "", F::converged, C::number, 13, true,
-     [](P, R r) -> Value { return r.converged.lambda; }, noobservables},
-    {"converged_moment_g_cm2", "I conv", "g cm^2", F::converged, C::number, 13, true,
-     [](P, R r) -> Value { return r.converged.moment; }, noobservables},
-    {"converged_compactness", "", "", F::converged, C::none, 0, true,
-     [](P, R r) -> Value { return r.converged.compactness; }, noconverged},
-    {"converged_central_pressure_dyn_cm2", "", "", F::converged, C::none, 0, true,
-     [](P, R r) -> Value { return r.converged.centralpressure; }, noconverged},
-    {"converged_central_energy_density_erg_cm3", "", "", F::converged, C::none, 0, true,
-     [](P, R r) -> Value { return r.converged.centralenergydensity; }, noconverged},
-    {"converged_central_sound_speed", "", "", F::converged, C::none, 0, true,
-     [](P, R r) -> Value { return r.converged.centralsoundspeed; }, noconverged},
-    {"converged_causal", "", "", F::converged, C::none, 0, true,
-     [](P, R r) -> Value { return r.converged.causal; }, noconverged},
-    {"converged_stable", "", "", F::converged, C::none, 0, true,
-     [](P, R r) -> Value { return r.stability == Stability::stable; }, nostability},
+// The converged star's columns of one place, in the order of its list.
+std::vector<Column> starcolumns(Place place)
+{
+    std::vector<Column> out;
+    for (const sequence::StarColumn &s : sequence::starcolumns())
+        if (placeof(s) == place)
+            out.push_back(starcolumn(s));
+    return out;
+}
 
-    {"ellipticity", "", "", F::prescribed, C::none, 0, true,
-     [](P, R r) -> Value { return eccentricity(r); }, noellipse},
-    {"steps", "steps", "", F::prescribed, C::count, 6, true,
-     [](P, R r) -> Value { return long(r.result.steps); }, nullptr},
-    {"ending", "", "", F::prescribed, C::none, 0, true,
-     [](P, R r) -> Value { return std::string(endingname(r.ending)); }, nullptr},
-    {"flyapart", "", "", F::prescribed, C::none, 0, true,
-     [](P, R r) -> Value { return long(r.result.flyapart); }, nullptr},
-    {"coarse", "", "", F::prescribed, C::none, 0, true,
-     [](P p, R r) -> Value { return coarse(p, r); }, nullptr},
-    {"beyond_buchdahl", "", "", F::prescribed, C::none, 0, true,
-     [](P p, R r) -> Value { return beyondbuchdahl(p, r); }, nullptr},
-    {"steps_2d", "steps 2d", "", F::extrapolate, C::count, 8, true,
-     [](P, R r) -> Value { return long(r.doubled.steps); }, nullptr},
-    {"ending_2d", "", "", F::extrapolate, C::none, 0, true,
-     [](P, R r) -> Value { return std::string(endingname(r.doubledending)); }, nullptr},
-    {"steps_4d", "steps 4d", "", F::extrapolate, C::count, 8, true,
-     [](P, R r) -> Value { return long(r.quadrupled.steps); }, nullptr},
-    {"ending_4d", "", "", F::extrapolate, C::none, 0, true,
-     [](P, R r) -> Value { return std::string(endingname(r.quadrupledending)); }, nullptr},
-    {"asymptotic", "", "", F::extrapolate, C::none, 0, true,
-     [](P, R r) -> Value { return extrapolation(r).asymptotic; }, nullptr},
-    {"converged_ending", "", "", F::converged, C::none, 0, true,
-     [](P, R r) -> Value { return std::string(convergedending(r)); }, nullptr},
-    {"end", "end", "", F::always, C::mark, 0, false,
-     [](P p, R r) -> Value { return endingmark(p, r); }, nullptr},
-};
+// The prescribed integrators' results, at the divisor and at two and four
+// times it; the CSV file also takes the stored results the table leaves
+// out.
+std::vector<Column> prescribedcolumns()
+{
+    return {
+        {"mass_upper_msun", "M upper", "Msun", F::prescribed, C::number, 13, true,
+         [](P, R r) -> Value { return r.result.massratio; }, nosurface},
+        {"mass_lower_msun", "M lower", "Msun", F::prescribed, C::number, 13, true,
+         [](P, R r) -> Value { return r.result.massinner; }, nosurface},
+        {"polar_radius_km", "R polar", "km", F::prescribed, C::number, 13, true,
+         [](P, R r) -> Value { return kilometres(r.result.radiusratio); }, nosurface},
+        {"equatorial_radius_km", "R equator", "km", F::prescribed, C::number, 13, true,
+         [](P, R r) -> Value { return kilometres(r.result.majorratio); }, nosurface},
+        {"moment_g_cm2", "moment", "g cm^2", F::prescribed, C::number, 13, true,
+         [](P, R r) -> Value { return r.result.moment; }, nosurface},
+        {"redshift", "redshift", "", F::prescribed, C::number, 13, true,
+         [](P, R r) -> Value { return r.result.redshift; }, nosurface},
+        {"binding_energy_erg", "", "", F::prescribed, C::none, 0, true,
+         [](P, R r) -> Value { return r.result.binding_energy; }, nosurface},
+        {"thermal_energy_erg", "", "", F::prescribed, C::none, 0, true,
+         [](P, R r) -> Value { return r.result.thermal_energy; }, nosurface},
+        {"tc_bound_k", "", "", F::prescribed, C::none, 0, true,
+         [](P, R r) -> Value { return r.result.tc; }, nullptr},
+        {"step_width_cm", "", "", F::prescribed, C::none, 0, true,
+         [](P, R r) -> Value { return r.result.drx; }, nullptr},
+        {"polar_radius_rsun", "", "", F::prescribed, C::none, 0, true,
+         [](P, R r) -> Value { return r.result.radiusratio; }, nosurface},
+        {"equatorial_radius_rsun", "", "", F::prescribed, C::none, 0, true,
+         [](P, R r) -> Value { return r.result.majorratio; }, nosurface},
+
+        {"mass_upper_2d_msun", "M upper 2d", "Msun", F::extrapolate, C::number, 13, true,
+         [](P, R r) -> Value { return r.doubled.massratio; }, nosurfaceat2d},
+        {"polar_radius_2d_km", "R polar 2d", "km", F::extrapolate, C::number, 13, true,
+         [](P, R r) -> Value { return kilometres(r.doubled.radiusratio); }, nosurfaceat2d},
+        {"mass_upper_4d_msun", "M upper 4d", "Msun", F::extrapolate, C::number, 13, true,
+         [](P, R r) -> Value { return r.quadrupled.massratio; }, nosurfaceat4d},
+        {"polar_radius_4d_km", "R polar 4d", "km", F::extrapolate, C::number, 13, true,
+         [](P, R r) -> Value { return kilometres(r.quadrupled.radiusratio); }, nosurfaceat4d},
+        {"convergence_ratio", "ratio", "", F::extrapolate, C::number, 13, true,
+         [](P, R r) -> Value { return extrapolation(r).ratio; }, noratio},
+        {"mass_extrapolated_msun", "M extrap", "Msun", F::extrapolate, C::number, 13, true,
+         [](P, R r) -> Value { return extrapolation(r).mass; }, noextrapolation},
+        {"mass_error_estimate_msun", "M error", "Msun", F::extrapolate, C::number, 13, true,
+         [](P, R r) -> Value { return extrapolation(r).masserror; }, noextrapolation},
+        {"polar_radius_extrapolated_km", "R extrap", "km", F::extrapolate, C::number, 13, true,
+         [](P, R r) -> Value { return extrapolation(r).radius; }, noextrapolation},
+        {"radius_error_estimate_km", "R error", "km", F::extrapolate, C::number, 13, true,
+         [](P, R r) -> Value { return extrapolation(r).radiuserror; }, noextrapolation},
+    };
+}
+
+// The steps and the endings of the prescribed runs.
+std::vector<Column> runendings()
+{
+    return {
+        {"ellipticity", "", "", F::prescribed, C::none, 0, true,
+         [](P, R r) -> Value { return eccentricity(r); }, noellipse},
+        {"steps", "steps", "", F::prescribed, C::count, 6, true,
+         [](P, R r) -> Value { return long(r.result.steps); }, nullptr},
+        {"ending", "", "", F::prescribed, C::none, 0, true,
+         [](P, R r) -> Value { return std::string(endingname(r.ending)); }, nullptr},
+        {"flyapart", "", "", F::prescribed, C::none, 0, true,
+         [](P, R r) -> Value { return long(r.result.flyapart); }, nullptr},
+        {"coarse", "", "", F::prescribed, C::none, 0, true,
+         [](P p, R r) -> Value { return coarse(p, r); }, nullptr},
+        {"beyond_buchdahl", "", "", F::prescribed, C::none, 0, true,
+         [](P p, R r) -> Value { return beyondbuchdahl(p, r); }, nullptr},
+        {"steps_2d", "steps 2d", "", F::extrapolate, C::count, 8, true,
+         [](P, R r) -> Value { return long(r.doubled.steps); }, nullptr},
+        {"ending_2d", "", "", F::extrapolate, C::none, 0, true,
+         [](P, R r) -> Value { return std::string(endingname(r.doubledending)); }, nullptr},
+        {"steps_4d", "steps 4d", "", F::extrapolate, C::count, 8, true,
+         [](P, R r) -> Value { return long(r.quadrupled.steps); }, nullptr},
+        {"ending_4d", "", "", F::extrapolate, C::none, 0, true,
+         [](P, R r) -> Value { return std::string(endingname(r.quadrupledending)); }, nullptr},
+        {"asymptotic", "", "", F::extrapolate, C::none, 0, true,
+         [](P, R r) -> Value { return extrapolation(r).asymptotic; }, nullptr},
+    };
+}
+
+// Every column in the order of the table and the CSV file: the model's
+// number and central density, the prescribed integrators' results, the
+// converged star's with its stability, the runs' steps and endings, and
+// the table's mark of how they ended. Today's measurements test the
+// converged star's tidal Love number and deformability and its moment of
+// inertia of slow rotation, integrated beside the structure; its centre,
+// causality and stability are in the CSV file only, the flags 1 for yes
+// and 0 for no.
+std::vector<Column> listed()
+{
+    std::vector<Column> out = {
+        {"law", "", "", F::several, C::none, 0, true, [](P p, R) -> Value { return p.label; },
+         nullptr},
+        {"model", "model", "", F::always, C::key, 6, true,
+         [](P, R r) -> Value { return long(r.model); }, nullptr}};
+    auto append = [&out](const std::vector<Column> &more) {
+        out.insert(out.end(), more.begin(), more.end());
+    };
+    append(starcolumns(Place::centre));
+    append(prescribedcolumns());
+    append(starcolumns(Place::measured));
+    out.push_back({"converged_stable", "", "", F::converged, C::none, 0, true,
+                   [](P, R r) -> Value { return r.stability == Stability::stable; }, nostability});
+    // The estimate of a table's interpolation error (--table-error).
+    append({{"table_error_mass", "dM table", "", F::tableerror, C::number, 13, true,
+             [](P, R r) -> Value { return r.tableerror.mass; }, notableerror},
+            {"table_error_radius", "dR table", "", F::tableerror, C::number, 13, true,
+             [](P, R r) -> Value { return r.tableerror.radius; }, notableerror},
+            {"table_error_lambda", "dLambda table", "", F::tableerror, C::number, 13, true,
+             [](P, R r) -> Value { return r.tableerror.lambda; }, notableerror}});
+    append(runendings());
+    append(starcolumns(Place::ending));
+    out.push_back({"end", "end", "", F::always, C::mark, 0, false,
+                   [](P p, R r) -> Value { return endingmark(p, r); }, nullptr});
+    return out;
+}
+
+const std::vector<Column> &all()
+{
+    static const std::vector<Column> columns = listed();
+    return columns;
+}
 
 bool fills(const Plan &p, Filled f)
 {
@@ -252,18 +309,20 @@ bool fills(const Plan &p, Filled f)
         return converged(p) && tov(p);
     case Filled::several:
         return !p.label.empty();
+    case Filled::tableerror:
+        return p.settings.tableerror;
     }
     return false;
 }
 
 } // namespace
 
-const std::vector<Column> &columns() { return all; }
+const std::vector<Column> &columns() { return all(); }
 
 std::vector<const Column *> columnsof(const Plan &p)
 {
     std::vector<const Column *> out;
-    for (const Column &c : all)
+    for (const Column &c : all())
         if (fills(p, c.filled))
             out.push_back(&c);
     return out;
@@ -271,7 +330,7 @@ std::vector<const Column *> columnsof(const Plan &p)
 
 const Column &column(const std::string &name)
 {
-    for (const Column &c : all)
+    for (const Column &c : all())
         if (name == c.name)
             return c;
     throw std::logic_error("no column " + name);

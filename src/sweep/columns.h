@@ -1,8 +1,10 @@
 // Every column of a sweep's row, each named once with its unit, the runs
 // that fill it and how the table shows it: the table, the CSV file and the
-// picture's data read this one list.
+// picture's data read this one list. The converged star's columns are the
+// sequence's list of them (sequence/columns.h), placed among the sweep's.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,9 +15,10 @@
 namespace sweep {
 
 // The runs that fill a column: every row, the prescribed integrators, their
-// runs at two and four times the divisor, the converged solver, or the
-// converged solver under TOV; or every row of a run of several laws.
-enum class Filled { always, prescribed, extrapolate, converged, tov, several };
+// runs at two and four times the divisor, the converged solver, the
+// converged solver under TOV, or its runs on the halves of a table; or
+// every row of a run of several laws.
+enum class Filled { always, prescribed, extrapolate, converged, tov, tableerror, several };
 
 // How the table shows a column.
 enum class Cell {
@@ -37,7 +40,7 @@ struct Column {
     Cell cell;
     int width;         // of the table's cell
     bool csv;          // in the CSV file
-    Value (*value)(const Plan &, const Row &);
+    std::function<Value(const Plan &, const Row &)> value;
     // The text that stands for the value where the row has none (a run
     // that reached no surface); nullptr, or nullptr returned: it has one.
     const char *(*gap)(const Row &);

@@ -5,6 +5,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -17,11 +19,14 @@
 #include "sweep/packed.h"
 #include "sweep/partial.h"
 #include "sweep/plan.h"
+#include "sweep/plausible.h"
 #include "sweep/plot.h"
 #include "sweep/profile.h"
 #include "sweep/ranks.h"
 #include "sweep/run.h"
 #include "sweep/signals.h"
+#include "sweep/stars.h"
+#include "sweep/summary.h"
 #include "sweep/table.h"
 
 namespace sweep {
@@ -57,6 +62,9 @@ bool present(const std::string &name)
     return lstat(name.c_str(), &st) == 0;
 }
 
+// The profiles this run could not write, counted by the system's reason.
+using Unwritten = std::map<std::string, std::size_t>;
+
 // What an interrupted sweep leaves, said in one line; its exit status.
 int stopped(const Options &o, const std::vector<Plan> &plans, int sig, std::size_t done)
 {
@@ -78,6 +86,25 @@ int stopped(const Options &o, const std::vector<Plan> &plans, int sig, std::size
     return 128 + sig;
 }
 
+// Leaves out of `kept` the rows whose profile is not the file their model
+// wrote (missing, changed since, or never written), so that their models
+// are computed again and write it; says how many in one line.
+void redoprofiles(const Options &o, std::vector<Row> &kept)
+{
+    if (o.profile.empty())
+        return;
+    std::size_t before = kept.size();
+    kept.erase(std::remove_if(kept.begin(), kept.end(),
+                              [&o](const Row &r) { return !profileintact(o.profile, r); }),
+               kept.end());
+    if (kept.size() < before)
+        std::fprintf(stderr,
+                     "tolveri sweep: %zu of the %zu rows kept in %s lack their profile in %s "
+                     "(missing, changed since, or never written); their models are computed "
+                     "again\n",
+                     before - kept.size(), before, partialname(o).c_str(), o.profile.c_str());
+}
+
 // The partial file begun, with the rows of an earlier run when resuming;
 // an exit status, or -1 to go on.
 int beginpartial(const Options &o, const std::vector<Plan> &plans, std::vector<Row> &kept)
@@ -91,6 +118,7 @@ int beginpartial(const Options &o, const std::vector<Plan> &plans, std::vector<R
             std::fprintf(stderr, "tolveri sweep: %s\n", why.c_str());
             return 1;
         }
+        redoprofiles(o, kept);
     } else if (o.resume) {
         std::fprintf(stderr, "tolveri sweep: there is no %s to resume; every model is computed\n",
                      partial.c_str());
@@ -101,21 +129,25 @@ int beginpartial(const Options &o, const std::vector<Plan> &plans, std::vector<R
                      partial.c_str(), resumecommand(o).c_str());
         return 1;
     }
-    return startpartial(partial, o, kept) ? -1 : 1;
+    return startpartial(partial, o, plans, kept) ? -1 : 1;
 }
 
-// The workers said each failure as it came; the command sums them up.
-bool profileswritten(const Options &o, const std::vector<Row> &rows)
+// The workers' failures to write a profile, one line for each reason;
+// true when every profile was written. The rows stay in the partial file,
+// whose resume writes the missing profiles.
+bool profileswritten(const Options &o, const std::vector<Row> &rows, const Unwritten &unwritten)
 {
-    if (o.profile.empty())
+    if (o.profile.empty() || unwritten.empty())
         return true;
-    std::size_t failed = 0;
-    for (const Row &r : rows)
-        failed += r.profilewritten ? 0 : 1;
-    if (failed > 0)
-        std::fprintf(stderr, "tolveri sweep: %zu of %zu profiles could not be written into %s\n",
-                     failed, rows.size(), o.profile.c_str());
-    return failed == 0;
+    for (const auto &[why, failed] : unwritten)
+        std::fprintf(stderr, "tolveri sweep: %zu of %zu profiles could not be written into %s: %s\n",
+                     failed, rows.size(), o.profile.c_str(), why.c_str());
+    std::string partial = partialname(o);
+    if (!partial.empty())
+        std::fprintf(stderr, "tolveri sweep: the rows are kept in %s, and %s writes the missing "
+                             "profiles\n",
+                     partial.c_str(), resumecommand(o).c_str());
+    return false;
 }
 
 // The plans of the options: one, or one a law of several.
@@ -227,16 +259,27 @@ int runsweep(const std::vector<std::string> &words)
             });
         if (!lead())
             return 0;
+        // Each law's stars of the masses asked for, and its sequence for
+        // the summary.
+        std::vector<LawStars> stars(curves.size());
+        if (!o.atmass.empty() || !o.summary.empty())
+            for (std::size_t k = 0; k < curves.size(); ++k)
+                stars[k] = lawstars(*curves[k].plan, curves[k].rows, o.atmass);
         for (std::size_t k = 0; k < curves.size(); ++k) {
             std::fputs(k == 0 ? "" : "\n", stdout);
             std::fputs(curves[k].table.c_str(), stdout);
+            showatmass(stars[k]);
         }
         std::fflush(stdout);
 
-        // The models cut short are the prescribed integrators', whose
-        // sweeps are of one curve.
-        if (prescribed(plans.front()))
-            warnmodels(plans.front(), curves.front().rows);
+        // Each law's warnings, for its entry of the summary.
+        std::vector<std::vector<std::string>> warned;
+        for (const Curve &c : curves) {
+            std::vector<std::string> cut = warnmodels(*c.plan, c.rows);
+            warned.push_back(c.plan->warnings);
+            warned.back().insert(warned.back().end(), cut.begin(), cut.end());
+            warnimplausible(*c.plan, c.rows);
+        }
 
         status = refused.empty() ? 0 : 1;
         bool tabled = true;
@@ -255,13 +298,33 @@ int runsweep(const std::vector<std::string> &words)
                 status = 1;
         }
         // Profiles are those of one law.
-        if (!profileswritten(o, curves.front().rows))
+        bool profiled = profileswritten(o, curves.front().rows, curves.front().unwritten);
+        if (!profiled)
+            status = 1;
+        // A summary with an entry a law, and one for each law refused.
+        std::vector<nlohmann::ordered_json> entries;
+        bool sequenced = true;
+        for (std::size_t k = 0; k < curves.size(); ++k) {
+            const Curve &c = curves[k];
+            if (!stars[k].error.empty()) {
+                std::fprintf(stderr, "tolveri sweep: %sthe sweep's stars make no sequence: %s\n",
+                             c.plan->label.empty() ? "" : ("law " + c.plan->label + ": ").c_str(),
+                             stars[k].error.c_str());
+                sequenced = false;
+            } else if (!o.summary.empty()) {
+                entries.push_back(lawentry(*c.plan, stars[k], c.max, c.convergedmax, warned[k]));
+            }
+        }
+        for (const std::string &r : refused)
+            entries.push_back({{"refused", r}});
+        if (!sequenced || (!o.summary.empty() && !writesummary(o.summary, o.words, entries)))
             status = 1;
         if (int sig = interruption())
             return stopped(o, plans, sig, done);
-        // Every row is in the CSV file now: the partial file has done its
-        // work. Without a CSV file the rows are in the picture's data.
-        endpartial(partialname(o), tabled);
+        // Every row is in the CSV file now, and every profile in its
+        // directory: the partial file has done its work. Without a CSV file
+        // the rows are in the picture's data.
+        endpartial(partialname(o), tabled && profiled);
         // The table on the screen and every file, checked as the dialogue's are.
         int written = endstatus();
         return status > written ? status : written;
@@ -281,7 +344,9 @@ int runsweep(const std::vector<std::string> &words)
                      partial.c_str());
         return 1;
     } catch (const std::runtime_error &e) {
-        endpartial(partialname(o), false);
+        // A sweep that could not start a model leaves no partial file
+        // without rows, over which a plain sweep would refuse to start.
+        endpartial(partialname(o), done == 0);
         std::fprintf(stderr, "tolveri sweep: %s\n", e.what());
         return 1;
     }

@@ -3,5 +3,10 @@
 // subcommand.
 #pragma once
 
+#include <string>
+
 // Returns the exit status to end with, or -1 when the dialogue is to run.
 int commandline(int argc, char **argv);
+
+// The program's version, as --version prints it after the program's name.
+std::string versionnumber();

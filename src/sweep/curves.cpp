@@ -43,17 +43,17 @@ void finish(Curve &c, const std::vector<RowLines> &lines, const Writes &w)
     for (const RowLines &l : lines)
         c.table += l.table;
     if (w.max && prescribed(p))
-        c.table += maximalines(c.max, Solver::prescribed);
+        c.table += maximalines(p, c.max, Solver::prescribed);
     if (w.max && converged(p))
-        c.table += maximalines(c.convergedmax, Solver::converged);
+        c.table += maximalines(p, c.convergedmax, Solver::converged);
     if (w.csv)
         c.csv = csvlines(p, c.rows, lines);
 }
 
 // A model's row as a worker computes it, with its law's place.
-Row lawrow(const Plan &p, const Model &m)
+Row lawrow(const Plan &p, const Model &m, std::string *why = nullptr)
 {
-    Row r = workerrow(p, m);
+    Row r = workerrow(p, m, why);
     r.law = p.place;
     return r;
 }
@@ -103,9 +103,11 @@ public:
         if (!whole_) {
             const Job &m = missing_[job];
             const Plan &p = plans_[m.law];
-            Row r = lawrow(p, m.model);
+            std::string why;
+            Row r = lawrow(p, m.model, &why);
             RowLines l = rowlines(p, r, writes_.csv);
             out.put(r);
+            out.put(why);
             out.put(writes_.partial ? partialline(r) : std::string());
             out.put(l.table);
             out.put(l.csv);
@@ -147,7 +149,11 @@ public:
         if (!whole_) {
             const Job &m = missing_[job];
             RowLines &l = lines_[m.law][m.slot];
+            std::string why;
             in.get(curves_[m.law].rows[m.slot]);
+            in.get(why);
+            if (!why.empty())
+                ++curves_[m.law].unwritten[why];
             in.get(lines);
             in.get(l.table);
             in.get(l.csv);

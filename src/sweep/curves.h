@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct Curve {
     Maxima max, convergedmax;  // each solver's maxima, with --max
     std::string table;         // the law's block of the table, its --max lines after it
     std::string csv;           // its lines of the CSV file
+    // The profiles its workers could not write, counted by the system's reason.
+    std::map<std::string, std::size_t> unwritten;
 };
 
 // The curves of `plans`, in their order, from the rows `kept` of an

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "sweep/gnuplot.h"
 #include "sweep/signals.h"
@@ -45,9 +47,12 @@ Drawn rungnuplot(const std::string &script, double timeout)
 {
     Drawn d;
     int in[2], out[2];
-    if (pipe2(in, O_CLOEXEC) != 0)
+    if (pipe2(in, O_CLOEXEC) != 0) {
+        d.unstarted = std::string("no pipe for it: ") + std::strerror(errno);
         return d;
+    }
     if (pipe2(out, O_CLOEXEC) != 0) {
+        d.unstarted = std::string("no pipe for it: ") + std::strerror(errno);
         close(in[0]);
         close(in[1]);
         return d;
@@ -60,6 +65,7 @@ Drawn rungnuplot(const std::string &script, double timeout)
     close(in[0]);
     close(out[1]);
     if (pid < 0) {
+        d.unstarted = std::string("fork failed: ") + std::strerror(errno);
         close(in[1]);
         close(out[0]);
         return d;

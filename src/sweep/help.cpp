@@ -39,7 +39,7 @@ std::string sweephelp()
     std::string text = usage;
     for (const Option &o : optiontable()) {
         std::string label = o.argument ? std::string(o.name) + " " + o.argument : o.name;
-        std::string lines = o.help;
+        std::string lines = std::string(o.help) + (o.repeatable ? "\n(may be given more than once)" : "");
         // The option and its value in a column of their own, the help
         // beside them and its further lines under its first.
         bool first = true;

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "conditioncodes.h"
@@ -28,26 +31,29 @@ bool beyondbuchdahl(const Plan &p, const Row &r)
            2.0 * r.result.redshift > 8.0 / 9.0;
 }
 
-void markstability(const Plan &p, std::vector<Row> &rows)
+sequence::Stability stableflags(const std::vector<Row> &rows)
 {
-    if (p.grid.parts > 1)
-        return;
-    // A model without a surface is no star of the curve; the rule runs
-    // along those that have one.
-    std::vector<Row *> stars;
-    std::vector<double> mass, radius;
-    for (Row &r : rows)
-        if (r.converged.surface) {
-            stars.push_back(&r);
-            mass.push_back(r.converged.mass);
-            radius.push_back(r.converged.radius);
-        }
-    std::vector<Stability> rule = stability(mass, radius);
-    for (std::size_t k = 0; k < stars.size(); ++k)
-        stars[k]->stability = rule[k];
+    std::vector<ConvergedResult> stars;
+    for (const Row &r : rows)
+        stars.push_back(r.converged);
+    return sequence::turningpoints(stars);
 }
 
-void warnmodels(const Plan &p, const std::vector<Row> &rows)
+void markstability(const Plan &p, std::vector<Row> &rows)
+{
+    std::size_t stars = 0;
+    for (const Row &r : rows)
+        stars += r.converged.surface ? 1 : 0;
+    if (p.grid.parts > 1 || stars < 2)
+        return;
+    // A model without a surface is no star of the curve, and stays unknown.
+    sequence::Stability flags = stableflags(rows);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        if (rows[k].converged.surface)
+            rows[k].stability = flags[k] ? Stability::stable : Stability::unstable;
+}
+
+std::vector<std::string> warnmodels(const Plan &p, const std::vector<Row> &rows)
 {
     int shortmodels = 0, shortdoubled = 0, coarsemodels = 0, compact = 0;
     for (const Row &r : rows) {
@@ -58,6 +64,12 @@ void warnmodels(const Plan &p, const std::vector<Row> &rows)
         coarsemodels += coarse(p, r) ? 1 : 0;
         compact += beyondbuchdahl(p, r) ? 1 : 0;
     }
+    std::vector<std::string> said;
+    // Each line on stderr, and kept.
+    auto say = [&said](const std::string &line) {
+        std::fprintf(stderr, "tolveri sweep: %s\n", line.c_str());
+        said.push_back(line);
+    };
     // A larger divisor makes the shells thinner, so the same depth takes
     // more of them; a smaller one reaches the surface in fewer, coarser ones.
     const char *advice =
@@ -67,27 +79,22 @@ void warnmodels(const Plan &p, const std::vector<Row> &rows)
             : "--steps is at its limit, so only a smaller --divisor (fewer, coarser shells) "
               "or --solver converged remain";
     if (shortmodels > 0)
-        std::fprintf(stderr,
-                     "tolveri sweep: %d of %zu models stopped at the step limit of %d before "
-                     "their surface; %s\n",
-                     shortmodels, rows.size(), p.settings.steps, advice);
+        say(fmt::format("{} of {} models stopped at the step limit of {} before their surface; {}",
+                        shortmodels, rows.size(), p.settings.steps, advice));
     if (shortdoubled > 0)
-        std::fprintf(stderr,
-                     "tolveri sweep: %d of %zu models stopped at the step limit of %d at two or "
-                     "four times the divisor, and have no extrapolation; %s\n",
-                     shortdoubled, rows.size(), p.settings.steps, advice);
+        say(fmt::format("{} of {} models stopped at the step limit of {} at two or four times the "
+                        "divisor, and have no extrapolation; {}",
+                        shortdoubled, rows.size(), p.settings.steps, advice));
     if (coarsemodels > 0)
-        std::fprintf(stderr,
-                     "tolveri sweep: %d of %zu models reached their surface in fewer than %d "
-                     "shells (coarse): their numbers are not resolved; --solver converged gives "
-                     "their structure\n",
-                     coarsemodels, rows.size(), fewestshells);
+        say(fmt::format("{} of {} models reached their surface in fewer than {} shells (coarse): "
+                        "their numbers are not resolved; --solver converged gives their structure",
+                        coarsemodels, rows.size(), fewestshells));
     if (compact > 0)
-        std::fprintf(stderr,
-                     "tolveri sweep: %d of %zu models are beyond Buchdahl: 2GM/Rc^2 above 8/9, "
-                     "more compact than any static star; the prescribed relativistic equations "
-                     "allow it, --solver converged gives their TOV stars\n",
-                     compact, rows.size());
+        say(fmt::format("{} of {} models are beyond Buchdahl: 2GM/Rc^2 above 8/9, more compact "
+                        "than any static star; the prescribed relativistic equations allow it, "
+                        "--solver converged gives their TOV stars",
+                        compact, rows.size()));
+    return said;
 }
 
 } // namespace sweep

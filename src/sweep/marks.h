@@ -3,8 +3,10 @@
 // along the curve.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "sequence/sequence.h"
 #include "sweep/plan.h"
 #include "sweep/row.h"
 
@@ -16,13 +18,19 @@ namespace sweep {
 bool coarse(const Plan &p, const Row &r);
 bool beyondbuchdahl(const Plan &p, const Row &r);
 
+// Whether each row's converged star is stable against radial oscillation,
+// a flag a row: the one place the sweep decides it, for its rows, its
+// maxima and its sequence of stars. By the turning-point rule along the
+// stars that reached their surface (sequence::turningpoints).
+sequence::Stability stableflags(const std::vector<Row> &rows);
+
 // The stability of every row's converged model, from the models that
 // reached their surface; unknown for a sweep of one model and for a share
 // of a sweep, which holds neither the whole curve nor its first star.
 void markstability(const Plan &p, std::vector<Row> &rows);
 
 // The summaries on stderr of the models cut short or marked, with what
-// helps.
-void warnmodels(const Plan &p, const std::vector<Row> &rows);
+// helps; their lines, without the program's name, for the summary file.
+std::vector<std::string> warnmodels(const Plan &p, const std::vector<Row> &rows);
 
 } // namespace sweep

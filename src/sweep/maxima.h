@@ -30,6 +30,10 @@ struct Maximum {
     double concentration = 0;             // central over mean density
 };
 
+// Whether the star of a maximum is an envelope giant: a small core in a
+// vast envelope, not a neutron star or a white dwarf.
+bool envelopegiant(const Maximum &max);
+
 // Every interior local maximum among the models that reached their
 // surface, heaviest first; `found` is false when none did, and `heaviest`
 // is the heaviest such model of the sweep itself, at an end of it or not.
@@ -43,7 +47,8 @@ Maxima findmaxima(const Plan &p, const std::vector<Row> &rows,
                   Solver solver = Solver::prescribed);
 
 // The --max lines of one solver's maxima: one a maximum, heaviest first,
-// a maximum at a break told as that, and a line when none is the law's.
-std::string maximalines(const Maxima &maxima, Solver solver);
+// a maximum at a break told as that, and a line when none is the law's;
+// each star they name whose sound would outrun light is named acausal.
+std::string maximalines(const Plan &p, const Maxima &maxima, Solver solver);
 
 } // namespace sweep

@@ -5,6 +5,7 @@
 #include "constants.h"
 #include "laws/codes.h"
 #include "sweep/extrapolation.h"
+#include "sweep/marks.h"
 #include "sweep/maxima.h"
 #include "sweep/model.h"
 #include "sweep/run.h"
@@ -111,6 +112,7 @@ Row refine(const Plan &p, const std::vector<Row> &rows, std::size_t k, Solver so
         // The refinement runs only the solver whose maximum it seeks.
         fine.settings.solver = solver == Solver::converged ? Solver::converged : Solver::prescribed;
         fine.settings.extrapolate = false;
+        fine.settings.tableerror = false;
         // The profiles are the sweep's own models, not the refinement's.
         fine.profile.clear();
         around = runrows(fine, models(fine.grid));
@@ -169,16 +171,18 @@ Maxima findmaxima(const Plan &p, const std::vector<Row> &rows, Solver solver)
     found.end = top == 0 ? -1 : static_cast<std::size_t>(top) + 1 == rows.size() ? 1 : 0;
 
     // The sequence of the stars that reached their surface, in rising
-    // central density, and their stability by the turning-point rule.
+    // central density, and the stability of the sweep's converged stars.
     std::vector<std::size_t> star;
-    std::vector<double> masses, radii;
+    std::vector<double> masses;
     for (std::size_t k = 0; k < rows.size(); ++k)
         if (finished(rows[k], solver)) {
             star.push_back(k);
             masses.push_back(mass(rows[k], solver));
-            radii.push_back(radius(rows[k], solver));
         }
-    std::vector<Stability> stable = stability(masses, radii);
+    sequence::Stability stable = stableflags(rows);
+    auto stability = [&stable](std::size_t k) {
+        return stable[k] ? Stability::stable : Stability::unstable;
+    };
     std::vector<double> breaks = joints(p);
 
     for (std::size_t i = 1; i + 1 < star.size(); ++i) {
@@ -190,8 +194,8 @@ Maxima findmaxima(const Plan &p, const std::vector<Row> &rows, Solver solver)
         std::vector<Row> neighbours = {rows[star[i - 1]], rows[star[i]], rows[star[i + 1]]};
         max.best = refine(p, neighbours, 1, solver, below, above);
         if (solver == Solver::converged) {
-            max.below = stable[i];
-            max.above = stable[i + 1];
+            max.below = stability(star[i]);
+            max.above = stability(star[i + 1]);
         }
         // The prescribed shell width is the same over a band of densities;
         // where it steps down the mass steps up.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sweep/maxima.h"
+#include "sweep/model.h"
 
 namespace sweep {
 
@@ -25,11 +26,6 @@ __attribute__((format(printf, 2, 3))) void say(std::string &out, const char *for
     va_end(again);
 }
 
-// Beyond this ratio of central to mean density a star is a small core in
-// a vast envelope: a polytrope of index 4.5, near the limit of 5 where the
-// envelope reaches to infinity, has 6.2e3.
-constexpr double envelopegiant = 1e4;
-
 const char *stabilityname(Stability s)
 {
     return s == Stability::stable ? "stable" : s == Stability::unstable ? "unstable" : "unknown";
@@ -46,29 +42,44 @@ void showbranches(std::string &out, const Maximum &max)
                  stabilityname(max.above));
 }
 
-void showmaximum(std::string &out, const Maximum &max, bool conv)
+// What a line says after a star whose sound would outrun light: at its
+// centre, with the square of the sound speed there in units of c^2, or
+// off it. The converged solver looks at every step of the row's star; a
+// star of the prescribed integrators is the same matter, which it solves
+// for the line.
+void showcausality(std::string &out, const Plan &p, const Row &r, bool conv)
+{
+    ConvergedResult star = conv ? r.converged : convergedmodel(p, r.density);
+    double c2 = star.centralsoundspeed * star.centralsoundspeed;
+    if (c2 > 1)
+        say(out, " Acausal at its centre: c_s^2 = %.3g.", c2);
+    else if (star.surface && !star.causal)
+        say(out, " Acausal within it: its sound speed exceeds c off its centre.");
+}
+
+void showmaximum(std::string &out, const Plan &p, const Maximum &max, bool conv)
 {
     const Row &b = max.best;
     const char *lead = conv ? "Converged: " : "";
     double mass = conv ? b.converged.mass : b.result.massratio;
     if (max.at == Break::band) {
         say(out, "%sNot a maximum of the law: %.6e solar masses at %.6e g/cm^3 is where the "
-                 "prescribed shell width steps from %g to %g cm.\n",
+                 "prescribed shell width steps from %g to %g cm.",
                  lead, mass, b.density, max.widthbelow, max.widthabove);
-        return;
-    }
-    if (max.at == Break::step) {
+    } else if (max.at == Break::step) {
         say(out, "%sNot a maximum of the law: %.6e solar masses at %.6e g/cm^3 is the fixed "
                  "step's; taken to zero step from the divisor, twice and four times it, the "
                  "mass has no "
-                 "maximum there.\n",
+                 "maximum there.",
                  lead, mass, b.density);
-        return;
-    }
-    if (max.at == Break::joint) {
+    } else if (max.at == Break::joint) {
         say(out, "%sNot a maximum of the law: %.6e solar masses at %.6e g/cm^3 is at its "
-                 "joint at %.6e g/cm^3, where its pressure or its slope jumps.\n",
+                 "joint at %.6e g/cm^3, where its pressure or its slope jumps.",
                  lead, mass, b.density, max.joint);
+    }
+    if (max.at != Break::none) {
+        showcausality(out, p, b, conv);
+        say(out, "\n");
         return;
     }
     if (conv) {
@@ -82,16 +93,22 @@ void showmaximum(std::string &out, const Maximum &max, bool conv)
                  "polar radius %.6e km; density step below 1e-4 in log10.",
                  mass, b.density, kilometres(b.result.radiusratio));
     }
-    if (max.concentration > envelopegiant)
+    if (envelopegiant(max))
         say(out, " An envelope giant: its mean density is %.1e times below its central "
                  "density.",
                  max.concentration);
+    showcausality(out, p, b, conv);
     say(out, "\n");
 }
 
 } // namespace
 
-std::string maximalines(const Maxima &maxima, Solver solver)
+// Beyond a ratio of central to mean density of 1e4 a star is a small core
+// in a vast envelope: a polytrope of index 4.5, near the limit of 5 where
+// the envelope reaches to infinity, has 6.2e3.
+bool envelopegiant(const Maximum &max) { return max.concentration > 1e4; }
+
+std::string maximalines(const Plan &p, const Maxima &maxima, Solver solver)
 {
     std::string out;
     bool conv = solver == Solver::converged;
@@ -102,25 +119,26 @@ std::string maximalines(const Maxima &maxima, Solver solver)
     }
     bool real = false;
     for (const Maximum &max : maxima.all) {
-        showmaximum(out, max, conv);
+        showmaximum(out, p, max, conv);
         real = real || max.at == Break::none;
     }
     if (real)
         return out;
     const Row &b = maxima.heaviest;
     double mass = conv ? b.converged.mass : b.result.massratio;
-    if (maxima.end == 0) {
+    bool first = maxima.end < 0;
+    if (maxima.end == 0)
         say(out, "%sNo interior maximum of the law: the heaviest model that reached its "
                  "surface, model %d at %.6e g/cm^3 (%.6e solar masses), lies at a break of "
-                 "the integration or of the law.\n",
+                 "the integration or of the law.",
                  lead, b.model, b.density, mass);
-        return out;
-    }
-    bool first = maxima.end < 0;
-    say(out, "%sNo interior maximum: the heaviest model that reached its surface is model %d "
-             "at %s, %.6e g/cm^3 (%.6e solar masses); the mass %s.\n",
-             lead, b.model, first ? "--from" : "--to", b.density, mass,
-             first ? "falls from --from on" : "still rises at --to");
+    else
+        say(out, "%sNo interior maximum: the heaviest model that reached its surface is model "
+                 "%d at %s, %.6e g/cm^3 (%.6e solar masses); the mass %s.",
+                 lead, b.model, first ? "--from" : "--to", b.density, mass,
+                 first ? "falls from --from on" : "still rises at --to");
+    showcausality(out, p, b, conv);
+    say(out, "\n");
     return out;
 }
 

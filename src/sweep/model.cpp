@@ -5,6 +5,7 @@
 #include "state/modelset.h"
 #include "structure/integrator.h"
 #include "sweep/model.h"
+#include "sweep/tableerror.h"
 
 namespace sweep {
 
@@ -70,12 +71,20 @@ laws::Condition codemodel(const Plan &p, double density_)
     return model;
 }
 
+Solve lawsolve(const Plan &p)
+{
+    Solve how;
+    how.relativistic = p.settings.relativistic;
+    how.observables = p.settings.observables;
+    return how;
+}
+
 ConvergedResult convergedmodel(const Plan &p, double density_, std::vector<ProfilePoint> *profile)
 {
     Solve how;
     how.observables = p.settings.observables;
     if (p.law)
-        return solvelaw(*p.law, density_, how, profile);
+        return solvelaw(*p.law, density_, lawsolve(p), profile);
     return solvecode(codemodel(p, density_), how, profile);
 }
 
@@ -104,6 +113,8 @@ Row row(const Plan &p, const Model &model, std::vector<ProfilePoint> *profile)
     }
     if (converged(p))
         r.converged = convergedmodel(p, model.density, profile);
+    if (p.settings.tableerror)
+        r.tableerror = tableerror(p, model.density, r.converged);
     r.ending = ending(r.result, r.pressure, p.settings.steps);
     r.doubledending = ending(r.doubled, r.pressure, p.settings.steps);
     r.quadrupledending = ending(r.quadrupled, r.pressure, p.settings.steps);

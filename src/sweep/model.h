@@ -22,6 +22,9 @@ Row row(const Plan &p, const Model &model, std::vector<ProfilePoint> *profile = 
 // solver and the entry take it.
 laws::Condition codemodel(const Plan &p, double density);
 
+// How the converged solver solves the stars of the plan's --eos law.
+Solve lawsolve(const Plan &p);
+
 // The model at `density` by the converged solver: of the --eos law, or of
 // the plan's code; with `profile`, the star at every accepted step.
 ConvergedResult convergedmodel(const Plan &p, double density,

@@ -41,6 +41,27 @@ template <class Seen> std::string laws(const Options &o, Seen seen)
     return "";
 }
 
+// The rules of the options that read the converged stars as a sequence
+// along the whole sweep.
+template <class Seen> std::string sequencerules(Options &o, Seen seen)
+{
+    for (const char *name : {"--at-mass", "--summary"}) {
+        if (!seen(name))
+            continue;
+        if (!converged(o.solver))
+            return std::string(name) +
+                   " reads the converged solver's stars: it needs --solver converged or both";
+        if (o.parts > 1)
+            return std::string(name) + " needs the whole sweep, not a --part";
+    }
+    if (seen("--summary")) {
+        if (o.models < 3)
+            return "--summary lists the maxima of --max: it needs --models of 3 or more";
+        o.max = true;
+    }
+    return "";
+}
+
 } // namespace
 
 std::string parseoptions(const std::vector<std::string> &words, Options &o)
@@ -48,6 +69,8 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
     o.words = words;
     // The options given with a good value, for the rules between them.
     std::set<std::string> given;
+    // The options met so far, for those that may be given once.
+    std::set<std::string> met;
     for (std::size_t k = 0; k < words.size(); ++k) {
         std::string word = words[k], valuetext;
         bool inline_value = false;
@@ -63,6 +86,8 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
                 option = &candidate;
         if (!option)
             return "unknown option " + shortened(words[k]) + " (tolveri sweep --help lists them)";
+        if (!met.insert(word).second && !option->repeatable)
+            return word + " is given twice; it may be given once";
         if (!option->argument) {
             if (inline_value)
                 return word + " takes no value";
@@ -100,6 +125,10 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
         o.solver = Solver::converged;
     } else if (seen("--crust")) {
         return "--crust sly goes under an --eos table";
+    } else if (seen("--gravity")) {
+        return "--gravity is for an --eos law: a condition code is built with its own gravity";
+    } else if (seen("--table-error")) {
+        return "--table-error is for an --eos table: it estimates the error of its interpolation";
     } else if (!seen("--code")) {
         return "--code is required: a condition code 0 to 17 (or --eos and a law)";
     }
@@ -124,6 +153,9 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
                " is for white-dwarf sets (--set dwarf); a neutron set is iron, Z 26";
     if (seen("--alpha") && !codes::takesalpha(o.code))
         return "--alpha is for the D-quark gases, codes 15 and 16";
+    std::string sequence = sequencerules(o, seen);
+    if (!sequence.empty())
+        return sequence;
     if (o.max && o.parts > 1)
         return "--max needs the whole sweep, not a --part";
     if (o.max && o.models < 3)

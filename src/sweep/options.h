@@ -35,6 +35,8 @@ struct Options {
     int part = 1;             // share `part` of `parts` of the models
     int parts = 1;
     bool max = false;         // refine around the heaviest model
+    std::vector<double> atmass; // solar masses: the converged star of each on every stable branch
+    std::string summary;      // the run's summary file (JSON), empty for none
     Solver solver = Solver::prescribed;
     bool extrapolate = false; // also run the prescribed integrators at 2 and 4 times the divisor
     std::string csv;          // CSV file, empty for none
@@ -52,6 +54,8 @@ struct Options {
     std::string eoslist;      // file of the laws of the run, one a line; empty for none
     bool skipbadlaws = false; // run the good laws of the list and report the others, not stop
     bool observables = true;  // the converged solver's tidal and frame-dragging equations
+    bool newtonian = false;   // an --eos law's stars in Newtonian gravity, else by TOV
+    bool tableerror = false;  // estimate an --eos table's interpolation error per model
 };
 
 // Parses the words after "sweep". On a usage error returns one line naming

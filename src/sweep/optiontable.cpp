@@ -46,6 +46,25 @@ bool density(const std::string &text, double &out)
     return realnumber(text, out) && out > 0 && out < entrylimit;
 }
 
+// M,M,...: masses above 0.
+bool masses(const std::string &text, std::vector<double> &out)
+{
+    std::vector<double> got;
+    for (std::size_t at = 0;;) {
+        std::size_t comma = text.find(',', at);
+        double m;
+        if (!realnumber(text.substr(at, comma == std::string::npos ? comma : comma - at), m) ||
+            !(m > 0))
+            return false;
+        got.push_back(m);
+        if (comma == std::string::npos)
+            break;
+        at = comma + 1;
+    }
+    out = got;
+    return true;
+}
+
 bool share(const std::string &text, int &part, int &parts)
 {
     std::size_t slash = text.find('/');
@@ -86,11 +105,16 @@ const std::vector<Option> &optiontable()
          }},
         {"--eos", "LAW",
          "a law: polytrope:K=..,gamma=.., piecewise:logp1=..,gamma1=..,gamma2=..,gamma3=.., a "
-         "named law such as sly, a table's file or a CompOSE directory",
+         "named law such as sly, electron:mu_e=.., neutron, a table's file or a CompOSE "
+         "directory",
          "polytrope:K=K,gamma=G (K in units where G = c = Msun = 1),\n"
          "piecewise:logp1=X,gamma1=G1,gamma2=G2,gamma3=G3 (the core\n"
          "on the SLy crust fit), a named law: sly apr4 mpa1 h4 ms1\n"
-         "eng wff1 fps alf2 gnh3, a table's file (a first line as\n"
+         "eng wff1 fps alf2 gnh3, the ideal degenerate gases of the\n"
+         "textbooks: electron:mu_e=X[,coulomb=salpeter,z=Z] (white\n"
+         "dwarfs of X nucleons an electron, Salpeter's Coulomb\n"
+         "correction for nuclei of charge Z) and neutron (Oppenheimer\n"
+         "and Volkoff's), a table's file (a first line as\n"
          "nb[1/fm3] e[MeV/fm3] p[MeV/fm3]) or a CompOSE directory\n"
          "(eos.thermo and eos.nb); --from and --to are rest-mass\n"
          "densities within a table's rows; given again, several laws\n"
@@ -115,6 +139,19 @@ const std::vector<Option> &optiontable()
          [](const std::string &, Options &x) { return x.skipbadlaws = true; }},
         {"--crust", "sly", "sly", "the SLy crust fit under an --eos table, below its first row",
          [](const std::string &v, Options &x) { return x.crust = v == "sly"; }},
+        {"--gravity", "G", "newtonian or tov",
+         "the gravity of an --eos law's stars: tov (the default,\n"
+         "general relativity) or newtonian (hydrostatic equilibrium,\n"
+         "for the textbooks' limits of Chandrasekhar and Lane-Emden)",
+         [](const std::string &v, Options &x) {
+             x.newtonian = v == "newtonian";
+             return v == "newtonian" || v == "tov";
+         }},
+        {"--table-error", nullptr, nullptr,
+         "the interpolation's error of an --eos table, estimated per\n"
+         "model: the star solved again on the table's even rows and on\n"
+         "its odd rows, the larger relative change of M, R and Lambda",
+         [](const std::string &, Options &x) { return x.tableerror = true; }},
         {"--from", "RHO", "a central density in g/cm^3 above 0 and below 1.1e20",
          "lowest central density, g/cm^3, above 0 and below 1.1e20",
          [](const std::string &v, Options &x) { return density(v, x.from); }},
@@ -166,6 +203,18 @@ const std::vector<Option> &optiontable()
          "either side (converged); one at a change of the shell width,\n"
          "of the fixed step's error or at a joint of the law is named so",
          [](const std::string &, Options &x) { return x.max = true; }},
+        {"--at-mass", "M,...", "masses in solar masses above 0, parted by commas",
+         "the converged star of each mass, solar masses, on every\n"
+         "stable branch that holds it (twins on two), found on the\n"
+         "solver to 1e-10 in mass: a line each after the table;\n"
+         "needs a converged solver and the whole sweep",
+         [](const std::string &v, Options &x) { return masses(v, x.atmass); }},
+        {"--summary", "FILE", "a file name",
+         "the run as one JSON file: the law, its constants and\n"
+         "densities, the maxima (implies --max), the stable branches,\n"
+         "the stars of --at-mass and the causal limit; needs a\n"
+         "converged solver and the whole sweep",
+         [](const std::string &v, Options &x) { return !(x.summary = v).empty(); }},
         {"--solver", "S", "prescribed, converged or both",
          "prescribed (the program's integrators, the default: they\n"
          "reproduce its historic numbers, an upper-bound mass of their\n"
@@ -235,7 +284,7 @@ const std::vector<Option> &optiontable()
          "take the rows an interrupted sweep kept in FILE.partial\n"
          "beside the CSV file (else the picture); compute the rest",
          [](const std::string &, Options &x) { return x.resume = true; }},
-        {"--wait", nullptr, nullptr, "wait for another sweep writing the same files, not stop",
+        {"--wait", nullptr, nullptr, "wait for another run writing the same files, not stop",
          [](const std::string &, Options &x) { return x.wait = true; }},
         {"--no-observations", nullptr, nullptr, "the picture without the measured stars",
          [](const std::string &, Options &x) { return !(x.observations = false); }},

@@ -16,7 +16,9 @@ struct Option {
     const char *help;     // its lines in the help, parted by '\n'
     // Takes a value ("" for an option without one); false when it is refused.
     bool (*take)(const std::string &, Options &);
-    bool repeatable = false; // given again, it adds to what it gave before
+    // May be given more than once, each time adding to what it says; any
+    // other option given twice is a usage error.
+    bool repeatable = false;
 };
 
 // Every option, in the order of the help.

@@ -1,38 +1,26 @@
 // The files a sweep writes: their names, the checks made before any model
 // runs, and the lock each one is held under while the sweep writes it.
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
+#include <cstring>
+#include <optional>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "state/files.h"
+#include "state/lock.h"
 #include "sweep/outputs.h"
+#include "sweep/profile.h"
 #include "sweep/signals.h"
 
 namespace sweep {
 
 namespace {
-
-// The file a name stands for, links followed where they exist: two names
-// of one file give one text.
-std::string canonical(const std::string &path)
-{
-    char real[PATH_MAX];
-    if (realpath(path.c_str(), real))
-        return real;
-    if (realpath(pathdirectory(path).c_str(), real))
-        return std::string(real) + "/" + pathbase(path);
-    return path;
-}
 
 // An output and the option that names it.
 struct Output {
@@ -51,6 +39,8 @@ std::vector<Output> outputsof(const Options &o)
         out.push_back({picturedata(o.plot), "--plot", "the picture's data"});
         out.push_back({picturescript(o.plot), "--plot", "the picture's script"});
     }
+    if (!o.summary.empty())
+        out.push_back({o.summary, "--summary", "the summary file"});
     std::string partial = partialname(o);
     if (!partial.empty())
         out.push_back({partial, o.csv.empty() ? "--plot" : "--csv", "the partial file"});
@@ -73,21 +63,79 @@ std::string unwritable(const Output &out)
     return "";
 }
 
-// The open lock files, one a directory; the sweep's locks are theirs and
-// end with the process.
-std::vector<int> &lockfiles()
+// The locks of the sweep's outputs and of its profile directory. A file
+// named through a link into another directory is locked in both, so that
+// a sweep that names it there sees this one.
+std::vector<Lock> locksof(const Options &o)
 {
-    static std::vector<int> fds;
-    return fds;
+    std::vector<Lock> locks;
+    for (const Output &x : outputsof(o)) {
+        std::string file = resolved(x.path);
+        std::vector<std::string> names = {x.path};
+        if (resolved(pathdirectory(x.path)) != pathdirectory(file))
+            names.push_back(file);
+        for (const std::string &name : names)
+            if (std::optional<Lock> l = filelock(name)) {
+                l->shown = x.path;
+                locks.push_back(*l);
+            }
+    }
+    if (!o.profile.empty())
+        locks.push_back(directorylock(o.profile));
+    // One order for every sweep, so that two that wait never wait on each
+    // other.
+    std::sort(locks.begin(), locks.end(), [](const Lock &a, const Lock &b) {
+        return std::make_tuple(a.lockfile, a.start, a.length) <
+               std::make_tuple(b.lockfile, b.start, b.length);
+    });
+    return locks;
 }
 
-// A lock on one byte of the directory's tolveri.lock, chosen by the file's
-// name: one file, one byte, whatever the names it is given.
-struct Lock {
-    std::string lockfile;
-    off_t byte;
-    std::string shown;
-};
+// The file or the directory of a lock, as a message names it.
+std::string lockshown(const Lock &l)
+{
+    return l.length == 0 ? "the profile directory " + l.shown : l.shown;
+}
+
+// Takes one lock, waiting for it when `wait` asks so; false after a line
+// on stderr.
+bool takeone(const Lock &l, bool wait)
+{
+    Locking got = takelock(l);
+    if (got == Locking::busy && !wait) {
+        std::fprintf(stderr,
+                     "tolveri sweep: another run of tolveri is writing %s; this one stops "
+                     "(--wait waits for it)\n",
+                     lockshown(l).c_str());
+        return false;
+    }
+    if (got == Locking::busy) {
+        std::fprintf(stderr, "tolveri sweep: another run of tolveri is writing %s; waiting for it\n",
+                     lockshown(l).c_str());
+        while ((got = waitlock(l)) == Locking::failed && errno == EINTR && interruption() == 0)
+            ;
+    }
+    if (got == Locking::taken)
+        return true;
+    if (interruption() == 0)
+        std::fprintf(stderr, "tolveri sweep: cannot lock %s in %s: %s\n", lockshown(l).c_str(),
+                     l.lockfile.c_str(), std::strerror(errno));
+    return false;
+}
+
+// What killed sweeps left of the files the locks are held on: each
+// output's temporaries, and the profiles' in the profile directory.
+void removeleftovers(const Options &o)
+{
+    for (const Output &x : outputsof(o)) {
+        std::string file = resolved(x.path);
+        removetemporaries(pathdirectory(file), [&file](const std::string &name) {
+            return name == pathbase(file);
+        });
+    }
+    if (!o.profile.empty())
+        removetemporaries(o.profile, isprofile);
+}
 
 } // namespace
 
@@ -130,7 +178,7 @@ std::string checkoutputs(const Options &o)
     }
     for (std::size_t i = 0; i < out.size(); ++i)
         for (std::size_t k = i + 1; k < out.size(); ++k)
-            if (canonical(out[i].path) == canonical(out[k].path))
+            if (resolved(out[i].path) == resolved(out[k].path))
                 return std::string(out[i].option) + " " + quoted(out[i].path) + " is " +
                        out[k].what + " of " + out[k].option + " too; each file needs a name of its own";
     return "";
@@ -138,50 +186,11 @@ std::string checkoutputs(const Options &o)
 
 bool lockoutputs(const Options &o)
 {
-    std::vector<Lock> locks;
-    for (const Output &x : outputsof(o)) {
-        std::string file = canonical(x.path);
-        off_t byte = static_cast<off_t>(std::hash<std::string>{}(file) & ((1ULL << 62) - 1));
-        locks.push_back({pathdirectory(file) + "/tolveri.lock", byte, x.path});
-    }
-    // One order for every sweep, so that two that wait never wait on each
-    // other.
-    std::sort(locks.begin(), locks.end(), [](const Lock &a, const Lock &b) {
-        return std::make_pair(a.lockfile, a.byte) < std::make_pair(b.lockfile, b.byte);
-    });
-    for (const Lock &l : locks) {
-        int fd = open(l.lockfile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0)
-            continue; // the file itself will fail, and say so
-        lockfiles().push_back(fd);
-        struct flock range = {};
-        range.l_type = F_WRLCK;
-        range.l_whence = SEEK_SET;
-        range.l_start = l.byte;
-        range.l_len = 1;
-        if (fcntl(fd, F_OFD_SETLK, &range) == 0)
-            continue;
-        if (!o.wait) {
-            std::fprintf(stderr,
-                         "tolveri sweep: another sweep is writing %s; this one stops (--wait "
-                         "waits for it)\n",
-                         l.shown.c_str());
+    for (const Lock &l : locksof(o))
+        if (!takeone(l, o.wait))
             return false;
-        }
-        std::fprintf(stderr, "tolveri sweep: another sweep is writing %s; waiting for it\n",
-                     l.shown.c_str());
-        while (fcntl(fd, F_OFD_SETLKW, &range) != 0)
-            if (errno != EINTR || interruption() != 0)
-                return false;
-    }
+    removeleftovers(o);
     return true;
-}
-
-void closeoutputlocks()
-{
-    for (int fd : lockfiles())
-        close(fd);
-    lockfiles().clear();
 }
 
 } // namespace sweep

@@ -28,10 +28,10 @@ std::string shortened(const std::string &value);
 // option, or empty.
 std::string checkoutputs(const Options &o);
 
-// Takes the lock of every output, waiting for another sweep that holds one
-// when o.wait asks so; false after a line on stderr. closeoutputlocks is
-// for a worker, whose copies of the locks must not outlive the sweep.
+// Takes the lock of every output and of the profile directory
+// (state/lock.h), waiting for another run that holds one when o.wait asks
+// so, and removes what sweeps killed while writing them left behind: their
+// temporaries. False after a line on stderr.
 bool lockoutputs(const Options &o);
-void closeoutputlocks();
 
 } // namespace sweep

@@ -11,13 +11,18 @@
 
 namespace sweep {
 
-// Takes the rows of an earlier run of the same command line, models of the
-// plans' grids; a message, or empty when the rows were read.
+// Takes the rows of an earlier run of the same sweep: the same options of
+// its rows and its profiles, the same text of every file of each law,
+// each row unchanged, a model of its law's grid at its density, once. A
+// message naming what differs (and the line), or empty when the rows were
+// read.
 std::string readpartial(const std::string &name, const Options &o, const std::vector<Plan> &plans,
                         std::vector<Row> &rows);
 
-// Writes the file anew with `rows` and keeps it open; false after a message.
-bool startpartial(const std::string &name, const Options &o, const std::vector<Row> &rows);
+// Writes the file anew with what the plans' rows depend on and `rows`, and
+// keeps it open; false after a message.
+bool startpartial(const std::string &name, const Options &o, const std::vector<Plan> &plans,
+                  const std::vector<Row> &rows);
 
 // A finished row's line of the file, as a worker writes it for the sweep.
 std::string partialline(const Row &r);

@@ -10,6 +10,11 @@
 #include "conditioncodes.h"
 #include "laws/load.h"
 #include "sweep/lawlist.h"
+#include "laws/words.h"
+#include "sweep/soundrange.h"
+#include "sweep/tableerror.h"
+#include "state/crc32.h"
+#include "state/files.h"
 
 namespace sweep {
 
@@ -27,10 +32,26 @@ std::string takelaw(const Options &o, const std::string &spec, const char *lead,
     laws::Densities range = loaded.law->densities();
     for (auto [name, value] : {std::pair{"--from", o.from}, std::pair{"--to", o.to}})
         if (value < range.lo || value > range.hi)
-            return fmt::format("{} {:g} lies outside the densities of {}, {:g} to {:g} g/cm^3", name,
-                               value, loaded.name, range.lo, range.hi);
+            return fmt::format("{} {} lies outside the densities of {}, {} to {} g/cm^3", name,
+                               laws::shown(value), loaded.name, laws::shown(range.lo),
+                               laws::shown(range.hi));
     plan.law = loaded.law;
     plan.lawname = loaded.name;
+    plan.given = spec;
+    if (o.tableerror && loaded.halves.empty())
+        return "--table-error estimates the interpolation of a table; " + loaded.name +
+               " is a law in closed form";
+    if (o.tableerror)
+        plan.halves = loaded.halves;
+    else if (std::string note = coarsenote(loaded, o, spec); !note.empty())
+        plan.warnings.push_back(note);
+    plan.join = loaded.join;
+    for (const std::string &file : loaded.files) {
+        std::string text, why = readbounded(file.c_str(), std::size_t(-1) / 2, text);
+        if (!why.empty())
+            return "--eos " + laws::excerpt(file) + " cannot be read again: " + why;
+        plan.lawfiles.push_back({file, crc32(text)});
+    }
     return "";
 }
 
@@ -38,13 +59,15 @@ std::string takelaw(const Options &o, const std::string &spec, const char *lead,
 void baseplan(const Options &o, Plan &plan)
 {
     plan.code.code = o.code;
+    plan.given = fmt::format("code {}", o.code);
     // A neutron set is iron, Z 26 and A 56, as the entry leaves it.
     plan.code.z = o.neutron ? 26 : o.z;
     plan.code.a = o.neutron ? 56.0 : o.a;
     plan.code.alpha = o.alpha;
     plan.code.quarks = o.quarks == 1;
     plan.code.neutronset = o.neutron;
-    plan.settings = {o.solver, o.rotation, o.steps, o.divisor, o.extrapolate, o.observables};
+    plan.settings = {o.solver,      o.rotation,   o.steps,      o.divisor,
+                     o.extrapolate, o.observables, !o.newtonian, o.tableerror};
     plan.grid = {o.from, o.to, o.models, o.part, o.parts};
     plan.profile = o.profile;
     plan.jobs = o.jobs;
@@ -59,9 +82,11 @@ void baseplan(const Options &o, Plan &plan)
 std::string makeplan(const Options &o, Plan &plan)
 {
     baseplan(o, plan);
-    if (o.eos.empty())
-        return "";
-    return takelaw(o, o.eos.front(), "--eos ", plan);
+    if (!o.eos.empty())
+        return takelaw(o, o.eos.front(), "--eos ", plan);
+    if (std::string unsound = outsidesoundrange(plan.code, o.from, o.to); !unsound.empty())
+        plan.warnings.push_back(unsound);
+    return "";
 }
 
 std::string makeplans(const Options &o, std::vector<Plan> &plans,
@@ -97,7 +122,7 @@ std::string makeplans(const Options &o, std::vector<Plan> &plans,
 std::string title(const Plan &p)
 {
     if (p.law)
-        return "equation of state " + p.lawname;
+        return "equation of state " + p.lawname + (tov(p) ? "" : ", Newtonian gravity");
     // The electron-gas codes fix two nucleon masses per electron; only the
     // screening of the screened codes takes the set's Z and A, which for a
     // neutron set are iron's.
@@ -131,6 +156,9 @@ bool prescribed(const Plan &p) { return prescribed(p.settings.solver); }
 
 bool converged(const Plan &p) { return converged(p.settings.solver); }
 
-bool tov(const Plan &p) { return p.law || codes::relativistic(p.code.code); }
+bool tov(const Plan &p)
+{
+    return p.law ? p.settings.relativistic : codes::relativistic(p.code.code);
+}
 
 } // namespace sweep

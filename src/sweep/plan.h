@@ -3,11 +3,14 @@
 // The table, the files and the picture read the options beside it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "laws/codes.h"
+#include "laws/crust.h"
 #include "laws/law.h"
 #include "sweep/options.h"
 
@@ -21,6 +24,8 @@ struct Settings {
     int divisor = 5;          // their radial step divisor
     bool extrapolate = false; // also run them at 2 and 4 times the divisor
     bool observables = true;  // the converged solver's tidal and frame-dragging equations
+    bool relativistic = true; // an --eos law's stars by TOV, else by Newtonian gravity
+    bool tableerror = false;  // an --eos table's stars also on each half of its rows
 };
 
 // The central densities of a sweep: `models` spread evenly in log10
@@ -42,6 +47,13 @@ struct Model {
 // The models of the grid's share, in the order of their numbers.
 std::vector<Model> models(const Grid &g);
 
+// A file the plan's law was read from, and the check value of its text
+// then: a sweep resumed on a changed table is refused.
+struct LawFile {
+    std::string path;   // as the law names it
+    std::uint32_t check; // the CRC-32 of its text
+};
+
 struct Plan {
     // The law of the stars: a condition code's with its set's chemistry,
     // D-quark mass and quark switch (code.density is set model by model),
@@ -49,7 +61,13 @@ struct Plan {
     laws::Condition code;                 // code.code is -1 under --eos
     std::shared_ptr<const laws::Law> law; // the --eos law, loaded before any worker starts
     std::string lawname;                  // its name, for the title
+    std::string given;                    // the law as the command line names it: --eos's
+                                          // word, or "code N"
+    // The table's law on its even rows and on its odd rows (--table-error).
+    std::vector<std::shared_ptr<const laws::Law>> halves;
+    std::vector<LawFile> lawfiles;        // the files of a table's law; none for a closed form
     std::vector<std::string> warnings;    // what its loading found, one line each
+    std::optional<laws::Join> join;       // where an --eos table meets the crust fit under it
     Settings settings;
     Grid grid;
     int jobs = 1;        // worker processes
@@ -85,7 +103,8 @@ bool prescribed(const Plan &p);
 bool converged(const Plan &p);
 
 // True when the converged solver integrates the plan's stars by TOV: an
-// --eos law, or a code the program builds relativistically.
+// --eos law not asked for in Newtonian gravity, or a code the program
+// builds relativistically.
 bool tov(const Plan &p);
 
 } // namespace sweep

@@ -357,6 +357,11 @@ int drawplot(const std::string &path, const std::string &title, const Options &o
 
     Drawn drawn = rungnuplot(scriptpiped(drawingcommands(d, title, png, ylabel, ""), d.data),
                              o.plottimeout);
+    if (!drawn.unstarted.empty()) {
+        std::fprintf(stderr, "tolveri sweep: cannot start gnuplot: %s; %s and %s are written, no %s\n",
+                     drawn.unstarted.c_str(), script.c_str(), data.c_str(), path.c_str());
+        return 1;
+    }
     if (!drawn.started) {
         std::fprintf(stderr,
                      "tolveri sweep: gnuplot is not installed (Debian package gnuplot-nox); "

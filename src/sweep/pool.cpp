@@ -127,14 +127,24 @@ constexpr std::size_t blockbytes = 1 << 16;
     _exit(0);
 }
 
+// Why a worker could not be started: the call that failed and the
+// system's reason.
+struct Unstarted {
+    bool pipe = false; // true: a pipe could not be made; false: the fork failed
+    int reason = 0;    // errno
+};
+
 // A new worker, or one with pid -1 when the system has no pipe or process
-// left for it.
-Worker startworker(const Pool &pool, const std::vector<Worker> &others)
+// left for it, said in `why`.
+Worker startworker(const Pool &pool, const std::vector<Worker> &others, Unstarted &why)
 {
     int tasks[2], replies[2];
-    if (pipe(tasks) != 0)
+    if (pipe(tasks) != 0) {
+        why = {true, errno};
         return Worker{};
+    }
     if (pipe(replies) != 0) {
+        why = {true, errno};
         close(tasks[0]);
         close(tasks[1]);
         return Worker{};
@@ -143,6 +153,7 @@ Worker startworker(const Pool &pool, const std::vector<Worker> &others)
     std::fflush(stderr);
     pid_t pid = fork();
     if (pid < 0) {
+        why = {false, errno};
         for (int fd : {tasks[0], tasks[1], replies[0], replies[1]})
             close(fd);
         return Worker{};
@@ -356,12 +367,16 @@ void runjobs(std::size_t total, const Pool &pool)
 
     std::vector<Worker> workers;
     while (workers.size() < jobs) {
-        Worker w = startworker(pool, workers);
+        Unstarted why;
+        Worker w = startworker(pool, workers, why);
         if (w.pid < 0) {
             if (workers.empty())
-                throw std::runtime_error("cannot start a worker process");
+                throw std::runtime_error(std::string("cannot start a worker process: ") +
+                                         (why.pipe ? "no pipe for it: " : "fork failed: ") +
+                                         std::strerror(why.reason));
             if (pool.lowered)
-                pool.lowered(workers.size(), "the limit of processes");
+                pool.lowered(workers.size(),
+                             why.pipe ? "the limit of open files" : "the limit of processes");
             break;
         }
         workers.push_back(w);
@@ -418,8 +433,9 @@ void runjobs(std::size_t total, const Pool &pool)
                 // which the new worker must not close as another's.
                 workers[w].tasks = workers[w].replies = -1;
                 Worker fresh;
+                Unstarted why;
                 if (orphans.size() > 1 || lost[orphans.front()] < 2)
-                    fresh = startworker(pool, workers);
+                    fresh = startworker(pool, workers, why);
                 if (fresh.pid < 0) {
                     workers.erase(workers.begin() + static_cast<long>(w));
                     endworkers(workers);

@@ -37,8 +37,8 @@ struct JobFailed {
 
 // Runs jobs 0 to `jobs` - 1 in the pool's workers. Throws Interrupted when
 // interruption() reports a signal, JobFailed when a job has ended two
-// workers, and std::runtime_error when no worker can be started; the
-// workers are ended first.
+// workers, and std::runtime_error, naming the system's reason, when no
+// worker can be started; the workers are ended first.
 void runjobs(std::size_t jobs, const Pool &pool);
 
 } // namespace sweep

@@ -8,13 +8,37 @@
 #include <cstdio>
 #include <cstring>
 
+#include "state/crc32.h"
+#include "state/files.h"
+#include "state/tally.h"
 #include "sweep/outputs.h"
 
 namespace sweep {
 
+namespace {
+
+const char *const profilehead = "model-";
+const char *const profiletail = ".csv";
+
+// The largest profile a resumed sweep reads back to check it: a few
+// hundred bytes a step of the solver, which takes some thousands.
+constexpr std::size_t largestprofile = std::size_t(1) << 28;
+
+} // namespace
+
 std::string profilepath(const std::string &dir, int model)
 {
-    return fmt::format("{}/model-{:04}.csv", dir, model);
+    return fmt::format("{}/{}{:04}{}", dir, profilehead, model, profiletail);
+}
+
+bool isprofile(const std::string &name)
+{
+    std::string head = profilehead, tail = profiletail;
+    if (name.size() < head.size() + 4 + tail.size() || name.compare(0, head.size(), head) != 0 ||
+        name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    std::string digits = name.substr(head.size(), name.size() - head.size() - tail.size());
+    return digits.find_first_not_of("0123456789") == std::string::npos;
 }
 
 bool profiledirectory(const std::string &dir)
@@ -30,7 +54,7 @@ bool profiledirectory(const std::string &dir)
     return false;
 }
 
-bool writeprofile(const std::string &dir, int model, const std::vector<ProfilePoint> &points)
+Written writeprofile(const std::string &dir, int model, const std::vector<ProfilePoint> &points)
 {
     // Every number in its shortest form that reads back to the same double.
     std::string text = "radius_km,mass_msun,pressure_dyn_cm2,energy_density_erg_cm3,"
@@ -38,7 +62,21 @@ bool writeprofile(const std::string &dir, int model, const std::vector<ProfilePo
     for (const ProfilePoint &p : points)
         text += fmt::format("{},{},{},{},{},{},{}\n", p.radius, p.mass, p.pressure,
                             p.energydensity, p.density, p.nu, p.omegabar);
-    return writewhole(profilepath(dir, model), text);
+    Written w;
+    std::string path = profilepath(dir, model);
+    w.written = writewhole(path, text);
+    w.check = crc32(text);
+    if (!w.written)
+        w.why = failurereason(path);
+    return w;
+}
+
+bool profileintact(const std::string &dir, const Row &r)
+{
+    std::string text;
+    return r.profilewritten &&
+           readbounded(profilepath(dir, r.model).c_str(), largestprofile, text).empty() &&
+           crc32(text) == r.profilecheck;
 }
 
 } // namespace sweep

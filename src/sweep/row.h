@@ -40,6 +40,16 @@ enum class Ending { surface, steplimit, relativisticlimit, noshell };
 // The ending as the table and the CSV name it.
 const char *endingname(Ending e);
 
+// The error of an --eos table's interpolation, estimated for one model:
+// the star solved again on the table's even rows and on its odd rows, and
+// the larger of the two relative differences from the table's own star.
+struct TableError {
+    bool surface = false; // both halves' stars reached their surface: the numbers hold
+    double mass = 0;      // relative, of the converged mass
+    double radius = 0;    // relative, of the radius
+    double lambda = 0;    // relative, of the tidal deformability
+};
+
 struct Row {
     int model = 0;       // number in the whole sweep, from 0
     int law = 0;         // place of its law in a run of several (Plan::place), 0 in a run of one
@@ -52,7 +62,9 @@ struct Row {
     Result quadrupled{}; // the same at four times the divisor (--extrapolate only)
     Ending quadrupledending = Ending::surface;
     ConvergedResult converged{}; // the converged solver (--solver converged or both)
-    bool profilewritten = false; // the model's profile file is in place (--profile only)
+    TableError tableerror{};     // --table-error only
+    bool profilewritten = false;   // the model's profile file is in place (--profile only)
+    std::uint32_t profilecheck = 0; // the CRC-32 of that file's text
     // Against radial oscillation, by the turning point rule along the sweep's
     // converged models; set once every row is back.
     Stability stability = Stability::unknown;

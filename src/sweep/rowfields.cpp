@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +27,10 @@ struct ListedConverged {
     double numbers[12];
     bool causal;
 };
+struct ListedTableError {
+    bool surface;
+    double numbers[3];
+};
 struct ListedRow {
     int model;
     int law;
@@ -36,12 +42,16 @@ struct ListedRow {
     ListedResult quadrupled;
     Ending quadrupledending;
     ListedConverged converged;
+    ListedTableError tableerror;
     bool profilewritten;
+    std::uint32_t profilecheck;
     Stability stability; // not kept: found again from the rows
 };
 static_assert(sizeof(Result) == sizeof(ListedResult), "a value of Result without a field");
 static_assert(sizeof(ConvergedResult) == sizeof(ListedConverged),
               "a value of ConvergedResult without a field");
+static_assert(sizeof(TableError) == sizeof(ListedTableError),
+              "a value of TableError without a field");
 static_assert(sizeof(Row) == sizeof(ListedRow), "a value of Row without a field");
 
 // A double in hexadecimal, exact; a whole number, a flag and an ending as
@@ -50,6 +60,7 @@ std::string text(double x) { return fmt::format("{:a}", x); }
 std::string text(std::int16_t n) { return fmt::format("{}", n); }
 std::string text(int n) { return fmt::format("{}", n); }
 std::string text(bool b) { return b ? "1" : "0"; }
+std::string text(std::uint32_t check) { return fmt::format("{:08x}", check); }
 std::string text(Ending e) { return endingname(e); }
 // The converged solver's reason for a model without surface, "-" for none.
 std::string text(const char *failure) { return failure ? failure : "-"; }
@@ -87,6 +98,16 @@ bool parse(const std::string &s, int &out)
     return true;
 }
 
+bool parse(const std::string &s, std::uint32_t &check)
+{
+    char *end = nullptr;
+    errno = 0;
+    unsigned long n = std::strtoul(s.c_str(), &end, 16);
+    bool hex = s.size() == 8 && s.find_first_not_of("0123456789abcdef") == std::string::npos;
+    check = static_cast<std::uint32_t>(n);
+    return hex && *end == '\0' && errno == 0;
+}
+
 bool parse(const std::string &s, bool &b)
 {
     b = s == "1";
@@ -103,11 +124,15 @@ bool parse(const std::string &s, Ending &e)
     return false;
 }
 
-// The texts of the converged solver's reasons read back.
+// The texts of the converged solver's reasons read back, each kept once
+// for as long as the rows that point at it; none of the solver's holds a
+// control character, which the table would show raw.
 bool parse(const std::string &s, const char *&failure)
 {
+    bool shown = std::none_of(s.begin(), s.end(),
+                              [](char ch) { return std::iscntrl(static_cast<unsigned char>(ch)); });
     failure = s == "-" ? nullptr : failuretext(s);
-    return !s.empty();
+    return !s.empty() && shown;
 }
 
 // The field of the value `get` gives of a row, const or not.
@@ -183,8 +208,16 @@ std::vector<Field> all()
         out.push_back(field(std::string("converged.") + name,
                             [member = member](auto &r) -> auto & { return r.converged.*member; }));
     out.push_back(field("converged.causal", [](auto &r) -> auto & { return r.converged.causal; }));
+    out.push_back(
+        field("tableerror.surface", [](auto &r) -> auto & { return r.tableerror.surface; }));
+    const std::pair<const char *, double TableError::*> tableerror[] = {
+        {"mass", &TableError::mass}, {"radius", &TableError::radius}, {"lambda", &TableError::lambda}};
+    for (const auto &[name, member] : tableerror)
+        out.push_back(field(std::string("tableerror.") + name,
+                            [member = member](auto &r) -> auto & { return r.tableerror.*member; }));
     out.push_back(field("profilewritten", [](auto &r) -> auto & { return r.profilewritten; }));
     out.push_back(field("law", [](auto &r) -> auto & { return r.law; }));
+    out.push_back(field("profilecheck", [](auto &r) -> auto & { return r.profilecheck; }));
     return out;
 }
 

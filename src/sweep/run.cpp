@@ -8,8 +8,10 @@
 #include <string>
 #include <type_traits>
 
+#include "state/lock.h"
+#include "state/tally.h"
 #include "sweep/model.h"
-#include "sweep/outputs.h"
+#include "sweep/pool.h"
 #include "sweep/profile.h"
 #include "sweep/signals.h"
 
@@ -27,11 +29,13 @@ bool here = false; // this process computes its rows itself
 
 // A worker ends with the sweep: the sweep ends it on an interruption, and
 // its task pipe closes when the sweep is killed outright. The integrators
-// print a few lines per model on the screen, which no one reads.
+// print a few lines per model on the screen, which no one reads, and the
+// files it cannot write are said by the sweep, one line for many.
 void startworker()
 {
     ignoreinterruptions();
-    closeoutputlocks();
+    closelocks();
+    holdfailures();
     computehere();
     int devnull = open("/dev/null", O_WRONLY);
     if (devnull >= 0)
@@ -77,6 +81,12 @@ Unscreened::~Unscreened()
 
 Progress::Progress(std::size_t total) : total_(total), shown_(isatty(STDERR_FILENO) == 1) {}
 
+Progress::~Progress()
+{
+    if (open_)
+        std::fprintf(stderr, "\n");
+}
+
 void Progress::done(std::size_t n)
 {
     if (!shown_)
@@ -86,17 +96,22 @@ void Progress::done(std::size_t n)
         return;
     last_ = t;
     std::fprintf(stderr, "\rtolveri sweep: %zu of %zu models, %.1f s", n, total_, t);
-    if (n == total_)
+    open_ = n < total_;
+    if (!open_)
         std::fprintf(stderr, "\n");
 }
 
-Row workerrow(const Plan &p, const Model &model)
+Row workerrow(const Plan &p, const Model &model, std::string *why)
 {
     if (p.profile.empty() || !converged(p))
         return row(p, model);
     std::vector<ProfilePoint> profile;
     Row r = row(p, model, &profile);
-    r.profilewritten = writeprofile(p.profile, r.model, profile);
+    Written w = writeprofile(p.profile, r.model, profile);
+    r.profilewritten = w.written;
+    r.profilecheck = w.check;
+    if (why)
+        *why = w.why;
     return r;
 }
 

@@ -34,8 +34,9 @@ std::vector<Row> runrows(const Plan &p, const std::vector<Model> &models);
 Pool sweeppool(const Plan &p);
 
 // The row of a model as a worker computes it: with --profile it writes
-// the model's profile itself, so that only the row travels back.
-Row workerrow(const Plan &p, const Model &model);
+// the model's profile itself, so that only the row travels back, and
+// `why` is given why the profile could not be written (empty when it was).
+Row workerrow(const Plan &p, const Model &model, std::string *why = nullptr);
 
 // From now on this process computes the rows it asks for itself: a worker
 // of the pool, or a rank of an MPI run, forks no workers of its own.
@@ -56,15 +57,20 @@ private:
 };
 
 // Models done, of how many, and the time since the start: on stderr, only
-// when it is a terminal, at most ten times a second.
+// when it is a terminal, at most ten times a second. A line left open by
+// an interruption is ended, so that what is said of it starts a line.
 class Progress {
 public:
     explicit Progress(std::size_t total);
+    ~Progress();
+    Progress(const Progress &) = delete;
+    Progress &operator=(const Progress &) = delete;
     void done(std::size_t n);
 
 private:
     std::size_t total_;
     bool shown_;
+    bool open_ = false; // a line is on the terminal, not yet ended
     double last_ = -1;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };

@@ -19,6 +19,15 @@ std::vector<Sample> samples(const laws::Law &law, double from, double to, int pe
     return out;
 }
 
+std::vector<laws::Joint> transitions(const laws::Law &law)
+{
+    std::vector<laws::Joint> out;
+    for (const laws::Joint &j : laws::jointsof(law))
+        if (j.denser != j.lighter)
+            out.push_back(j);
+    return out;
+}
+
 std::string exact(double v)
 {
     char text[40];

@@ -17,6 +17,10 @@ struct Sample {
 // density, from `from` up to `to` g/cm^3.
 std::vector<Sample> samples(const laws::Law &law, double from, double to, int perdecade);
 
+// The joints of `law` where the density jumps, its phase transitions: a
+// table's kinks, where only a slope breaks, left out.
+std::vector<laws::Joint> transitions(const laws::Law &law);
+
 // A number with every digit of its double.
 std::string exact(double v);
 

@@ -92,7 +92,7 @@ std::string forbidden(const std::map<std::string, int> &floor, const std::string
 
 } // namespace
 
-const std::vector<std::string> apart = {"laws", "converged"};
+const std::vector<std::string> apart = {"laws", "converged", "sequence"};
 const std::vector<std::string> shunned = {"eos", "structure", "run", "state", "sweep"};
 
 std::vector<std::string> forbiddenincludes(const std::string &src,
