@@ -6,11 +6,6 @@ namespace sweep {
 
 namespace {
 
-// Beyond this ratio of central to mean density a star is a small core in
-// a vast envelope: a polytrope of index 4.5, near the limit of 5 where the
-// envelope reaches to infinity, has 6.2e3.
-constexpr double envelopegiant = 1e4;
-
 const char *stabilityname(Stability s)
 {
     return s == Stability::stable ? "stable" : s == Stability::unstable ? "unstable" : "unknown";

@@ -1,300 +1,314 @@
+#include "sweep/plot.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
-#include <initializer_list>
-#include <string>
 
+#include "conditioncodes.h"
 #include "state/files.h"
-#include "sweep/columns.h"
+#include "sweep/annotations.h"
 #include "sweep/gnuplot.h"
-#include "sweep/marks.h"
+#include "sweep/layout.h"
+#include "sweep/legend.h"
+#include "sweep/limitingmass.h"
 #include "sweep/outputs.h"
-#include "sweep/panels.h"
-#include "sweep/plot.h"
+#include "sweep/plotdata.h"
+#include "sweep/room.h"
 
 namespace sweep {
 
 namespace {
 
-// The ways a model can end, each a block of the data file drawn in its own
-// style: the curve itself, and the models that did not finish it.
-struct Kind {
-    const char *legend;
-    const char *style;
-    bool (*holds)(const Row &);
+// The columns of the data file each panel draws.
+const char *columns(Panel p)
+{
+    return p == Panel::density ? "2:3" : p == Panel::radius ? "4:3" : "3:5";
+}
+
+bool drawnon(const Block &b, Panel p) { return p != Panel::lambda || b.lambda; }
+
+// Where a model lies in a panel's frame, as the room takes it.
+struct Place {
+    double x, y;
 };
 
-const Kind kinds[] = {
-    {"reached the surface", "linespoints pt 7 ps 0.4 lw 1.5 lc rgb '#1f5fa8'",
-     [](const Row &r) { return r.ending == Ending::surface && r.result.flyapart == 0; }},
-    {"flew apart", "points pt 4 ps 1.2 lc rgb '#8c4fb0'",
-     [](const Row &r) { return r.result.flyapart == 1; }},
-    {"step limit, no surface", "points pt 6 ps 1.2 lc rgb '#d2452d'",
-     [](const Row &r) { return r.ending == Ending::steplimit && r.result.flyapart == 0; }},
-    {"relativistic limit, no surface", "points pt 8 ps 1.2 lc rgb '#e09a1a'",
-     [](const Row &r) { return r.ending == Ending::relativisticlimit && r.result.flyapart == 0; }},
-    // Its numbers are those of the central sphere alone.
-    {"no shell, central pressure at most 1 dyn/cm^2", "points pt 12 ps 1.2 lc rgb '#5a8f29'",
-     [](const Row &r) { return r.ending == Ending::noshell; }},
-};
-
-// A line of the data file: the row's values in the columns `names`.
-std::string fields(const Plan &p, const Row &r, std::initializer_list<const char *> names)
+Place placed(const Point &p, Panel panel, const Axes &a)
 {
-    std::string line;
-    for (const char *name : names)
-        line += (line.empty() ? "" : " ") + plain(column(name).value(p, r));
-    return line + "\n";
+    double x = panel == Panel::density ? p.density : panel == Panel::radius ? p.radius : p.mass;
+    double y = panel == Panel::lambda ? p.lambda : p.mass;
+    return {a.x.along(x), a.y.along(y)};
 }
 
-// The prescribed and the converged blocks of the data file.
-std::string dataline(const Plan &p, const Row &r)
+// Whether any model of a block lies within a panel's axes.
+bool visible(const Block &b, Panel panel, const Axes &a)
 {
-    return fields(p, r, {"model", "density_g_cm3", "mass_upper_msun", "polar_radius_km"});
+    if (!drawnon(b, panel))
+        return false;
+    return std::any_of(b.points.begin(), b.points.end(), [&](const Point &p) {
+        Place at = placed(p, panel, a);
+        return at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
+    });
 }
 
-std::string convergedline(const Plan &p, const Row &r)
+// A panel's plot command: a clause a block, titled where the panel shows
+// it, the thin grey curves of many laws one iteration after the first;
+// then the legend's lines of what has no label, samples of nothing.
+std::string plotcommand(const std::vector<Block> &blocks, Panel panel, const Axes &a,
+                        const std::vector<Entry> &extra)
 {
-    return fields(p, r, {"model", "density_g_cm3", "converged_mass_msun", "converged_radius_km",
-                         "converged_lambda"});
-}
-
-// The legend of the models off the curve names them.
-template <class Holds>
-std::string named(std::string text, const std::vector<Row> &rows, const Holds &holds)
-{
-    int shown = 0, more = 0;
-    for (const Row &r : rows) {
-        if (!holds(r))
-            continue;
-        if (shown < 6)
-            text += fmt::format("{}{}", shown++ == 0 ? ": models " : ", ", r.model);
-        else
-            ++more;
-    }
-    return more > 0 ? text + fmt::format(" and {} more", more) : text;
-}
-
-std::string legend(const Kind &kind, const std::vector<Row> &rows, bool named_)
-{
-    return named_ ? named(kind.legend, rows, kind.holds) : kind.legend;
-}
-
-// The models beyond Buchdahl's limit are drawn hollow off the curve and
-// named in the legend: they reached a surface no static star has.
-const char *const buchdahllegend = "beyond Buchdahl, 2GM/Rc^2 above 8/9";
-
-std::string buchdahllines(const Plan &p, const std::vector<Row> &rows)
-{
-    std::string lines;
-    for (const Row &r : rows)
-        if (beyondbuchdahl(p, r))
-            lines += dataline(p, r);
-    return lines;
-}
-
-std::string buchdahlnames(const Plan &p, const std::vector<Row> &rows)
-{
-    return named(buchdahllegend, rows, [&p](const Row &r) { return beyondbuchdahl(p, r); });
-}
-
-// The data file's columns, and what its blocks of each solver hold in them.
-std::string dataheader(const Plan &p)
-{
-    std::string text = "# columns: model, central density g/cm^3, mass solar masses, radius km\n";
-    for (bool conv : {false, true})
-        if (conv ? converged(p) : prescribed(p))
-            text += fmt::format("# {} blocks: {}, {}\n", conv ? "converged" : "prescribed",
-                                massname(p, conv), radiusname(p, conv));
-    if (converged(p))
-        text += "# the converged blocks' fifth column: tidal deformability\n";
-    return text;
-}
-
-// The data file and what the script draws from it in each panel: mass
-// against density (0), against polar radius (1) and, for neutron stars by
-// the converged solver, tidal deformability against mass (2); and what
-// each panel sets up before it is drawn.
-struct Drawing {
-    std::string data;
-    std::string plots[3];
-    std::string setups[3];
-    int panels = 2;
-};
-
-// The converged models by their stability against radial oscillation,
-// unstable ones hollow; a sweep of one model cannot tell, and draws its
-// star as a stable one.
-struct Stable {
-    const char *name; // of the data block
-    const char *legend;
-    const char *style;
-    Stability which;
-};
-const Stable stables[] = {
-    {"stable", "", "points pt 7 ps 0.45 lc rgb '#202020'", Stability::stable},
-    {"stability unknown", "", "points pt 7 ps 0.45 lc rgb '#202020'", Stability::unknown},
-    {"unstable", "unstable (turning points of the mass)",
-     "points pt 6 ps 0.9 lw 1.2 lc rgb '#202020'", Stability::unstable},
-};
-
-// A marked model of the picture: its data block, style and legend.
-struct Mark {
-    std::string data, style, legend;
-    bool lambda; // drawn in the deformability panel too
-};
-
-// Each maximum the --max lines report, a cross for the prescribed and a
-// plus for the converged solver; one at a break of the integration or of
-// the law is drawn grey and named for what it is.
-std::vector<Mark> maximummarks(const Plan &p, const Maxima &max, const Maxima &convergedmax)
-{
-    std::vector<Mark> marks;
-    for (bool conv : {false, true})
-        for (const Maximum &m : (conv ? convergedmax : max).all) {
-            bool real = m.at == Break::none;
-            Mark mark;
-            mark.data = fmt::format("# {}maximum\n{}\n\n", conv ? "converged " : "",
-                                    conv ? convergedline(p, m.best) : dataline(p, m.best));
-            mark.style = fmt::format("points pt {} ps 2.5 lw 2 lc rgb '{}'", conv ? 1 : 2,
-                                     real ? "black" : "#909090");
-            mark.legend = fmt::format(
-                "{}{} {:.4f} Msun at {:.4e} g/cm^3", conv ? "converged " : "",
-                real                    ? "maximum"
-                : m.at == Break::band   ? "shell-width band change, not a maximum"
-                : m.at == Break::step   ? "the fixed step's, not a maximum"
-                                        : "joint of the law, not a maximum",
-                conv ? m.best.converged.mass : m.best.result.massratio, m.best.density);
-            mark.lambda = conv && m.best.converged.lambda > 0;
-            marks.push_back(mark);
-        }
-    return marks;
-}
-
-Drawing drawing(const Options &o, const Plan &p, const std::vector<Row> &rows, const Maxima &max,
-                const Maxima &convergedmax)
-{
-    Drawing d;
-    d.panels = lambdapanel(p) ? 3 : 2;
-    d.data = dataheader(p);
-    const char *const columns[3] = {"2:3", "4:3", "3:5"};
-    // `lambda`: the block has a deformability above 0 to draw in panel 2.
-    auto draw = [&](int block, const std::string &style, const std::string &legend_,
-                    bool lambda = false) {
-        for (int side = 0; side < (lambda && d.panels == 3 ? 3 : 2); ++side)
-            d.plots[side] += fmt::format("{}datafile index {} using {} with {} {}",
-                                         d.plots[side].empty() ? "plot " : ", \\\n     ",
-                                         block, columns[side], style,
-                                         legend_.empty() ? std::string("notitle")
-                                                         : "title \"" + legend_ + "\"");
+    std::string clauses;
+    auto clause = [&clauses](const std::string &text) {
+        clauses += (clauses.empty() ? "plot " : ", \\\n     ") + text;
     };
-    int block = 0;
-    Extent extent;
-    if (prescribed(p))
-        for (const Kind &kind : kinds) {
-            bool curve = &kind == &kinds[0];
-            std::string lines;
-            for (const Row &r : rows)
-                if (kind.holds(r) && !(curve && beyondbuchdahl(p, r))) {
-                    lines += dataline(p, r);
-                    if (curve)
-                        extent.takestar(r.result.massratio, kilometres(r.result.radiusratio));
-                }
-            if (lines.empty())
-                continue;
-            d.data += fmt::format("# {}\n{}\n\n", kind.legend, lines);
-            // Beside the converged line the prescribed models are points.
-            std::string style = kind.style;
-            if (curve && converged(p))
-                style = "points pt 7 ps 0.6 lc rgb '#1f5fa8'";
-            draw(block++, style, legend(kind, rows, !curve));
-        }
-    std::string compact = buchdahllines(p, rows);
-    if (!compact.empty()) {
-        d.data += fmt::format("# {}\n{}\n\n", buchdahllegend, compact);
-        draw(block++, "points pt 6 ps 1.4 lw 1.5 lc rgb '#1f5fa8'", buchdahlnames(p, rows));
+    for (std::size_t k = 0; k < blocks.size(); ++k) {
+        const Block &b = blocks[k];
+        if (!drawnon(b, panel))
+            continue;
+        // A line of the legend that stands for all curves has a sample of
+        // its own, a clause of nothing.
+        bool titled = !b.title.empty() && visible(b, panel, a);
+        clause(fmt::format("datafile index {} using {} with {} {}", k, columns(panel), b.style,
+                           titled && b.sample.empty() ? "title " + quoted(b.title) : "notitle"));
+        if (titled && !b.sample.empty())
+            clause(fmt::format("NaN with {} title {}", b.sample, quoted(b.title)));
+        std::size_t last = k;
+        while (b.many && last + 1 < blocks.size() && blocks[last + 1].many)
+            ++last;
+        if (last > k)
+            clause(fmt::format("for [k={}:{}] datafile index k using {} with {} notitle", k + 1,
+                               last, columns(panel), b.style));
+        k = last;
     }
-    if (converged(p)) {
-        std::string lines;
-        bool lambda = false;
-        for (const Row &r : rows)
-            if (r.converged.surface) {
-                lines += convergedline(p, r);
-                extent.takestar(r.converged.mass, r.converged.radius);
-                extent.takelambda(r.converged.lambda);
-                lambda = lambda || r.converged.lambda > 0;
-            }
-        if (!lines.empty()) {
-            const char *legend_ = tov(p) ? "converged, TOV (gravitational mass)"
-                                         : "converged, Newtonian";
-            d.data += fmt::format("# {}\n{}\n\n", legend_, lines);
-            draw(block++, "lines lw 2 lc rgb '#202020'", legend_, lambda);
-        }
-        for (const Stable &st : stables) {
-            std::string points;
-            bool slambda = false;
-            for (const Row &r : rows)
-                if (r.converged.surface && r.stability == st.which) {
-                    points += convergedline(p, r);
-                    slambda = slambda || r.converged.lambda > 0;
-                }
-            if (points.empty())
-                continue;
-            d.data += fmt::format("# converged, {}\n{}\n\n", st.name, points);
-            draw(block++, st.style, st.legend, slambda);
-        }
-    }
-    for (const Mark &mark : maximummarks(p, max, convergedmax)) {
-        d.data += mark.data;
-        draw(block++, mark.style, mark.legend, mark.lambda);
-    }
-    // Without a deformability to draw the panel still shows its bound.
-    if (d.panels == 3 && d.plots[2].empty())
-        d.plots[2] = "plot NaN notitle";
+    for (const Entry &e : extra)
+        clause(fmt::format("NaN with {} title {}", e.style, quoted(e.title)));
+    return (clauses.empty() ? "plot NaN notitle" : clauses) + "\n";
+}
 
-    // The axes fit the curve: a model cut short may carry any mass and
-    // radius, and is named in the legend even when it lies outside.
-    d.setups[0] = densitypanel(o, p, extent);
-    d.setups[1] = radiuspanel(o, p, extent);
-    if (d.panels == 3)
-        d.setups[2] = lambdapanelsetup(o, p, extent);
-    return d;
+void fillroom(Room &room, const std::vector<Block> &blocks, Panel panel, const Axes &a)
+{
+    for (const Block &b : blocks) {
+        if (!drawnon(b, panel))
+            continue;
+        for (std::size_t k = 0; k < b.points.size(); ++k) {
+            Place at = placed(b.points[k], panel, a);
+            if (!b.joined) {
+                room.point(at.x, at.y, b.marksize);
+            } else if (k > 0) {
+                Place from = placed(b.points[k - 1], panel, a);
+                room.segment(from.x, from.y, at.x, at.y);
+            }
+        }
+    }
+}
+
+// What the picture is of, for its title: the law, a few laws by name, or
+// their number.
+std::string titleof(const std::vector<Curve> &curves, double width, double font)
+{
+    bool codes = !curves.front().plan.law;
+    if (curves.size() == 1)
+        return codes ? curves.front().label : "equation of state " + curves.front().label;
+    std::string names;
+    for (std::size_t k = 0; k < curves.size(); ++k)
+        names += (k == 0 ? "" : k + 1 == curves.size() ? " and " : ", ") + curves[k].label;
+    std::string title = (codes ? "" : "equations of state ") + names;
+    if (curves.size() <= manycurves && textwidth(title, font) < 0.9 * width)
+        return title;
+    return fmt::format("{} {}", curves.size(), codes ? "curves" : "equations of state");
+}
+
+// A white-dwarf law's limiting mass: the line a white-dwarf curve
+// approaches, in the curve's colour.
+struct Limit {
+    double mass;
+    std::string colour, label;
+};
+
+std::vector<Limit> limits(const std::vector<Curve> &curves)
+{
+    std::vector<Limit> out;
+    for (std::size_t k = 0; k < curves.size() && curves.size() <= manycurves; ++k) {
+        if (neutroncurve(curves[k].plan))
+            continue;
+        double m = limitingmass(curves[k].plan);
+        if (m > 0)
+            out.push_back({m, curves.size() == 1 ? "#555555" : curvecolour(k, curves.size()),
+                           curves.size() == 1
+                               ? fmt::format("limiting mass of the law, {:.4f} M☉", m)
+                               : fmt::format("limit of {}, {:.4f} M☉", curves[k].label, m)});
+    }
+    return out;
+}
+
+// Everything the picture draws, laid out on its sheet.
+struct Figure {
+    Sheet sheet;
+    Format format = Format::svg;
+    std::vector<Panel> panels;
+    std::vector<Axes> axes;
+    std::vector<Observation> shown;
+    std::vector<Limit> limits;
+    std::string title, footnote;
+    bool front = false; // the measurements over the curves
+};
+
+// The legend of the panels `which`: the blocks with a title that any of
+// them shows, then `extra`, in the size of the labels.
+Legend legendfor(const Figure &f, const std::vector<Block> &blocks,
+                 const std::vector<std::size_t> &which, const std::vector<Entry> &extra)
+{
+    std::vector<Entry> lines;
+    for (const Block &b : blocks)
+        if (!b.title.empty() && std::any_of(which.begin(), which.end(), [&](std::size_t k) {
+                return visible(b, f.panels[k], f.axes[k]);
+            }))
+            lines.push_back({b.title, b.sample.empty() ? b.style : b.sample});
+    lines.insert(lines.end(), extra.begin(), extra.end());
+    return legendof(lines, labelsize(f.sheet.font));
+}
+
+std::vector<std::size_t> allpanels(const Figure &f)
+{
+    std::vector<std::size_t> all;
+    for (std::size_t k = 0; k < f.panels.size(); ++k)
+        all.push_back(k);
+    return all;
+}
+
+// The panels' commands, and the legend's lines of what has no label in
+// them; the legend in one of them, or in a panel of its own under them.
+struct Arranged {
+    std::vector<std::string> setups;
+    std::vector<Entry> extra;
+    std::size_t keypanel = 0; // the panel the legend is in; the number of panels for none
+    std::string legend;       // the legend's own panel, empty for none
+};
+
+// The panels laid out with the legend inside a frame, or (`outside`) in
+// a panel of its own under them; false when it found no room inside.
+bool arrange(const Figure &f, const std::vector<Block> &blocks, bool outside, Arranged &out)
+{
+    std::vector<int> ylines;
+    int xlines = 1;
+    for (const Axes &a : f.axes) {
+        ylines.push_back(a.ylines);
+        xlines = std::max(xlines, a.xlines);
+    }
+    std::vector<Frame> frames = sweep::frames(f.sheet, ylines, xlines);
+    double small = labelsize(f.sheet.font);
+    std::vector<Room> rooms;
+    out = Arranged();
+    out.setups.assign(f.panels.size(), "");
+    for (std::size_t k = 0; k < f.panels.size(); ++k) {
+        const Frame &fr = frames[k];
+        Room room(fr.width, fr.height);
+        fillroom(room, blocks, f.panels[k], f.axes[k]);
+        std::string &s = out.setups[k];
+        s = fmt::format("set lmargin at screen {:.4f}\nset rmargin at screen {:.4f}\n"
+                        "set bmargin at screen {:.4f}\nset tmargin at screen {:.4f}\n",
+                        fr.left, fr.right, fr.bottom, fr.top) +
+            axescommands(f.axes[k]);
+        std::vector<Annotated> drawn = {
+            measurements(f.panels[k], f.shown, f.axes[k], room, small, f.front)};
+        if (f.panels[k] != Panel::lambda)
+            for (const Limit &l : f.limits)
+                drawn.push_back(massline(l.mass, l.colour, l.label, f.axes[k], room, small));
+        for (const Annotated &d : drawn) {
+            s += d.commands;
+            for (const Entry &e : d.legend)
+                if (std::none_of(out.extra.begin(), out.extra.end(),
+                                 [&e](const Entry &x) { return x.title == e.title; }))
+                    out.extra.push_back(e);
+        }
+        rooms.push_back(room);
+    }
+    if (!f.footnote.empty())
+        out.setups[0] += fmt::format("set label {} at screen 0.5, screen {:.4f} center font "
+                                     "',{:.3g}' noenhanced\n",
+                                     quoted(f.footnote), 0.9 * small / f.sheet.height, small);
+
+    // The legend in the first panel that has room for it, else under them
+    // all.
+    out.keypanel = f.panels.size();
+    for (std::size_t k = 0; k < f.panels.size() && !outside; ++k) {
+        Legend l = legendfor(f, blocks, {k}, out.extra);
+        if (l.lines.empty())
+            break;
+        std::vector<Box> places = corners(rooms[k], l);
+        std::size_t at = rooms[k].place(places, false);
+        if (at < places.size()) {
+            out.keypanel = k;
+            out.setups[k] += insidekey(l, places[at]);
+            break;
+        }
+        if (k + 1 == f.panels.size())
+            return false;
+    }
+    for (std::size_t k = 0; k < f.panels.size(); ++k)
+        if (k != out.keypanel)
+            out.setups[k] += "unset key\n";
+    if (outside) {
+        Legend l = legendfor(f, blocks, allpanels(f), out.extra);
+        out.legend = legendpanel(l, strip(l, f.sheet.width, f.format), f.sheet.below,
+                                 f.sheet.height);
+    }
+    return true;
+}
+
+// The strip the legend's own panel takes under the others, in points.
+double outsideheight(const Figure &f, const std::vector<Block> &blocks,
+                     const std::vector<Entry> &extra)
+{
+    return strip(legendfor(f, blocks, allpanels(f), extra), f.sheet.width, f.format).height;
 }
 
 // What both scripts draw once `datafile` names the data: the one beside
 // the picture, which sets the output to its file, and the one gnuplot
 // reads on its standard input, which leaves it on the standard output.
-std::string drawingcommands(const Drawing &d, const std::string &title, bool png,
-                            const std::string &ylabel, const std::string &output)
+std::string drawingcommands(const Picture &pic, const Figure &f, const std::vector<Block> &blocks,
+                            const Arranged &a, const std::string &output)
 {
-    std::string panels;
-    for (int k = 0; k < d.panels; ++k)
-        panels += d.setups[k] + d.plots[k] + "\n";
-    return fmt::format("set terminal {0} size {1},560 font 'sans,12'\n"
-                       "{2}"
-                       "set multiplot layout 1,{3} title \"{4}\"\n"
-                       "set grid\n"
-                       "set key top left Left reverse\n"
-                       "{5}"
-                       "{6}"
-                       "unset multiplot\n",
-                       png ? "pngcairo" : "svg enhanced", 640 * d.panels, output, d.panels, title,
-                       labelcommand("y", ylabel), panels);
+    double unit = pointsperunit(pic.format);
+    std::string out = terminal(pic.format, f.sheet.width / unit, f.sheet.height / unit,
+                               pic.fontname, f.sheet.font) +
+                      output + "set encoding utf8\n" +
+                      fmt::format("set multiplot title {} noenhanced\n", quoted(f.title)) +
+                      "set grid\n";
+    for (std::size_t k = 0; k < f.panels.size(); ++k)
+        out += a.setups[k] + plotcommand(blocks, f.panels[k], f.axes[k],
+                                         k == a.keypanel ? a.extra : std::vector<Entry>());
+    return out + a.legend + "unset multiplot\n";
+}
+
+// The sources of the measurements drawn, for the script's reader.
+std::string sources(const std::vector<Observation> &shown)
+{
+    std::string out;
+    for (const Observation &m : shown)
+        out += fmt::format("#   {}: {} ({})\n", m.name, m.source, levelname(m));
+    return out.empty() ? "" : "# The measurements and their sources:\n" + out;
 }
 
 // The script kept beside the picture, for drawing it again by hand.
-std::string scriptfile(const Drawing &d, const std::string &commands, const std::string &dataname,
+std::string scriptfile(const Figure &f, const std::string &commands, const std::string &dataname,
                        const std::string &scriptname, const std::string &picture)
 {
-    return fmt::format("# {4} panels from {0}: mass against central density, mass against "
-                       "radius{5}.\n"
-                       "# Run in this directory: gnuplot {1}\n"
-                       "if (!exists(\"outfile\")) outfile = '{2}'\n"
-                       "datafile = '{0}'\n"
-                       "{3}",
-                       dataname, scriptname, picture, commands, d.panels,
-                       d.panels == 3 ? ", tidal deformability against mass" : "");
+    std::string panels;
+    for (std::size_t k = 0; k < f.panels.size(); ++k)
+        panels += (k == 0 ? "" : k + 1 == f.panels.size() ? " and " : ", ") +
+                  std::string(panelname(f.panels[k]));
+    return fmt::format("# {} from {}: {}.\n"
+                       "{}"
+                       "# Run in this directory: gnuplot {}\n"
+                       "if (!exists(\"outfile\")) outfile = '{}'\n"
+                       "datafile = '{}'\n"
+                       "{}",
+                       f.panels.size() == 1 ? "One panel" : fmt::format("{} panels", f.panels.size()),
+                       dataname, panels, sources(f.shown), scriptname, picture, dataname,
+                       commands);
 }
 
 // The script gnuplot is given: the data inline as a datablock, the picture
@@ -304,59 +318,110 @@ std::string scriptpiped(const std::string &commands, const std::string &data)
     return "$tolveri << EOD\n" + data + "EOD\ndatafile = '$tolveri'\n" + commands;
 }
 
-// What ends a picture that gnuplot finished: the closing tag of an SVG
-// document, the IEND chunk of a PNG image; empty when it is there.
-std::string unfinished(const std::string &picture, bool png)
+// The data file: its header, then its blocks, each after its comment and
+// ended by two blank lines, as gnuplot's index counts them.
+std::string datafile(const Plotted &d)
 {
-    if (picture.empty())
-        return "gnuplot wrote nothing";
-    if (png) {
-        static const std::string signature("\x89PNG\r\n\x1a\n", 8);
-        static const std::string iend("\0\0\0\0IEND\xae\x42\x60\x82", 12);
-        if (picture.compare(0, signature.size(), signature) != 0)
-            return "what gnuplot wrote is no PNG image";
-        if (picture.size() < signature.size() + iend.size() ||
-            picture.compare(picture.size() - iend.size(), iend.size(), iend) != 0)
-            return "gnuplot's PNG image ends without its IEND chunk";
-        return "";
-    }
-    std::size_t last = picture.find_last_not_of(" \t\r\n");
-    if (picture.find("<svg") == std::string::npos || last == std::string::npos || last < 5 ||
-        picture.compare(last - 5, 6, "</svg>") != 0)
-        return "gnuplot's SVG document ends without its closing </svg> tag";
-    return "";
+    std::string out = d.header;
+    for (const Block &b : d.blocks)
+        out += "# " + b.comment + "\n" + b.lines + "\n\n";
+    return out;
 }
 
 // Why gnuplot gave no picture, or empty when it gave a finished one.
-std::string failure(const Drawn &d, const Options &o, bool png)
+std::string failure(const Drawn &d, const Picture &pic)
 {
     if (d.timedout)
         return fmt::format("gnuplot did not finish within {} s (--plot-timeout) and was ended",
-                           o.plottimeout);
+                           pic.timeout);
     if (d.interrupted != 0)
         return "the sweep was interrupted while gnuplot drew";
     if (d.status != 0)
         return fmt::format("gnuplot ended with status {}", d.status);
-    return unfinished(d.picture, png);
+    return unfinished(d.picture, pic.format);
+}
+
+// The figure of the curves: its panels and their axes, the measurements of
+// the curves' kind of star, and the window of their neutron stars.
+Figure figure(const Picture &pic, const std::vector<Curve> &curves, const Plotted &d)
+{
+    Figure f;
+    f.format = pic.format;
+    const Plan &first = curves.front().plan;
+    bool neutron = neutroncurve(first), lambda = false;
+    for (const Curve &c : curves)
+        lambda = lambda || lambdapanel(c.plan);
+    f.panels = pic.panels.empty() ? defaultpanels(lambda) : pic.panels;
+    f.shown = shownmeasurements(pic, neutron);
+    f.front = curves.size() > manycurves;
+    Window w = neutron && !pic.radiusrange.given ? neutronwindow(d.stars) : Window{};
+    double unit = pointsperunit(pic.format);
+    f.sheet.font = pic.fontsize;
+    if (pic.width > 0) {
+        f.sheet.width = pic.width * unit;
+        f.sheet.height = pic.height * unit;
+    } else {
+        defaultsize(static_cast<int>(f.panels.size()), f.sheet.width, f.sheet.height);
+    }
+    for (Panel panel : f.panels) {
+        f.axes.push_back(panelaxes(panel, pic, first, d.extent, w, f.shown));
+        const Interval &r = f.axes.back().x;
+        // The line under the picture, shorter where the sheet is narrow.
+        if (panel == Panel::radius && w.found && !r.empty()) {
+            f.footnote = leftout(d.stars, r.lo, r.hi, false);
+            if (textwidth(f.footnote, labelsize(f.sheet.font)) > 0.98 * f.sheet.width)
+                f.footnote = leftout(d.stars, r.lo, r.hi, true);
+        }
+    }
+    f.limits = limits(curves);
+    f.title = titleof(curves, f.sheet.width, f.sheet.font);
+    f.sheet.below = f.footnote.empty() ? 0 : 1.8 * labelsize(f.sheet.font);
+    return f;
 }
 
 } // namespace
 
-int drawplot(const std::string &path, const std::string &title, const Options &o, const Plan &p,
-             const std::vector<Row> &rows, const Maxima &max, const Maxima &convergedmax)
+std::string curvelabel(const Plan &p)
 {
+    if (p.law)
+        return p.lawname;
+    const laws::Condition &c = p.code;
+    std::string chemistry = codes::screened(c.code) ? fmt::format(" Z {} A {}", c.z, c.a) : "";
+    return fmt::format("condition code {}, {} set{}", c.code,
+                       c.neutronset ? "neutron" : "white-dwarf", chemistry);
+}
+
+int drawplot(const Picture &pic, const std::vector<Curve> &curves)
+{
+    const std::string &path = pic.path;
     std::string data = picturedata(path), script = picturescript(path);
-    bool png = path.compare(path.size() - 4, 4, ".png") == 0;
-    Drawing d = drawing(o, p, rows, max, convergedmax);
-    std::string ylabel = massaxislabel(p);
-    if (!writewhole(data, d.data) ||
-        !writewhole(script, scriptfile(d, drawingcommands(d, title, png, ylabel,
+    Plotted d = plotted(curves);
+    Figure f = figure(pic, curves, d);
+    // A legend under the panels makes them lower, which may leave more
+    // labels without room and more lines for the legend.
+    // The legend's panel makes the others lower, which may leave more
+    // labels without room and more lines for the legend: it is made
+    // higher for them twice at most.
+    Arranged a;
+    if (!arrange(f, d.blocks, false, a)) {
+        double below = f.sheet.below;
+        for (int pass = 0; pass < 3; ++pass) {
+            std::size_t lines = a.extra.size();
+            f.sheet.below = below + outsideheight(f, d.blocks, a.extra);
+            arrange(f, d.blocks, true, a);
+            if (a.extra.size() <= lines)
+                break;
+        }
+    }
+    std::string text = datafile(d);
+    if (!writewhole(data, text) ||
+        !writewhole(script, scriptfile(f, drawingcommands(pic, f, d.blocks, a,
                                                           "set output outfile\n"),
                                        pathbase(data), pathbase(script), pathbase(path))))
         return 1;
 
-    Drawn drawn = rungnuplot(scriptpiped(drawingcommands(d, title, png, ylabel, ""), d.data),
-                             o.plottimeout);
+    Drawn drawn =
+        rungnuplot(scriptpiped(drawingcommands(pic, f, d.blocks, a, ""), text), pic.timeout);
     if (!drawn.started) {
         std::fprintf(stderr,
                      "tolveri sweep: gnuplot is not installed (Debian package gnuplot-nox); "
@@ -364,7 +429,7 @@ int drawplot(const std::string &path, const std::string &title, const Options &o
                      script.c_str(), data.c_str(), path.c_str());
         return 1;
     }
-    std::string why = failure(drawn, o, png);
+    std::string why = failure(drawn, pic);
     if (!why.empty()) {
         std::fprintf(stderr, "tolveri sweep: %s; %s is not written\n", why.c_str(), path.c_str());
         return 1;
