@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sweep/limitingmass.h"
+
 namespace sweep {
 
 namespace {
@@ -157,7 +159,7 @@ void Extent::takedensity(double rho)
     density = std::max(density, rho);
 }
 
-bool neutroncurve(const Plan &p) { return p.code.neutronset || p.law; }
+bool neutroncurve(const Plan &p) { return p.law ? !(limitingmass(p) > 0) : p.code.neutronset; }
 
 bool lambdapanel(const Plan &p) { return neutroncurve(p) && converged(p); }
 

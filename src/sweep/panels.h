@@ -37,7 +37,9 @@ struct Extent {
 };
 
 // A neutron-star curve, whose picture compares the law with the pulsars
-// and the merger of neutron stars; otherwise a white-dwarf curve.
+// and the merger of neutron stars; otherwise a white-dwarf curve: of a
+// white-dwarf set, or of an --eos law that ends as the electron gas does,
+// with a limiting mass.
 bool neutroncurve(const Plan &p);
 
 // The curve has a tidal deformability to draw: a neutron-star curve by the

@@ -42,14 +42,16 @@ Place placed(const Point &p, Panel panel, const Axes &a)
     return {a.x.along(x), a.y.along(y)};
 }
 
-// Whether any model of a block lies within a panel's axes.
+// Whether any model of a block lies within a panel's axes; an axis
+// gnuplot fits to the data shows them all.
 bool visible(const Block &b, Panel panel, const Axes &a)
 {
     if (!drawnon(b, panel))
         return false;
+    auto within = [](const Interval &i, double at) { return i.empty() || (at >= 0 && at <= 1); };
     return std::any_of(b.points.begin(), b.points.end(), [&](const Point &p) {
         Place at = placed(p, panel, a);
-        return at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
+        return within(a.x, at.x) && within(a.y, at.y);
     });
 }
 
