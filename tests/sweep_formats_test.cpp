@@ -175,6 +175,8 @@ TEST(SweepFormats, APictureOptionOutOfItsRangeIsAUsageError)
 // size asked for, a PNG image with its IEND chunk and its pixels, a PDF and
 // an EPS document of their size in points with their %%EOF, the PDF one
 // that poppler renders; and the script beside a picture draws it again.
+// A figure of the default size is as wide as the page and grows below its
+// panels by the legend it has no room for inside them.
 TEST(SweepFormats, EveryFormatsFileIsComplete)
 {
     if (!installed("gnuplot"))
@@ -188,12 +190,15 @@ TEST(SweepFormats, EveryFormatsFileIsComplete)
     std::string svg = readfile(dir + "/p.svg"), png = readfile(dir + "/p.png");
     std::string pdf = readfile(dir + "/p.pdf"), eps = readfile(dir + "/p.eps");
     std::string onepdf = readfile(dir + "/one.pdf");
-    EXPECT_NE(svg.find(" width=\"672\" height=\"288\""), std::string::npos);
+    EXPECT_NE(svg.find(" width=\"672\" height=\""), std::string::npos);
+    EXPECT_GE(std::atoi(svg.c_str() + svg.find(" height=\"") + 9), 288);
     EXPECT_EQ(svg.substr(svg.find_last_not_of('\n') - 5, 6), "</svg>");
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-    // The header's width and height, big-endian: 2100 by 900 pixels.
-    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x08\x34\0\0\x03\x84", 8));
+    // The header's width and height, big-endian: 2100 by 900 pixels and
+    // more.
+    EXPECT_EQ(png.substr(16, 4), std::string("\0\0\x08\x34", 4));
+    EXPECT_GE((static_cast<unsigned char>(png[22]) << 8) + static_cast<unsigned char>(png[23]), 900);
     EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND");
     for (const std::string *doc : {&pdf, &onepdf})
         EXPECT_EQ(doc->rfind("%PDF-", 0), 0u);
@@ -206,7 +211,7 @@ TEST(SweepFormats, EveryFormatsFileIsComplete)
     std::sscanf(onepdf.c_str() + onepdf.find("/MediaBox [ 0 0 ") + 16, "%lf %lf", &width, &height);
     EXPECT_NEAR(width, 244.8, 1);
     EXPECT_NEAR(height, 216, 1);
-    EXPECT_NE(eps.find("%%BoundingBox: 0 0 504 216"), std::string::npos);
+    EXPECT_NE(eps.find("%%BoundingBox: 0 0 504 "), std::string::npos);
 
     // The PDF's panels are the SVG's.
     std::string svggp = readfile(dir + "/p.svg.gp"), pdfgp = readfile(dir + "/p.pdf.gp");

@@ -278,7 +278,7 @@ TEST(SweepPlot, AxesTitleAndDataNameWhatTheyShow)
         {"--code 2 --z 26 --a 56 --from 1e8 --to 1e9 --models 2 --solver converged",
          "condition code 2, white-dwarf set Z 26 A 56'", "Newtonian mass (M☉)",
          "Newtonian radius (km)", "# converged blocks: Newtonian mass, Newtonian radius\n"},
-        {"--code 11 --from 1e15 --to 1e16 --models 2 --solver both",
+        {"--code 11 --from 1e15 --to 1e16 --models 2 --solver both --panels mass-density,mass-radius",
          "condition code 11, neutron set Z 26 A 56'",
          "upper-bound mass (points),\\nTOV gravitational mass (line), M☉",
          "polar radius (points),\\nTOV areal radius (line), km",

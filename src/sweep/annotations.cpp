@@ -10,10 +10,11 @@ namespace sweep {
 
 namespace {
 
-// One colour a measurement, in the order of the data file, apart from the
-// curves' palette.
-const char *const markcolours[] = {"#c0392b", "#d68910", "#148f77", "#7d3c98", "#2e86c1",
-                                   "#a04000", "#5d6d7e", "#b03a2e"};
+// One colour a measurement, in the order of the data files, apart from
+// the curves' palette: as many as the shipped and a few of the user's.
+const char *const markcolours[] = {"#c0392b", "#d68910", "#148f77", "#7d3c98",
+                                   "#2e86c1", "#a04000", "#5d6d7e", "#b03a2e",
+                                   "#1e8449", "#c71585", "#6c3483", "#b7950b"};
 
 const char *colourof(std::size_t k)
 {

@@ -16,7 +16,7 @@ namespace {
 // characters in all; and a character of its text, in units of the font's
 // size, as wide as most of them in the sans fonts.
 constexpr double samplecharacters = 4;
-constexpr double character = 0.6;
+constexpr double character = 0.62;
 
 // What gnuplot reckons a character of the legend at when it lays out its
 // columns, in units of the font's size: wider in its cairo terminals than

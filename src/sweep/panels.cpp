@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sweep/layout.h"
 #include "sweep/limitingmass.h"
 
 namespace sweep {
@@ -12,16 +13,16 @@ namespace sweep {
 namespace {
 
 // The mass axes: the range given, else from 0 to above the heaviest star
-// and every measured mass, so that a law that falls short of a pulsar is
-// seen to.
-Interval massaxis(const Picture &pic, const Extent &e, const std::vector<Observation> &shown)
+// shown, `heaviest` solar masses, and every measured mass, so that a law
+// that falls short of a pulsar is seen to.
+Interval massaxis(const Picture &pic, double heaviest, const std::vector<Observation> &shown)
 {
     if (pic.massrange.given)
         return {pic.massrange.lo, pic.massrange.hi};
-    double top = 1.25 * e.topmass;
+    double top = 1.25 * heaviest;
     for (const Observation &m : shown)
         top = std::max(top, 1.1 * (m.mass + m.massabove));
-    return {0, e.topmass > 0 ? top : 0};
+    return {0, heaviest > 0 ? top : 0};
 }
 
 // The density axis in whole decades about the models' densities.
@@ -190,25 +191,31 @@ Axes panelaxes(Panel panel, const Picture &pic, const Plan &first, const Extent 
                const Window &w, const std::vector<Observation> &shown)
 {
     Axes a;
-    Interval mass = massaxis(pic, e, shown);
+    // The neutron-star window's mass axes leave out the envelope giants, who
+    // may be far heavier.
+    Interval mass = massaxis(pic, panel != Panel::density && w.found ? w.topmass : e.topmass, shown);
     switch (panel) {
     case Panel::density:
         a.x = densityaxis(e);
         a.y = mass;
-        a.xlabel = "central density (g/cm^3)";
+        a.xlabel = a.xshort = "central density (g/cm^3)";
         a.ylabel = massaxislabel(first);
+        a.yshort = "mass (M☉)";
         break;
     case Panel::radius:
         a.x = radiusaxis(pic, e, w, shown, mass);
         a.y = mass;
         a.xlabel = radiusaxislabel(first);
         a.ylabel = massaxislabel(first);
+        a.xshort = "radius (km)";
+        a.yshort = "mass (M☉)";
         break;
     case Panel::lambda:
         a.x = mass.empty() ? Interval{0, 3} : mass;
         a.y = lambdaaxis(e, shown);
-        a.xlabel = "mass (M☉)";
+        a.xlabel = a.xshort = "mass (M☉)";
         a.ylabel = "tidal deformability Λ";
+        a.yshort = "Λ";
         break;
     }
     a.xlines = a.xlabel.find("\\n") != std::string::npos ? 2 : 1;
@@ -216,11 +223,25 @@ Axes panelaxes(Panel panel, const Picture &pic, const Plan &first, const Extent 
     return a;
 }
 
-std::string axescommands(const Axes &a)
+std::string axescommands(const Axes &a, double width, double height, double font)
 {
+    // A label longer than its side of the frame would run into the next
+    // panel or off the sheet; an axis label's letters are those of the
+    // average text, narrower than the widest the labels of the data are
+    // kept clear of.
+    auto fitted = [font](const std::string &label, const std::string &shorter, double side) {
+        std::size_t longest = 0;
+        for (std::size_t from = 0; from != std::string::npos;) {
+            std::size_t to = label.find("\\n", from);
+            longest = std::max(longest, characters(label.substr(from, to - from)));
+            from = to == std::string::npos ? to : to + 2;
+        }
+        return 0.9 * textwidth(std::string(longest, 'x'), font) > side ? shorter : label;
+    };
     return "unset object\nunset label\nunset arrow\nunset logscale\n"
            "set xtics autofreq\nset ytics autofreq\n" +
-           axiscommands("x", a.x, a.xlabel) + axiscommands("y", a.y, a.ylabel);
+           axiscommands("x", a.x, fitted(a.xlabel, a.xshort, width)) +
+           axiscommands("y", a.y, fitted(a.ylabel, a.yshort, height));
 }
 
 } // namespace sweep

@@ -62,10 +62,11 @@ std::string radiusaxislabel(const Plan &p);
 // The measurements of the curves' kind of star the picture draws.
 std::vector<Observation> shownmeasurements(const Picture &pic, bool neutron);
 
-// The axes of a panel, the horizontal x and the vertical y.
+// The axes of a panel, the horizontal x and the vertical y, with their
+// labels, and the labels' shorter forms for a frame they are longer than.
 struct Axes {
     Interval x, y;
-    std::string xlabel, ylabel;
+    std::string xlabel, ylabel, xshort, yshort;
     int xlines = 1, ylines = 1; // lines of the labels
 };
 
@@ -75,7 +76,8 @@ Axes panelaxes(Panel panel, const Picture &pic, const Plan &first, const Extent 
                const Window &w, const std::vector<Observation> &shown);
 
 // The gnuplot commands that set a panel's axes up, after undoing what the
-// panel before it set.
-std::string axescommands(const Axes &a);
+// panel before it set, in a frame `width` by `height` points with text of
+// `font` points.
+std::string axescommands(const Axes &a, double width, double height, double font);
 
 } // namespace sweep

@@ -212,7 +212,7 @@ bool arrange(const Figure &f, const std::vector<Block> &blocks, bool outside, Ar
         s = fmt::format("set lmargin at screen {:.4f}\nset rmargin at screen {:.4f}\n"
                         "set bmargin at screen {:.4f}\nset tmargin at screen {:.4f}\n",
                         fr.left, fr.right, fr.bottom, fr.top) +
-            axescommands(f.axes[k]);
+            axescommands(f.axes[k], fr.width, fr.height, f.sheet.font);
         std::vector<Annotated> drawn = {
             measurements(f.panels[k], f.shown, f.axes[k], room, small, f.front)};
         if (f.panels[k] != Panel::lambda)
@@ -401,15 +401,19 @@ int drawplot(const Picture &pic, const std::vector<Curve> &curves)
     Figure f = figure(pic, curves, d);
     // A legend under the panels makes them lower, which may leave more
     // labels without room and more lines for the legend.
-    // The legend's panel makes the others lower, which may leave more
-    // labels without room and more lines for the legend: it is made
-    // higher for them twice at most.
+    // The legend's panel goes under the others: a figure of the default
+    // size grows by it, one of the size asked for makes the others lower,
+    // which may leave more labels without room and more lines for the
+    // legend, so it is made higher for them twice at most.
     Arranged a;
     if (!arrange(f, d.blocks, false, a)) {
-        double below = f.sheet.below;
+        double below = f.sheet.below, height = f.sheet.height;
         for (int pass = 0; pass < 3; ++pass) {
             std::size_t lines = a.extra.size();
-            f.sheet.below = below + outsideheight(f, d.blocks, a.extra);
+            double strip = outsideheight(f, d.blocks, a.extra);
+            f.sheet.below = below + strip;
+            if (!(pic.width > 0))
+                f.sheet.height = height + strip;
             arrange(f, d.blocks, true, a);
             if (a.extra.size() <= lines)
                 break;

@@ -240,7 +240,7 @@ private:
             else if (n_ > 1 && !converged(p))
                 b.title = c.label;
             else if (n_ == 1)
-                b.title = kind.legend;
+                b.title = converged(p) ? "prescribed, reached the surface" : kind.legend;
             add(b);
         }
         Block compact;

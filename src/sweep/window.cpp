@@ -82,6 +82,7 @@ Window neutronwindow(const std::vector<std::vector<Star>> &curves)
                 continue;
             w.lo = w.found ? std::min(w.lo, s.radius) : s.radius;
             w.hi = w.found ? std::max(w.hi, s.radius) : s.radius;
+            w.topmass = std::max(w.topmass, s.mass);
             w.found = true;
         }
     }

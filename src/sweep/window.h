@@ -21,6 +21,7 @@ struct Star {
 struct Window {
     bool found = false; // false: no curve holds a stable neutron-star branch
     double lo = 0, hi = 0;
+    double topmass = 0; // the heaviest star within it, solar masses
 };
 
 // The window over the stable branches of `curves`, each in the order of
