@@ -35,9 +35,9 @@ std::vector<Frame> frames(const Sheet &s, const std::vector<int> &ylines, int xl
 {
     std::vector<Frame> out;
     double f = s.font;
-    // The density axis's tic labels are powers of ten, their exponents
-    // raised half a line.
-    double top = s.height - (s.title ? 2.0 * f : 0.8 * f);
+    // Room above for the title; below for the density axis's tic labels,
+    // powers of ten with their exponents raised half a line.
+    double top = s.height - 2.0 * f;
     double bottom = s.below + 1.6 * f + xlines * lineheight(f) + 0.6 * f;
     double slot = s.width / ylines.size();
     for (std::size_t k = 0; k < ylines.size(); ++k) {

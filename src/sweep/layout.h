@@ -12,8 +12,7 @@ namespace sweep {
 // for a line under the picture and a legend that found no room inside.
 struct Sheet {
     double width = 0, height = 0; // points
-    double font = 9;              // the size of its text, points
-    bool title = true;            // a title line above the panels
+    double font = 8;              // the size of its text, points
     double below = 0;             // the strip under the panels, points
 };
 

@@ -44,7 +44,7 @@ struct Options {
     bool wait = false;        // wait for another sweep writing the same files
     std::vector<std::string> words; // the command line after "sweep", for resuming it
     std::string profile;      // directory of the converged models' profiles, empty for none
-    bool observations = true; // the picture shows the published measurements
+    bool observations = true; // the picture shows the shipped measurements
     Range massrange;          // mass axes, solar masses
     Range radiusrange;        // radius axis, km
     std::string eos;          // the law of an --eos sweep as given; empty for a condition code
