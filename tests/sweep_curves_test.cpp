@@ -37,10 +37,11 @@ std::vector<std::string> split(const std::string &args)
 Swept swept(const std::string &law, const std::string &picture)
 {
     Swept s;
-    std::string error =
-        sweep::parseoptions(split("--eos " + law + " --from 3e14 --to 3e15 --models 8 --jobs 1 "
-                                  "--max --plot " + picture),
-                            s.o);
+    std::string error = sweep::parseoptions(split("--eos " + law +
+                                                  " --from 3e14 --to 3e15 --models 8 --jobs 1 "
+                                                  "--max --plot " +
+                                                  picture),
+                                            s.o);
     if (error.empty())
         error = sweep::makeplan(s.o, s.plan);
     EXPECT_EQ(error, "") << law;
@@ -109,7 +110,8 @@ TEST(SweepCurves, PastADozenLawsThinGreyCurvesUnderTheMeasurements)
     // The first curve titled for all, the twelve others by one iteration,
     // in each of the three panels.
     for (const char *columns : {"2:3", "4:3", "3:5"}) {
-        std::string using_ = std::string(" using ") + columns + " with lines lw 0.6 lc rgb '#909090'";
+        std::string using_ =
+            std::string(" using ") + columns + " with lines lw 0.6 lc rgb '#909090'";
         EXPECT_EQ(count(gp, "datafile index 0" + using_ + " title '13 laws'"), 1) << gp;
         EXPECT_EQ(count(gp, "for [k=1:12] datafile index k" + using_ + " notitle"), 1) << gp;
     }

@@ -89,7 +89,8 @@ TEST(SweepFormats, EachFormatsTerminalAtTheSizeOfPaper)
          "set terminal svg enhanced size 672,288 font 'sans,8' fontscale 1.333 linewidth 0.6667"},
         {"--plot p.png", "set terminal pngcairo enhanced size 2100,900 font 'sans,8' fontscale "
                          "3.125 linewidth 2.083 pointscale 4.167"},
-        {"--plot p.pdf", "set terminal pdfcairo enhanced size 7in,3in font 'sans,8' fontscale 0.75"},
+        {"--plot p.pdf",
+         "set terminal pdfcairo enhanced size 7in,3in font 'sans,8' fontscale 0.75"},
         {"--plot p.eps --panels mass-radius",
          "set terminal epscairo enhanced size 3.4in,3in font 'sans,8' fontscale 0.75"},
         {"--plot p.pdf --panels mass-radius --size 3.4,3.0",
@@ -97,7 +98,8 @@ TEST(SweepFormats, EachFormatsTerminalAtTheSizeOfPaper)
         {"--plot p.pdf --size 5,2.5 --font Helvetica,10",
          "set terminal pdfcairo enhanced size 5in,2.5in font 'Helvetica,10'"},
         {"--plot p.png --size 1200,800", "set terminal pngcairo enhanced size 1200,800 font"},
-        {"--plot p.svg --font serif,9.5", "set terminal svg enhanced size 672,288 font 'serif,9.5'"},
+        {"--plot p.svg --font serif,9.5",
+         "set terminal svg enhanced size 672,288 font 'serif,9.5'"},
     };
     for (const auto &c : cases) {
         std::string s = script(dwarfs + c.args);
@@ -198,7 +200,8 @@ TEST(SweepFormats, EveryFormatsFileIsComplete)
     // The header's width and height, big-endian: 2100 by 900 pixels and
     // more.
     EXPECT_EQ(png.substr(16, 4), std::string("\0\0\x08\x34", 4));
-    EXPECT_GE((static_cast<unsigned char>(png[22]) << 8) + static_cast<unsigned char>(png[23]), 900);
+    EXPECT_GE((static_cast<unsigned char>(png[22]) << 8) + static_cast<unsigned char>(png[23]),
+              900);
     EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND");
     for (const std::string *doc : {&pdf, &onepdf})
         EXPECT_EQ(doc->rfind("%PDF-", 0), 0u);

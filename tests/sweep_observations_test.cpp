@@ -42,8 +42,8 @@ TEST(Observations, TheCarriedFileHoldsThePublishedNumbers)
          "Fonseca et al. 2021, ApJL 915, L12"},
         {"PSR J0348+0432", true, Measured::mass, 2.01, 0.04, 0.04, 0, 0, 0, 0, 0, 0, 68,
          "Antoniadis et al. 2013, Science 340"},
-        {"J0030 Riley+19", true, Measured::radius, 1.34, 0.16, 0.15, 12.71, 1.19, 1.14, 0, 0, 0,
-         68, "Riley et al. 2019, ApJL 887, L21"},
+        {"J0030 Riley+19", true, Measured::radius, 1.34, 0.16, 0.15, 12.71, 1.19, 1.14, 0, 0, 0, 68,
+         "Riley et al. 2019, ApJL 887, L21"},
         {"J0030 Miller+19", true, Measured::radius, 1.44, 0.14, 0.15, 13.02, 1.06, 1.24, 0, 0, 0,
          68, "Miller et al. 2019, ApJL 887, L24"},
         // The X-ray radii of PSR J0740+6620 and of PSR J0437-4715.
@@ -56,12 +56,12 @@ TEST(Observations, TheCarriedFileHoldsThePublishedNumbers)
         // The reanalysis of GW170817: 190 +390/-120 at 1.4 solar masses.
         {"GW170817", true, Measured::lambda, 1.4, 0, 0, 0, 0, 0, 190, 120, 390, 90,
          "Abbott et al. 2018, PRL 121, 161101"},
-        {"Sirius B", false, Measured::radius, 1.018, 0.011, 0.011, 0.008098 * rsun,
-         0.000046 * rsun, 0.000046 * rsun, 0, 0, 0, 68, "Bond et al. 2017, ApJ 840, 70"},
+        {"Sirius B", false, Measured::radius, 1.018, 0.011, 0.011, 0.008098 * rsun, 0.000046 * rsun,
+         0.000046 * rsun, 0, 0, 0, 68, "Bond et al. 2017, ApJ 840, 70"},
         {"40 Eridani B", false, Measured::radius, 0.573, 0.018, 0.018, 0.01308 * rsun,
          0.00020 * rsun, 0.00020 * rsun, 0, 0, 0, 68, "Bond, Bergeron and Bedard 2017"},
-        {"Procyon B", false, Measured::radius, 0.592, 0.006, 0.006, 0.01232 * rsun,
-         0.00032 * rsun, 0.00032 * rsun, 0, 0, 0, 68, "Bond et al. 2015, ApJ 813, 106"},
+        {"Procyon B", false, Measured::radius, 0.592, 0.006, 0.006, 0.01232 * rsun, 0.00032 * rsun,
+         0.00032 * rsun, 0, 0, 0, 68, "Bond et al. 2015, ApJ 813, 106"},
     };
     EXPECT_EQ(sweep::observations().size(), sizeof cases / sizeof *cases);
     for (const Case &c : cases) {
@@ -115,14 +115,16 @@ TEST(Observations, ABadLineIsNamedWithItsColumnAndWhatWasExpected)
     };
     const Case cases[] = {
         {"neutron | mass | PSR X | 2.0 -0.1 +0.1 | S", "f:2:1:", "six fields"},
-        {"star | mass | PSR X | 2.0 -0.1 +0.1 | 68 % | S", "f:2:1:", "neutron or dwarf, not 'star'"},
+        {"star | mass | PSR X | 2.0 -0.1 +0.1 | 68 % | S",
+         "f:2:1:", "neutron or dwarf, not 'star'"},
         {"dwarf | heavy | X | 2.0 -0.1 +0.1 | 68 % | S", "f:2:9:", "the kind mass, radius-km"},
         {"dwarf | mass |  | 2.0 -0.1 +0.1 | 68 % | S", "f:2:15:", "the name"},
         {"dwarf | mass | Sirius \"B\" | 2.0 -0.1 +0.1 | 68 % | S", "f:2:23:", "without quotes"},
         {"dwarf | mass | X | 2.0 -0.1 | 68 % | S", "f:2:20:", "3 numbers: M -dM +dM"},
         {"dwarf | mass | X | 2.0 0.1 +0.1 | 68 % | S", "f:2:24:", "below the mass, with its minus"},
         {"dwarf | mass | X | 2.0 -0.1 0.1 | 68 % | S", "f:2:29:", "above the mass, with its plus"},
-        {"dwarf | mass | X | -2.0 -0.1 +0.1 | 68 % | S", "f:2:20:", "a mass in solar masses above 0"},
+        {"dwarf | mass | X | -2.0 -0.1 +0.1 | 68 % | S",
+         "f:2:20:", "a mass in solar masses above 0"},
         {"dwarf | mass | X | 2.0x -0.1 +0.1 | 68 % | S", "f:2:20:", "not '2.0x'"},
         {"dwarf | mass | X | 2.0 -2.5 +0.1 | 68 % | S", "f:2:24:", "smaller than the number"},
         {"dwarf | radius-km | X | 1 -0.1 +0.1 0 -1 +1 | 68 % | S", "f:2:37:", "a radius above 0"},
@@ -130,8 +132,8 @@ TEST(Observations, ABadLineIsNamedWithItsColumnAndWhatWasExpected)
         {"dwarf | ellipse-km | X | 1 -0.1 12 1 | 68 % | S", "f:2:28:", "semi-axis in mass"},
         {"neutron | lambda-max | X | 1.4 | 90 % | S", "f:2:28:", "2 numbers: M L"},
         {"neutron | lambda-max | X | 1.4 -800 | 90 % | S", "f:2:32:", "deformability above 0"},
-        {"neutron | lambda | X | 1.4 190 -200 +390 | 90 % | S", "f:2:32:",
-         "smaller than the number"},
+        {"neutron | lambda | X | 1.4 190 -200 +390 | 90 % | S",
+         "f:2:32:", "smaller than the number"},
         {"dwarf | mass | X | 2.0 -0.1 +0.1 | 68 | S", "f:2:36:", "confidence level in per cent"},
         {"dwarf | mass | X | 2.0 -0.1 +0.1 | 100 % | S", "f:2:36:", "below 100"},
         {"dwarf | mass | X | 2.0 -0.1 +0.1 | 68 % |  ", "f:2:42:", "the source"},

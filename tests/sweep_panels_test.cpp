@@ -86,9 +86,10 @@ TEST(SweepPanels, TheMeasurementsOfEachKindOfStar)
         // The X-ray radii: PSR J0030+0451 12.71 km at 1.34 and 13.02 km at
         // 1.44 solar masses, PSR J0740+6620 12.39 km at 2.072 and 13.7 km at
         // 2.08, PSR J0437-4715 11.36 km at 1.418.
-        for (const char *point : {"at first 12.71, first 1.34 point", "at first 13.02, first 1.44 point",
-                                  "at first 12.39, first 2.072 point", "at first 13.7, first 2.08 point",
-                                  "at first 11.36, first 1.418 point"})
+        for (const char *point :
+             {"at first 12.71, first 1.34 point", "at first 13.02, first 1.44 point",
+              "at first 12.39, first 2.072 point", "at first 13.7, first 2.08 point",
+              "at first 11.36, first 1.418 point"})
             EXPECT_EQ(has(gp, point), c.pulsars) << c.args << ": " << point;
         // GW170817's 190 +390/-120 at 1.4 solar masses: from 70 to 580.
         EXPECT_EQ(has(gp, "set arrow from first 1.4, first 70 to first 1.4, first 580 heads"),
@@ -110,8 +111,8 @@ TEST(SweepPanels, EveryMeasurementIsNamedWithItsConfidenceLevel)
     const struct {
         const char *name, *level;
     } shipped[] = {
-        {"PSR J0740+6620", "68 %"}, {"PSR J0348+0432", "68 %"},   {"J0030 Riley+19", "68 %"},
-        {"J0030 Miller+19", "68 %"}, {"J0740 Riley+21", "68 %"},  {"J0740 Miller+21", "68 %"},
+        {"PSR J0740+6620", "68 %"},     {"PSR J0348+0432", "68 %"}, {"J0030 Riley+19", "68 %"},
+        {"J0030 Miller+19", "68 %"},    {"J0740 Riley+21", "68 %"}, {"J0740 Miller+21", "68 %"},
         {"J0437 Choudhury+24", "68 %"}, {"GW170817", "90 %"},
     };
     for (const char *size : {"", "--panels mass-radius,lambda-mass --size 1400,700 "}) {
@@ -167,8 +168,10 @@ TEST(SweepPanels, AxesThatShowTheStars)
     const Case cases[] = {
         // The neutron stars of 6 to 9 km beside the X-ray radii up to
         // 13.7 + 2.6 km, with or without the lighter stars before them.
-        {"sweep --code 12 --from 1e15 --to 3e16 --models 15 --solver converged", false, 4, 18, 16.3},
-        {"sweep --code 12 --from 1e14 --to 3e16 --models 15 --solver converged", false, 4, 18, 16.3},
+        {"sweep --code 12 --from 1e15 --to 3e16 --models 15 --solver converged", false, 4, 18,
+         16.3},
+        {"sweep --code 12 --from 1e14 --to 3e16 --models 15 --solver converged", false, 4, 18,
+         16.3},
         {"sweep --code 12 --from 1e14 --to 3e16 --models 15 --radius-range 8:16", false, 8, 16, 16},
         {"sweep --code 12 --from 1e15 --to 3e16 --models 5 --radius-range 10:1000", true, 10, 1000,
          1000},
@@ -188,8 +191,9 @@ TEST(SweepPanels, AxesThatShowTheStars)
     }
     for (const char *mass : {"--solver converged --panels lambda-mass", "--panels mass-radius"}) {
         Outcome r = runargs(neutron + "--mass-range 0.5:2.5 --plot p.svg " + mass);
-        EXPECT_TRUE(has(r.file("p.svg.gp"), std::string(has(mass, "lambda") ? "set xrange" : "set yrange") +
-                                                " [0.5:2.5]\n"))
+        EXPECT_TRUE(
+            has(r.file("p.svg.gp"),
+                std::string(has(mass, "lambda") ? "set xrange" : "set yrange") + " [0.5:2.5]\n"))
             << mass;
     }
 }
@@ -200,7 +204,8 @@ TEST(SweepPanels, AxesThatShowTheStars)
 // picture counts the stars it leaves out, the giants apart.
 TEST(SweepPanels, TheNeutronStarWindowNamesTheStarsItLeavesOut)
 {
-    Outcome r = runargs("sweep --eos sly --from 1e14 --to 3e15 --models 40 --csv c.csv --plot p.svg");
+    Outcome r =
+        runargs("sweep --eos sly --from 1e14 --to 3e15 --models 40 --csv c.csv --plot p.svg");
     std::string gp = r.file("p.svg.gp"), setup = radiussetup(gp);
     EXPECT_FALSE(has(setup, "set logscale x")) << setup;
     double lo, hi;
@@ -212,7 +217,8 @@ TEST(SweepPanels, TheNeutronStarWindowNamesTheStarsItLeavesOut)
     // The giants: central density 1e4 times the mean and more.
     int giants = 0, others = 0;
     for (const auto &row : readcsv(r.file("c.csv"))) {
-        double rho = std::stod(row.at("density_g_cm3")), m = std::stod(row.at("converged_mass_msun"));
+        double rho = std::stod(row.at("density_g_cm3")),
+               m = std::stod(row.at("converged_mass_msun"));
         double km = std::stod(row.at("converged_radius_km"));
         double mean = m * 1.98847e33 / (4.0 / 3.0 * M_PI * std::pow(km * 1e5, 3));
         if (km < lo || km > hi)
@@ -261,13 +267,15 @@ TEST(SweepPanels, TheEnvelopeGiantsMaximumIsDrawnAsSuch)
 // its labels; a line that is wrong is refused before any model runs.
 TEST(SweepPanels, TheUsersOwnMeasurements)
 {
-    std::string dir = dirwith("mine.txt", "# my measurements\n"
-                                          "neutron | ellipse-km | My star | 1.6 0.1 12.5 0.7 | 95 % | "
-                                          "my own fit\n"
-                                          "neutron | lambda-max | My bound | 1.4 500 | 90 % | mine\n");
+    std::string dir =
+        dirwith("mine.txt", "# my measurements\n"
+                            "neutron | ellipse-km | My star | 1.6 0.1 12.5 0.7 | 95 % | "
+                            "my own fit\n"
+                            "neutron | lambda-max | My bound | 1.4 500 | 90 % | mine\n");
     for (const char *shipped : {"", "--no-observations "}) {
         Outcome r = runargs("sweep --eos sly --from 3e14 --to 3e15 --models 12 --observations "
-                            "mine.txt " + std::string(shipped) + "--plot p.svg",
+                            "mine.txt " +
+                                std::string(shipped) + "--plot p.svg",
                             dir);
         std::string gp = r.file("p.svg.gp");
         // An ellipse about 12.5 km and 1.6 solar masses, its rightmost point
@@ -283,8 +291,10 @@ TEST(SweepPanels, TheUsersOwnMeasurements)
     } bad[] = {
         {"mine.txt", "neutron | ellipse-km | Bad | 1.6 0.1 12.5 | 95 % | me\n",
          "tolveri sweep: --observations mine.txt:1:30: expected 4 numbers: M dM R dR\n"},
-        {"mine.txt", "\n# nothing\n", "tolveri sweep: --observations mine.txt holds no measurement\n"},
-        {"", "", "tolveri sweep: --observations mine.txt: cannot be read: No such file or directory\n"},
+        {"mine.txt", "\n# nothing\n",
+         "tolveri sweep: --observations mine.txt holds no measurement\n"},
+        {"", "",
+         "tolveri sweep: --observations mine.txt: cannot be read: No such file or directory\n"},
     };
     for (const auto &b : bad) {
         std::string d = *b.file ? dirwith(b.file, b.text) : freshdir();

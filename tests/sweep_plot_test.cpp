@@ -221,7 +221,8 @@ TEST(SweepPlot, ThePictureIsWrittenLikeEveryOtherFile)
     // Room for the CSV-less sweep's data and script, not for the picture.
     dir = dirwith("p.svg", "old picture");
     std::string path = standin(dir, whole);
-    Ended e = runshell(dir, "PATH=" + path + " \"$TOLVERI\" " + small + " > /dev/null 2> err", 10000);
+    Ended e =
+        runshell(dir, "PATH=" + path + " \"$TOLVERI\" " + small + " > /dev/null 2> err", 10000);
     EXPECT_EQ(e.status, 1);
     EXPECT_EQ(readfile(dir + "/p.svg"), "old picture");
     EXPECT_NE(readfile(dir + "/err").find("p.svg"), std::string::npos);
@@ -257,7 +258,8 @@ TEST(SweepPlot, ModelsBeyondBuchdahlAreHollowAndNamed)
     std::string block = data.substr(data.find("# beyond Buchdahl"));
     EXPECT_EQ(count(block.substr(0, block.find("\n\n")), "\n"), marked) << data;
     EXPECT_NE(gp.find("with points pt 6 ps 1.4 lw 1.5 lc rgb '#1f5fa8' title 'beyond Buchdahl, "
-                      "2GM/Rc² above 8/9" + names + "'"),
+                      "2GM/Rc² above 8/9" +
+                      names + "'"),
               std::string::npos)
         << gp;
 }
@@ -278,7 +280,8 @@ TEST(SweepPlot, AxesTitleAndDataNameWhatTheyShow)
         {"--code 2 --z 26 --a 56 --from 1e8 --to 1e9 --models 2 --solver converged",
          "condition code 2, white-dwarf set Z 26 A 56'", "Newtonian mass (M☉)",
          "Newtonian radius (km)", "# converged blocks: Newtonian mass, Newtonian radius\n"},
-        {"--code 11 --from 1e15 --to 1e16 --models 2 --solver both --panels mass-density,mass-radius",
+        {"--code 11 --from 1e15 --to 1e16 --models 2 --solver both --panels "
+         "mass-density,mass-radius",
          "condition code 11, neutron set Z 26 A 56'",
          "upper-bound mass (points),\\nTOV gravitational mass (line), M☉",
          "polar radius (points),\\nTOV areal radius (line), km",

@@ -60,12 +60,12 @@ std::vector<Box> around(const Box &s, double w, double h, double padx, double pa
     double cy = (s.y0 + s.y1) / 2, cx = (s.x0 + s.x1) / 2;
     auto at = [w, h](double x0, double y0) { return Box{x0, y0, x0 + w, y0 + h}; };
     return {
-        at(s.x1 + padx, cy - h / 2),      at(s.x0 - padx - w, cy - h / 2),
-        at(cx - w / 2, s.y1 + pady),      at(cx - w / 2, s.y0 - pady - h),
-        at(s.x1 + padx, s.y1 - h),        at(s.x0 - padx - w, s.y1 - h),
-        at(s.x1 + padx, s.y0),            at(s.x0 - padx - w, s.y0),
-        at(s.x1 - w, s.y1 + pady),        at(s.x0, s.y1 + pady),
-        at(s.x1 - w, s.y0 - pady - h),    at(s.x0, s.y0 - pady - h),
+        at(s.x1 + padx, cy - h / 2),   at(s.x0 - padx - w, cy - h / 2),
+        at(cx - w / 2, s.y1 + pady),   at(cx - w / 2, s.y0 - pady - h),
+        at(s.x1 + padx, s.y1 - h),     at(s.x0 - padx - w, s.y1 - h),
+        at(s.x1 + padx, s.y0),         at(s.x0 - padx - w, s.y0),
+        at(s.x1 - w, s.y1 + pady),     at(s.x0, s.y1 + pady),
+        at(s.x1 - w, s.y0 - pady - h), at(s.x0, s.y0 - pady - h),
     };
 }
 
@@ -233,8 +233,8 @@ Annotated measurements(Panel panel, const std::vector<Observation> &shown, const
         auto at = [&](double w, double h) {
             return d.s.band ? alongband(b.y0, b.y1, w, h, padx, pady) : around(b, w, h, padx, pady);
         };
-        std::string text = labelled({labeltext(m, true), labeltext(m, false)}, at, room,
-                                    colourof(d.k), labelfont);
+        std::string text =
+            labelled({labeltext(m, true), labeltext(m, false)}, at, room, colourof(d.k), labelfont);
         // The legend's lines are short, to stand side by side.
         if (text.empty())
             out.legend.push_back({labeltext(m, false), d.s.sample});
@@ -243,8 +243,8 @@ Annotated measurements(Panel panel, const std::vector<Observation> &shown, const
     return out;
 }
 
-Annotated massline(double mass, const std::string &colour, const std::string &text,
-                   const Axes &a, Room &room, double labelfont)
+Annotated massline(double mass, const std::string &colour, const std::string &text, const Axes &a,
+                   Room &room, double labelfont)
 {
     Annotated out;
     if (!a.y.holds(mass))

@@ -33,7 +33,7 @@ Annotated measurements(Panel panel, const std::vector<Observation> &shown, const
 
 // A dashed line across a panel at `mass` solar masses, in `colour`,
 // labelled `label`, on a panel whose y axis is the mass.
-Annotated massline(double mass, const std::string &colour, const std::string &label,
-                   const Axes &a, Room &room, double labelfont);
+Annotated massline(double mass, const std::string &colour, const std::string &label, const Axes &a,
+                   Room &room, double labelfont);
 
 } // namespace sweep

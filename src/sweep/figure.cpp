@@ -247,8 +247,8 @@ bool arrange(const Page &f, const std::vector<Block> &blocks, bool outside, Arra
             out.setups[k] += "unset key\n";
     if (outside) {
         Legend l = legendfor(f, blocks, allpanels(f), out.extra);
-        out.legend = legendpanel(l, strip(l, f.sheet.width, f.format), f.sheet.below,
-                                 f.sheet.height);
+        out.legend =
+            legendpanel(l, strip(l, f.sheet.width, f.format), f.sheet.below, f.sheet.height);
     }
     return true;
 }

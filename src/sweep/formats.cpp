@@ -81,8 +81,7 @@ std::string terminal(Format f, double width, double height, const std::string &f
     case Format::png:
         return fmt::format("set terminal pngcairo enhanced size {:.0f},{:.0f} font '{},{:.4g}' "
                            "fontscale {:.4g} linewidth {:.4g} pointscale {:.4g}\n",
-                           width, height, font, size, pixels * 72 / 96, 0.5 * pixels,
-                           pixels);
+                           width, height, font, size, pixels * 72 / 96, 0.5 * pixels, pixels);
     case Format::pdf:
     case Format::eps:
         return fmt::format("set terminal {} enhanced size {:.4g}in,{:.4g}in font '{},{:.4g}' "

@@ -100,9 +100,9 @@ std::string quoted(const std::string &text)
 {
     std::string out = "'";
     for (char ch : text)
-        out += ch == '\'' ? std::string("''")
+        out += ch == '\''                                     ? std::string("''")
                : std::iscntrl(static_cast<unsigned char>(ch)) ? std::string("?")
-                                                               : std::string(1, ch);
+                                                              : std::string(1, ch);
     return out + "'";
 }
 

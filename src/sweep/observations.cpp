@@ -129,8 +129,8 @@ const std::vector<Kind> &kinds()
     const Slot radiussemiaxis = {&Observation::radiusbelow, '0',
                                  "the ellipse's semi-axis in radius above 0, without a sign", true,
                                  true};
-    const std::vector<Slot> box = {massvalue, massbelow, massabove, radiusvalue, radiusbelow,
-                                   radiusabove};
+    const std::vector<Slot> box = {massvalue,   massbelow,   massabove,
+                                   radiusvalue, radiusbelow, radiusabove};
     const std::vector<Slot> ellipse = {massvalue, masssemiaxis, radiusvalue, radiussemiaxis};
     static const std::vector<Kind> all = {
         {"mass", Measured::mass, "3 numbers: M -dM +dM", {massvalue, massbelow, massabove}, 0},
@@ -162,7 +162,10 @@ std::string kindwords()
 {
     std::string list;
     for (const Kind &k : kinds())
-        list += fmt::format("{}{}", list.empty() ? "" : &k == &kinds().back() ? " or " : ", ",
+        list += fmt::format("{}{}",
+                            list.empty()            ? ""
+                            : &k == &kinds().back() ? " or "
+                                                    : ", ",
                             k.word);
     return list;
 }
@@ -187,7 +190,8 @@ Observation observation(const Piece &line, const Reader &at)
     std::vector<Piece> f = split(line, '|');
     if (f.size() != 6)
         at.fail(line.column, "six fields between bars, set | kind | name | numbers | level | "
-                             "source, not " + std::to_string(f.size()));
+                             "source, not " +
+                                 std::to_string(f.size()));
     Observation o;
     if (f[0].text != "neutron" && f[0].text != "dwarf")
         at.fail(f[0].column, "the set neutron or dwarf, not '" + laws::excerpt(f[0].text) + "'");

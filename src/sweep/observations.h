@@ -20,15 +20,15 @@ enum class Measured {
 struct Observation {
     bool neutron = false; // for neutron-star curves, else for white-dwarf ones
     Measured what = Measured::mass;
-    std::string name;     // the star or the event, as the picture labels it
-    double mass = 0;      // solar masses
+    std::string name;                        // the star or the event, as the picture labels it
+    double mass = 0;                         // solar masses
     double massbelow = 0, massabove = 0;     // its error below and above
     double radius = 0;                       // km (radius, ellipse)
     double radiusbelow = 0, radiusabove = 0; // its error below and above
     double lambda = 0;                       // the deformability or its bound (lambda, lambdamax)
     double lambdabelow = 0, lambdaabove = 0; // its error below and above (lambda)
-    double level = 0;     // the confidence level of the errors, per cent
-    std::string source;   // where it was published
+    double level = 0;                        // the confidence level of the errors, per cent
+    std::string source;                      // where it was published
 };
 
 // The measurements in `text`, the contents of the file `file`; throws

@@ -83,7 +83,8 @@ Interval lambdaaxis(const Extent &e, const std::vector<Observation> &shown)
                                                      : 0;
         if (least > 0) {
             lo = std::min(lo, std::pow(10.0, std::floor(std::log10(least))));
-            hi = std::max(hi, std::pow(10.0, std::ceil(std::log10(4 * (m.lambda + m.lambdaabove)))));
+            hi =
+                std::max(hi, std::pow(10.0, std::ceil(std::log10(4 * (m.lambda + m.lambdaabove)))));
         }
     }
     return {lo, std::min(hi, 1e6 * lo), true, true};
@@ -97,8 +98,7 @@ std::string logtics(const char *axis, const Interval &i)
     if (!i.log || i.powers || i.empty() || i.hi > 1000 * i.lo)
         return "";
     std::string tics;
-    for (double decade = std::pow(10.0, std::floor(std::log10(i.lo))); decade <= i.hi;
-         decade *= 10)
+    for (double decade = std::pow(10.0, std::floor(std::log10(i.lo))); decade <= i.hi; decade *= 10)
         for (double step : {1.0, 2.0, 5.0})
             if (step * decade >= i.lo && step * decade <= i.hi)
                 tics += fmt::format("{}{:g}", tics.empty() ? "" : ", ", step * decade);
@@ -187,13 +187,14 @@ std::vector<Observation> shownmeasurements(const Picture &pic, bool neutron)
     return out;
 }
 
-Axes panelaxes(Panel panel, const Picture &pic, const Plan &first, const Extent &e,
-               const Window &w, const std::vector<Observation> &shown)
+Axes panelaxes(Panel panel, const Picture &pic, const Plan &first, const Extent &e, const Window &w,
+               const std::vector<Observation> &shown)
 {
     Axes a;
     // The neutron-star window's mass axes leave out the envelope giants, who
     // may be far heavier.
-    Interval mass = massaxis(pic, panel != Panel::density && w.found ? w.topmass : e.topmass, shown);
+    Interval mass =
+        massaxis(pic, panel != Panel::density && w.found ? w.topmass : e.topmass, shown);
     switch (panel) {
     case Panel::density:
         a.x = densityaxis(e);

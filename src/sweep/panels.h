@@ -72,8 +72,8 @@ struct Axes {
 
 // The axes of each kind of panel for the extent of the curves, the
 // window of their neutron stars (found or not) and the measurements shown.
-Axes panelaxes(Panel panel, const Picture &pic, const Plan &first, const Extent &e,
-               const Window &w, const std::vector<Observation> &shown);
+Axes panelaxes(Panel panel, const Picture &pic, const Plan &first, const Extent &e, const Window &w,
+               const std::vector<Observation> &shown);
 
 // The gnuplot commands that set a panel's axes up, after undoing what the
 // panel before it set, in a frame `width` by `height` points with text of

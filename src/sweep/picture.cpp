@@ -123,8 +123,8 @@ std::string makepicture(const Options &o, const Plan &p, Picture &pic)
     // A size in the other unit is a mistake: a PNG of 3.4 pixels, a PDF of
     // 1000 inches.
     double least = ininches(pic.format) ? 0.5 : 50, most = ininches(pic.format) ? 100 : 20000;
-    if (o.width > 0 && !(o.width >= least && o.width <= most && o.height >= least &&
-                         o.height <= most))
+    if (o.width > 0 &&
+        !(o.width >= least && o.width <= most && o.height >= least && o.height <= most))
         return fmt::format("--size is in {} for a {} picture: {:g} to {:g}, not {:g},{:g}",
                            ininches(pic.format) ? "inches" : "pixels",
                            pic.path.substr(pic.path.rfind('.')), least, most, o.width, o.height);

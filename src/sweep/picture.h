@@ -30,13 +30,13 @@ bool fontgiven(const std::string &text, std::string &name, double &size);
 struct Picture {
     std::string path;
     Format format = Format::svg;
-    std::vector<Panel> panels;      // as --panels gives them; empty: the curves' own
-    double width = 0, height = 0;   // in the format's unit; 0: the default of the panels
+    std::vector<Panel> panels;    // as --panels gives them; empty: the curves' own
+    double width = 0, height = 0; // in the format's unit; 0: the default of the panels
     std::string fontname = "sans";
-    double fontsize = 8;            // points
+    double fontsize = 8;               // points
     std::vector<Observation> measured; // the shipped ones and the user's, both kinds of star
-    Range massrange, radiusrange;   // as given, or not
-    double timeout = 60;            // seconds gnuplot may take
+    Range massrange, radiusrange;      // as given, or not
+    double timeout = 60;               // seconds gnuplot may take
 };
 
 // The picture of good options: the user's measurements read and checked.

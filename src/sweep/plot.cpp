@@ -30,7 +30,9 @@ std::string scriptfile(const Figure &f, const std::string &commands, const std::
 {
     std::string panels;
     for (std::size_t k = 0; k < f.panels.size(); ++k)
-        panels += (k == 0 ? "" : k + 1 == f.panels.size() ? " and " : ", ") +
+        panels += (k == 0                     ? ""
+                   : k + 1 == f.panels.size() ? " and "
+                                              : ", ") +
                   std::string(panelname(f.panels[k]));
     return fmt::format("# {} from {}: {}.\n"
                        "{}"
@@ -38,9 +40,9 @@ std::string scriptfile(const Figure &f, const std::string &commands, const std::
                        "if (!exists(\"outfile\")) outfile = '{}'\n"
                        "datafile = '{}'\n"
                        "{}",
-                       f.panels.size() == 1 ? "One panel" : fmt::format("{} panels", f.panels.size()),
-                       dataname, panels, sources(f.shown), scriptname, picture, dataname,
-                       commands);
+                       f.panels.size() == 1 ? "One panel"
+                                            : fmt::format("{} panels", f.panels.size()),
+                       dataname, panels, sources(f.shown), scriptname, picture, dataname, commands);
 }
 
 // The script gnuplot is given: the data inline as a datablock, the picture

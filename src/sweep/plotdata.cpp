@@ -34,8 +34,8 @@ const Kind kinds[] = {
      "#e09a1a",
      [](const Row &r) { return r.ending == Ending::relativisticlimit && r.result.flyapart == 0; }},
     // Its numbers are those of the central sphere alone.
-    {"no shell, central pressure at most 1 dyn/cm^2", "no shell, central pressure at most 1 dyn/cm²",
-     "points pt 12 ps 1.2", "#5a8f29",
+    {"no shell, central pressure at most 1 dyn/cm^2",
+     "no shell, central pressure at most 1 dyn/cm²", "points pt 12 ps 1.2", "#5a8f29",
      [](const Row &r) { return r.ending == Ending::noshell; }},
 };
 
@@ -64,8 +64,9 @@ std::string dataline(const Plan &p, const Row &r)
 
 std::string convergedline(const Plan &p, const Row &r)
 {
-    return fields(p, r, {"model", "density_g_cm3", "converged_mass_msun", "converged_radius_km",
-                         "converged_lambda"});
+    return fields(p, r,
+                  {"model", "density_g_cm3", "converged_mass_msun", "converged_radius_km",
+                   "converged_lambda"});
 }
 
 Point prescribedpoint(const Row &r)
@@ -97,9 +98,9 @@ std::string named(std::string text, const std::vector<Row> &rows, const Holds &h
     std::size_t shown = 0, more = models;
     for (std::size_t k = 0; k < runs.size() && k < 3; ++k) {
         auto [first, last] = runs[k];
-        text += fmt::format("{}{}", k == 0 ? (models == 1 ? ": model " : ": models ") : ", ",
-                            first == last ? std::to_string(first)
-                                          : fmt::format("{}–{}", first, last));
+        text +=
+            fmt::format("{}{}", k == 0 ? (models == 1 ? ": model " : ": models ") : ", ",
+                        first == last ? std::to_string(first) : fmt::format("{}–{}", first, last));
         shown += static_cast<std::size_t>(last - first + 1);
     }
     more -= shown;
@@ -136,8 +137,7 @@ struct Stable {
 const Stable stables[] = {
     {"stable", "", "points pt 7 ps 0.45", Stability::stable},
     {"stability unknown", "", "points pt 7 ps 0.45", Stability::unknown},
-    {"unstable", "unstable", "points pt 6 ps 0.9 lw 1.2",
-     Stability::unstable},
+    {"unstable", "unstable", "points pt 6 ps 0.9 lw 1.2", Stability::unstable},
 };
 
 // What a maximum is, as its mark says it.
@@ -320,9 +320,9 @@ private:
         b.lambda = conv && m.best.converged.lambda > 0;
         b.marksize = 14;
         std::string colour = !real ? grey : n_ == 1 ? "black" : colour_;
-        b.style = envelope ? fmt::format("points pt 12 ps 1.8 lw 1.5 lc rgb '{}'", colour)
-                           : fmt::format("points pt {} ps 2.5 lw 2 lc rgb '{}'", conv ? 1 : 2,
-                                         colour);
+        b.style = envelope
+                      ? fmt::format("points pt 12 ps 1.8 lw 1.5 lc rgb '{}'", colour)
+                      : fmt::format("points pt {} ps 2.5 lw 2 lc rgb '{}'", conv ? 1 : 2, colour);
         // Both solvers' maxima are told apart; the --max lines give their
         // densities.
         std::string solver = conv && prescribed(c.plan) ? "converged " : "";

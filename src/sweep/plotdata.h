@@ -23,17 +23,17 @@ struct Point {
 };
 
 struct Block {
-    std::string comment;        // the block's line in the data file
-    std::string lines;          // its data
-    std::vector<Point> points;  // the same, for the room of each panel
-    std::string style;          // what gnuplot draws it with
-    std::string title;          // its legend, empty for none
-    std::string sample;         // the legend's sample where it stands for all curves, else empty
-    bool law = false;           // its title names its law: first in the legend
-    bool joined = false;        // a line through its points
-    bool lambda = false;        // with a deformability: drawn on the lambda-mass panel too
-    bool many = false;          // a thin grey curve of many, one iteration draws them all
-    double marksize = 0;        // points across a marker of it
+    std::string comment;       // the block's line in the data file
+    std::string lines;         // its data
+    std::vector<Point> points; // the same, for the room of each panel
+    std::string style;         // what gnuplot draws it with
+    std::string title;         // its legend, empty for none
+    std::string sample;        // the legend's sample where it stands for all curves, else empty
+    bool law = false;          // its title names its law: first in the legend
+    bool joined = false;       // a line through its points
+    bool lambda = false;       // with a deformability: drawn on the lambda-mass panel too
+    bool many = false;         // a thin grey curve of many, one iteration draws them all
+    double marksize = 0;       // points across a marker of it
 };
 
 struct Plotted {

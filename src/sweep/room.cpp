@@ -35,10 +35,7 @@ bool crosses(double x0, double y0, double x1, double y1, const Box &b)
 
 } // namespace
 
-bool Box::overlaps(const Box &b) const
-{
-    return x0 < b.x1 && b.x0 < x1 && y0 < b.y1 && b.y0 < y1;
-}
+bool Box::overlaps(const Box &b) const { return x0 < b.x1 && b.x0 < x1 && y0 < b.y1 && b.y0 < y1; }
 
 bool Box::inside() const { return x0 >= 0 && y0 >= 0 && x1 <= 1 && y1 <= 1; }
 

@@ -89,8 +89,7 @@ Window neutronwindow(const std::vector<std::vector<Star>> &curves)
     return w;
 }
 
-std::string leftout(const std::vector<std::vector<Star>> &curves, double lo, double hi,
-                    bool brief)
+std::string leftout(const std::vector<std::vector<Star>> &curves, double lo, double hi, bool brief)
 {
     Count giants, others;
     for (const std::vector<Star> &stars : curves)

@@ -36,8 +36,7 @@ Window neutronwindow(const std::vector<std::vector<Star>> &curves);
 // The line naming the stars of `curves` with radii outside lo to hi km,
 // the envelope giants apart; said shorter (`brief`) without their radii.
 // Empty when there are none.
-std::string leftout(const std::vector<std::vector<Star>> &curves, double lo, double hi,
-                    bool brief);
+std::string leftout(const std::vector<std::vector<Star>> &curves, double lo, double hi, bool brief);
 
 // The ratio of a star's central density to its mean density.
 double concentration(const Star &s);
