@@ -221,8 +221,8 @@ const std::vector<Option> &optiontable()
          "the picture's mass axes, solar masses",
          [](const std::string &v, Options &x) { return axisrange(v, x.massrange); }},
         {"--radius-range", "LO:HI", "LO:HI in km, 0 <= LO < HI",
-         "its radius axis, km (logarithmic above a decade; default for\n"
-         "neutron stars: the stable neutron-star branch)",
+         "its radius axis, km (logarithmic above a decade;\n"
+         "for neutron stars by default over their stable branch)",
          [](const std::string &v, Options &x) { return axisrange(v, x.radiusrange); }},
         // The picture's layout and the user's measurements.
         {"--panels", "LIST", "a list of mass-density, mass-radius and lambda-mass, each once",
