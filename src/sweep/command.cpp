@@ -1,7 +1,5 @@
 #include <sys/stat.h>
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -11,7 +9,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "conditioncodes.h"
 #include "state/ending.h"
 #include "sweep/command.h"
 #include "sweep/marks.h"
@@ -19,6 +16,7 @@
 #include "sweep/options.h"
 #include "sweep/outputs.h"
 #include "sweep/partial.h"
+#include "sweep/picture.h"
 #include "sweep/plan.h"
 #include "sweep/plausible.h"
 #include "sweep/plot.h"
@@ -32,19 +30,6 @@
 namespace sweep {
 
 namespace {
-
-// The electron-gas codes fix two nucleon masses per electron; only the
-// screening of the screened codes takes the set's Z and A, which for a
-// neutron set are iron's.
-std::string title(const Plan &p)
-{
-    if (p.law)
-        return "equation of state " + p.lawname + (tov(p) ? "" : ", Newtonian gravity");
-    const laws::Condition &c = p.code;
-    std::string chemistry = codes::screened(c.code) ? fmt::format(" Z {} A {}", c.z, c.a) : "";
-    return fmt::format("condition code {}, {} set{}", c.code,
-                       c.neutronset ? "neutron" : "white-dwarf", chemistry);
-}
 
 // A word as the shell takes it back.
 std::string shellword(const std::string &word)
@@ -197,9 +182,12 @@ int sweepcommand(const std::vector<std::string> &words)
         }
     Options o;
     Plan p;
+    Picture pic;
     std::string error = parseoptions(words, o);
     if (error.empty())
         error = makeplan(o, p);
+    if (error.empty() && !o.plot.empty())
+        error = makepicture(o, p, pic);
     if (!error.empty()) {
         std::fprintf(stderr, "tolveri sweep: %s\n", error.c_str());
         return 2;
@@ -249,7 +237,8 @@ int sweepcommand(const std::vector<std::string> &words)
         bool tabled = o.csv.empty() || writecsv(o.csv, p, rows);
         if (!tabled)
             status = 1;
-        if (!o.plot.empty() && drawplot(o.plot, title(p), o, p, rows, max, convergedmax) != 0)
+        if (!o.plot.empty() &&
+            drawplot(pic, {Curve{curvelabel(p), p, rows, max, convergedmax}}) != 0)
             status = 1;
         bool profiled = profileswritten(o, rows, unwritten);
         if (!profiled)

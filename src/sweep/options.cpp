@@ -18,7 +18,8 @@ template <class Seen> std::string picturerules(const Options &o, Seen seen)
     if (!o.profile.empty() && !converged(o.solver))
         return "--profile writes the converged solver's profiles: it needs --solver converged "
                "or both";
-    for (const char *name : {"--no-observations", "--mass-range", "--radius-range"})
+    for (const char *name : {"--no-observations", "--mass-range", "--radius-range", "--panels",
+                             "--size", "--font", "--observations"})
         if (seen(name) && o.plot.empty())
             return std::string(name) + " is for the picture: it needs --plot";
     return "";
