@@ -17,6 +17,7 @@ packages=(
   "libfmt-dev          exact fast formatting"
   "libgsl-dev          the converged solver's ODE steppers and roots"
   "gnuplot-nox         sweep pictures"
+  "poppler-utils       rendering the PDF picture in the tests"
   "parallel            fanning out sweep parts"
   "groff-base          rendering the manual page"
   "python3-scipy       the benchmark's SciPy solver beside the converged one"

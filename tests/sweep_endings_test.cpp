@@ -106,7 +106,7 @@ TEST(SweepEndings, ModelsWithoutAShellAreNamedInEveryOutput)
 
     std::string gp = r.file("p.svg.gp"), data = r.file("p.svg.dat");
     EXPECT_EQ(count(data, "# no shell, central pressure at most 1 dyn/cm^2\n"), 1) << data;
-    EXPECT_NE(gp.find("\"no shell, central pressure at most 1 dyn/cm^2: models 0, 1\""),
+    EXPECT_NE(gp.find("title 'no shell, central pressure at most 1 dyn/cm²: models 0–1'"),
               std::string::npos)
         << gp;
     EXPECT_EQ(count(gp, "relativistic limit"), 0) << gp;

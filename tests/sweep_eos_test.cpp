@@ -183,13 +183,13 @@ TEST(SweepEos, TheCsvAndThePictureAreAConvergedSweepsNamingTheLaw)
     for (const auto &c : cases) {
         Outcome r = runargs(std::string("sweep --from 1e15 --csv s.csv --plot s.svg ") + c.args);
         EXPECT_EQ(header(r), header(code)) << c.args;
-        EXPECT_NE(r.file("s.svg.gp").find(std::string("title \"") + c.title + "\""), std::string::npos)
+        EXPECT_NE(r.file("s.svg.gp").find(std::string("title '") + c.title + "'"), std::string::npos)
             << c.args << ": " << r.file("s.svg.gp");
     }
     std::string dir = freshdir();
     std::system(("cp -r '" + source + "/examples/eos/sly-compose' '" + dir + "/'").c_str());
     Outcome r = runargs("sweep --eos sly-compose --crust sly --from 1e15 --plot s.svg", dir);
-    EXPECT_NE(r.file("s.svg.gp").find("title \"equation of state sly-compose on the SLy crust fit\""),
+    EXPECT_NE(r.file("s.svg.gp").find("title 'equation of state sly-compose on the SLy crust fit'"),
               std::string::npos);
 }
 

@@ -227,8 +227,6 @@ TEST(ManyLaws, UsageErrors)
          "--skip-bad-laws is for several laws: --eos-list, or --eos given more than once"},
         {"--eos-list l.csv --profile p",
          "--profile writes the profiles of one law: it cannot go with several laws"},
-        {"--eos sly --eos apr4 --plot p.svg",
-         "--plot draws the curve of one law: with several laws, --csv keeps every curve"},
         {"--eos-list l.csv --code 10", "--code cannot go with --eos: an --eos sweep solves its law "
                                        "by the converged solver (TOV) alone"},
         {"--eos-list none.csv", "--eos-list 'none.csv': No such file or directory"},

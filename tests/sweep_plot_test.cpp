@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 #include "shell.h"
@@ -44,9 +45,9 @@ TEST(SweepPlot, ScriptAndDataBesideThePicture)
     EXPECT_NE(gp.find("datafile = 'curve.svg.dat'"), std::string::npos) << gp;
     EXPECT_NE(gp.find("datafile index 0 using 2:3"), std::string::npos) << gp;
     EXPECT_NE(gp.find("datafile index 0 using 4:3"), std::string::npos) << gp;
-    EXPECT_NE(gp.find("\"step limit, no surface: models 0\""), std::string::npos) << gp;
+    EXPECT_NE(gp.find("title 'step limit, no surface: model 0'"), std::string::npos) << gp;
     EXPECT_NE(gp.find("set logscale x"), std::string::npos);
-    EXPECT_NE(gp.find("\"maximum "), std::string::npos) << gp;
+    EXPECT_NE(gp.find("title 'maximum "), std::string::npos) << gp;
     EXPECT_NE(gp.find("outfile = 'curve.svg'"), std::string::npos);
     EXPECT_EQ(count(data, "# reached the surface\n"), 1);
     EXPECT_EQ(count(data, "# step limit, no surface\n"), 1);
@@ -156,13 +157,27 @@ TEST(SweepPlot, AnUnfinishedPictureIsNotInstalled)
         EXPECT_NE(r.err.find("p.svg is not written"), std::string::npos) << r.err;
         EXPECT_FALSE(temporaryin(dir)) << c.gnuplot;
     }
-    // A PNG image needs its IEND chunk.
-    std::string dir = freshdir();
-    Outcome r = runargs("sweep --code 0 --from 1e6 --to 1e9 --models 3 --plot p.png", dir,
-                        standin(dir, "cat > /dev/null; printf '\\211PNG\\r\\n\\032\\nIHDR'"));
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("IEND"), std::string::npos) << r.err;
-    EXPECT_FALSE(r.has("p.png"));
+    // Each format has the end of its own: a PNG image its IEND chunk, a
+    // PDF or an EPS document its %%EOF.
+    const struct {
+        const char *picture, *gnuplot, *says;
+    } formats[] = {
+        {"p.png", "printf '\\211PNG\\r\\n\\032\\nIHDR'", "IEND"},
+        {"p.png", "printf '<svg></svg>'", "no PNG image"},
+        {"p.pdf", "printf '%%PDF-1.5\\n1 0 obj'", "%%EOF"},
+        {"p.pdf", "printf '<svg></svg>'", "no PDF document"},
+        {"p.eps", "printf '%%!PS-Adobe-3.0 EPSF-3.0\\n%%%%Pages: 1'", "%%EOF"},
+        {"p.eps", "printf '%%!PS-Adobe-3.0\\n%%%%EOF\\n'", "no EPS document"},
+    };
+    for (const auto &f : formats) {
+        std::string dir = freshdir();
+        Outcome r = runargs(std::string("sweep --code 0 --from 1e6 --to 1e9 --models 3 --plot ") +
+                                f.picture,
+                            dir, standin(dir, std::string("cat > /dev/null; ") + f.gnuplot));
+        EXPECT_EQ(r.status, 1) << f.gnuplot;
+        EXPECT_NE(r.err.find(f.says), std::string::npos) << f.gnuplot << ": " << r.err;
+        EXPECT_FALSE(r.has(f.picture)) << f.gnuplot;
+    }
 }
 
 // The script arrives whole on gnuplot's standard input, with the data in
@@ -206,7 +221,8 @@ TEST(SweepPlot, ThePictureIsWrittenLikeEveryOtherFile)
     // Room for the CSV-less sweep's data and script, not for the picture.
     dir = dirwith("p.svg", "old picture");
     std::string path = standin(dir, whole);
-    Ended e = runshell(dir, "PATH=" + path + " \"$TOLVERI\" " + small + " > /dev/null 2> err", 10000);
+    Ended e =
+        runshell(dir, "PATH=" + path + " \"$TOLVERI\" " + small + " > /dev/null 2> err", 10000);
     EXPECT_EQ(e.status, 1);
     EXPECT_EQ(readfile(dir + "/p.svg"), "old picture");
     EXPECT_NE(readfile(dir + "/err").find("p.svg"), std::string::npos);
@@ -220,25 +236,37 @@ TEST(SweepPlot, ModelsBeyondBuchdahlAreHollowAndNamed)
     Outcome r = runargs("sweep --code 12 --from 1e15 --to 1e17 --models 9 --csv c.csv --plot p.svg",
                         "", "/nonexistent");
     std::istringstream csv(r.file("c.csv"));
-    std::string line, names;
+    std::string line;
     std::getline(csv, line);
-    int marked = 0;
+    std::vector<int> models;
     while (std::getline(csv, line))
         if (endswith(line, ",1")) // beyond_buchdahl is the last column
-            names += (marked++ == 0 ? ": models " : ", ") + line.substr(0, line.find(','));
+            models.push_back(std::stoi(line.substr(0, line.find(','))));
+    int marked = static_cast<int>(models.size());
     ASSERT_GT(marked, 0);
+    // The legend names a run of consecutive models by its first and last.
+    std::string names = marked == 1 ? ": model " : ": models ";
+    for (std::size_t k = 0; k < models.size(); ++k) {
+        std::size_t last = k;
+        while (last + 1 < models.size() && models[last + 1] == models[last] + 1)
+            ++last;
+        names += (k == 0 ? "" : ", ") + std::to_string(models[k]) +
+                 (last > k ? "–" + std::to_string(models[last]) : "");
+        k = last;
+    }
     std::string gp = r.file("p.svg.gp"), data = r.file("p.svg.dat");
     std::string block = data.substr(data.find("# beyond Buchdahl"));
     EXPECT_EQ(count(block.substr(0, block.find("\n\n")), "\n"), marked) << data;
-    EXPECT_NE(gp.find("with points pt 6 ps 1.4 lw 1.5 lc rgb '#1f5fa8' title \"beyond Buchdahl, "
-                      "2GM/Rc^2 above 8/9" + names + "\""),
+    EXPECT_NE(gp.find("with points pt 6 ps 1.4 lw 1.5 lc rgb '#1f5fa8' title 'beyond Buchdahl, "
+                      "2GM/Rc² above 8/9" +
+                      names + "'"),
               std::string::npos)
         << gp;
 }
 
 // The axes name the mass and the radius of each curve, the data file's
-// header each column, and the title the set's Z and A only for the codes
-// whose screening takes them.
+// header each column, and the title the law: the set's Z and A only for
+// the codes whose screening takes them.
 TEST(SweepPlot, AxesTitleAndDataNameWhatTheyShow)
 {
     struct Case {
@@ -246,28 +274,26 @@ TEST(SweepPlot, AxesTitleAndDataNameWhatTheyShow)
         const char *title, *ylabel, *xlabel, *blocks;
     };
     const Case cases[] = {
-        {"--code 0 --from 1e8 --to 1e9 --models 2", "condition code 0, white-dwarf set\"",
-         "upper-bound mass of the prescribed equations (solar masses)",
-         "polar radius of the prescribed models (km)",
-         "# prescribed blocks: upper-bound mass of the prescribed equations, polar radius of the "
-         "prescribed models\n"},
+        {"--code 0 --from 1e8 --to 1e9 --models 2", "condition code 0, white-dwarf set'",
+         "upper-bound mass (M☉)", "polar radius (km)",
+         "# prescribed blocks: upper-bound mass, polar radius\n"},
         {"--code 2 --z 26 --a 56 --from 1e8 --to 1e9 --models 2 --solver converged",
-         "condition code 2, white-dwarf set Z 26 A 56\"", "Newtonian mass (solar masses)",
+         "condition code 2, white-dwarf set Z 26 A 56'", "Newtonian mass (M☉)",
          "Newtonian radius (km)", "# converged blocks: Newtonian mass, Newtonian radius\n"},
-        {"--code 11 --from 1e15 --to 1e16 --models 2 --solver both",
-         "condition code 11, neutron set Z 26 A 56\"",
-         "upper-bound mass of the prescribed equations (points),\\nTOV gravitational mass (line), "
-         "solar masses",
-         "polar radius of the prescribed models (points),\\nTOV areal radius (line), km",
+        {"--code 11 --from 1e15 --to 1e16 --models 2 --solver both --panels "
+         "mass-density,mass-radius",
+         "condition code 11, neutron set Z 26 A 56'",
+         "upper-bound mass (points),\\nTOV gravitational mass (line), M☉",
+         "polar radius (points),\\nTOV areal radius (line), km",
          "# converged blocks: TOV gravitational mass, TOV areal radius\n"},
-        {"--code 12 --from 1e15 --to 1e16 --models 2", "condition code 12, neutron set\"",
-         "upper-bound mass of the prescribed equations (solar masses)",
-         "polar radius of the prescribed models (km)", "# prescribed blocks: "},
+        {"--code 12 --from 1e15 --to 1e16 --models 2", "condition code 12, neutron set'",
+         "upper-bound mass (M☉)", "polar radius (km)", "# prescribed blocks: "},
     };
     for (const Case &c : cases) {
         Outcome r = runargs(std::string("sweep --plot p.svg ") + c.args);
         std::string gp = r.file("p.svg.gp"), data = r.file("p.svg.dat");
-        EXPECT_NE(gp.find(std::string("title \"") + c.title), std::string::npos) << c.args << gp;
+        EXPECT_NE(gp.find(std::string("set multiplot title '") + c.title), std::string::npos)
+            << c.args << gp;
         EXPECT_NE(gp.find(std::string("set ylabel \"") + c.ylabel + "\""), std::string::npos)
             << c.args << gp;
         EXPECT_NE(gp.find(std::string("set xlabel \"") + c.xlabel + "\""), std::string::npos)

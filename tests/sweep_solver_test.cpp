@@ -108,7 +108,7 @@ TEST(SweepSolver, BothSolversInOnePicture)
     std::string gp = r.file("p.svg.gp"), data = r.file("p.svg.dat");
     EXPECT_NE(gp.find("index 0 using 2:3 with points"), std::string::npos) << gp;
     EXPECT_NE(gp.find("with lines lw 2"), std::string::npos) << gp;
-    EXPECT_NE(gp.find("\"converged, TOV (gravitational mass)\""), std::string::npos) << gp;
+    EXPECT_NE(gp.find("title 'converged, TOV'"), std::string::npos) << gp;
     EXPECT_EQ(count(data, "# converged, TOV (gravitational mass)\n"), 1);
     EXPECT_EQ(count(data, "# maximum\n"), 1);
     EXPECT_EQ(count(data, "# converged maximum\n"), 1);

@@ -18,6 +18,7 @@
 #include "sweep/outputs.h"
 #include "sweep/packed.h"
 #include "sweep/partial.h"
+#include "sweep/picture.h"
 #include "sweep/plan.h"
 #include "sweep/plausible.h"
 #include "sweep/plot.h"
@@ -210,9 +211,12 @@ int runsweep(const std::vector<std::string> &words)
     Options o;
     std::vector<Plan> plans;
     std::vector<std::string> refused;
+    Picture pic;
     std::string error = parseoptions(words, o);
     if (error.empty())
         error = plansof(o, plans, refused);
+    if (error.empty() && !o.plot.empty())
+        error = makepicture(o, plans.front(), pic);
     int status;
     error = agreed(error, plans, status);
     if (status != 0) {
@@ -252,7 +256,7 @@ int runsweep(const std::vector<std::string> &words)
         writes.csv = !o.csv.empty();
         writes.partial = keepingpartial();
         writes.max = o.max;
-        std::vector<Curve> curves =
+        std::vector<LawCurve> curves =
             runcurves(plans, kept, writes, [&done](const std::string &lines, std::size_t rows) {
                 appendpartial(lines);
                 done += rows;
@@ -274,7 +278,7 @@ int runsweep(const std::vector<std::string> &words)
 
         // Each law's warnings, for its entry of the summary.
         std::vector<std::vector<std::string>> warned;
-        for (const Curve &c : curves) {
+        for (const LawCurve &c : curves) {
             std::vector<std::string> cut = warnmodels(*c.plan, c.rows);
             warned.push_back(c.plan->warnings);
             warned.back().insert(warned.back().end(), cut.begin(), cut.end());
@@ -286,15 +290,18 @@ int runsweep(const std::vector<std::string> &words)
         if (!o.csv.empty()) {
             std::string head = csvhead(plans.front());
             std::vector<const std::string *> texts = {&head};
-            for (const Curve &c : curves)
+            for (const LawCurve &c : curves)
                 texts.push_back(&c.csv);
             tabled = writewhole(o.csv, texts);
         }
         if (!tabled)
             status = 1;
         if (!o.plot.empty()) {
-            const Curve &c = curves.front();
-            if (drawplot(o.plot, title(*c.plan), o, *c.plan, c.rows, c.max, c.convergedmax) != 0)
+            // The picture's curves, a law each.
+            std::vector<Curve> drawn;
+            for (const LawCurve &c : curves)
+                drawn.push_back({curvelabel(*c.plan), *c.plan, c.rows, c.max, c.convergedmax});
+            if (drawplot(pic, drawn) != 0)
                 status = 1;
         }
         // Profiles are those of one law.
@@ -305,7 +312,7 @@ int runsweep(const std::vector<std::string> &words)
         std::vector<nlohmann::ordered_json> entries;
         bool sequenced = true;
         for (std::size_t k = 0; k < curves.size(); ++k) {
-            const Curve &c = curves[k];
+            const LawCurve &c = curves[k];
             if (!stars[k].error.empty()) {
                 std::fprintf(stderr, "tolveri sweep: %sthe sweep's stars make no sequence: %s\n",
                              c.plan->label.empty() ? "" : ("law " + c.plan->label + ": ").c_str(),

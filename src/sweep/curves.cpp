@@ -27,7 +27,7 @@ constexpr std::size_t lawsperworker = 4;
 // A curve made whole from its rows, in the order of their models, and
 // their lines: the stability along it, the maxima, its block of the table
 // and its lines of the CSV file.
-void finish(Curve &c, const std::vector<RowLines> &lines, const Writes &w)
+void finish(LawCurve &c, const std::vector<RowLines> &lines, const Writes &w)
 {
     const Plan &p = *c.plan;
     markstability(p, c.rows);
@@ -113,7 +113,7 @@ public:
             out.put(l.csv);
             return out.bytes();
         }
-        Curve c = kept(job);
+        LawCurve c = kept(job);
         std::size_t fresh = 0;
         std::string partial;
         auto first = std::lower_bound(missing_.begin(), missing_.end(), job,
@@ -160,7 +160,7 @@ public:
             partial_ += lines;
             return 1;
         }
-        Curve &c = curves_[job];
+        LawCurve &c = curves_[job];
         std::size_t fresh;
         in.get(c.rows);
         in.get(lines);
@@ -178,14 +178,14 @@ public:
 
     // The curves once every job is done. Model by model, the sweep makes
     // each whole itself, with the lines of the rows kept from before.
-    std::vector<Curve> curves()
+    std::vector<LawCurve> curves()
     {
         if (curves_.empty())
             startcurves();
         if (whole_)
             return std::move(curves_);
         for (std::size_t i = 0; i < curves_.size(); ++i) {
-            Curve &c = curves_[i];
+            LawCurve &c = curves_[i];
             // A row computed now came with its line of the table.
             for (std::size_t k = 0; k < c.rows.size(); ++k)
                 if (lines_[i][k].table.empty())
@@ -205,9 +205,9 @@ public:
 
 private:
     // A law's curve with its slots, the rows kept from before in theirs.
-    Curve kept(std::size_t law) const
+    LawCurve kept(std::size_t law) const
     {
-        Curve c;
+        LawCurve c;
         c.plan = &plans_[law];
         c.rows.resize(sizes_[law]);
         for (const auto &[slot, row] : kept_[law])
@@ -229,14 +229,14 @@ private:
     std::vector<std::size_t> sizes_;                             // each law's rows
     std::vector<Job> missing_;                 // each law's models still to run, law by law
     bool whole_ = false;
-    std::vector<Curve> curves_;                // once the workers are forked
+    std::vector<LawCurve> curves_;                // once the workers are forked
     std::vector<std::vector<RowLines>> lines_; // model by model, each row's lines as it arrived
     std::string partial_;
 };
 
 } // namespace
 
-std::vector<Curve> runcurves(const std::vector<Plan> &plans, const std::vector<Row> &kept,
+std::vector<LawCurve> runcurves(const std::vector<Plan> &plans, const std::vector<Row> &kept,
                              const Writes &writes,
                              const std::function<void(const std::string &, std::size_t)> &arrived)
 {

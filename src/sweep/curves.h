@@ -22,7 +22,7 @@ struct Writes {
     bool max = false;     // the --max lines
 };
 
-struct Curve {
+struct LawCurve {
     const Plan *plan = nullptr;
     std::vector<Row> rows;     // every row of the law's share, by model number, stability marked
     Maxima max, convergedmax;  // each solver's maxima, with --max
@@ -36,7 +36,7 @@ struct Curve {
 // earlier run and the rows computed now. `arrived` is given the partial
 // file's lines of the rows computed now as they come back, and how many
 // rows they are. Throws as runrows does.
-std::vector<Curve> runcurves(const std::vector<Plan> &plans, const std::vector<Row> &kept,
+std::vector<LawCurve> runcurves(const std::vector<Plan> &plans, const std::vector<Row> &kept,
                              const Writes &writes,
                              const std::function<void(const std::string &, std::size_t)> &arrived);
 

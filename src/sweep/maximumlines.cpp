@@ -103,10 +103,7 @@ void showmaximum(std::string &out, const Plan &p, const Maximum &max, bool conv)
 
 } // namespace
 
-// Beyond a ratio of central to mean density of 1e4 a star is a small core
-// in a vast envelope: a polytrope of index 4.5, near the limit of 5 where
-// the envelope reaches to infinity, has 6.2e3.
-bool envelopegiant(const Maximum &max) { return max.concentration > 1e4; }
+bool envelopegiant(const Maximum &max) { return max.concentration > giantconcentration; }
 
 std::string maximalines(const Plan &p, const Maxima &maxima, Solver solver)
 {

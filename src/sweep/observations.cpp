@@ -1,5 +1,7 @@
 #include "sweep/observations.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -67,7 +69,7 @@ public:
 
     // A number of the sign `sign` ('+': above 0, '-': below 0 or 0 and
     // written with its minus, '0': above 0 without a sign), as a magnitude.
-    double number(const Piece &p, char sign, const char *what) const
+    double number(const Piece &p, char sign, const std::string &what) const
     {
         char *end = nullptr;
         double v = std::strtod(p.text.c_str(), &end);
@@ -75,7 +77,7 @@ public:
         bool good = !p.text.empty() && *end == '\0' && std::isfinite(v) &&
                     (sign == '0' ? !signed_ && v > 0 : p.text[0] == sign);
         if (!good)
-            fail(p.column, std::string(what) + ", not '" + p.text + "'");
+            fail(p.column, what + ", not '" + laws::excerpt(p.text) + "'");
         return std::fabs(v);
     }
 
@@ -84,41 +86,124 @@ private:
     std::size_t line_;
 };
 
-// The kinds of measurement: their word, what they give, how many numbers
-// they take and how a radius is converted to km.
+// A number of a kind's layout: where it goes, the sign it is written with
+// (as Reader::number takes it), what it is, whether it is a radius in the
+// kind's unit, and whether it reaches below the number before it, which
+// must stay above 0 for the picture's axes.
+struct Slot {
+    double Observation::*field;
+    char sign;
+    const char *what;
+    bool radius;
+    bool below = false;
+};
+
+const Slot massvalue = {&Observation::mass, '0', "a mass in solar masses above 0", false};
+const Slot massbelow = {&Observation::massbelow, '-', "the error below the mass, with its minus",
+                        false, true};
+const Slot massabove = {&Observation::massabove, '+', "the error above the mass, with its plus",
+                        false};
+const Slot radiusvalue = {&Observation::radius, '0', "a radius above 0", true};
+const Slot radiusbelow = {&Observation::radiusbelow, '-',
+                          "the error below the radius, with its minus", true, true};
+const Slot radiusabove = {&Observation::radiusabove, '+',
+                          "the error above the radius, with its plus", true};
+
+// The kinds of measurement: their word, what they give, the layout of
+// their numbers as the message names it and as the reader takes it, and
+// how a radius is converted to km.
 struct Kind {
     const char *word;
     Measured what;
-    std::size_t numbers;
     const char *layout;
+    std::vector<Slot> slots;
     double kilometres;
 };
 
-const Kind kinds[] = {
-    {"mass", Measured::mass, 3, "3 numbers: M -dM +dM", 0},
-    {"radius-km", Measured::radius, 6, "6 numbers: M -dM +dM R -dR +dR", 1.0},
-    {"radius-rsun", Measured::radius, 6, "6 numbers: M -dM +dM R -dR +dR", nominalsolarradius},
-    {"lambda-max", Measured::lambdamax, 2, "2 numbers: M L", 0},
-};
+const std::vector<Kind> &kinds()
+{
+    // An ellipse's semi-axes are the errors either side, as one number each.
+    const Slot masssemiaxis = {&Observation::massbelow, '0',
+                               "the ellipse's semi-axis in mass above 0, without a sign", false,
+                               true};
+    const Slot radiussemiaxis = {&Observation::radiusbelow, '0',
+                                 "the ellipse's semi-axis in radius above 0, without a sign", true,
+                                 true};
+    const std::vector<Slot> box = {massvalue,   massbelow,   massabove,
+                                   radiusvalue, radiusbelow, radiusabove};
+    const std::vector<Slot> ellipse = {massvalue, masssemiaxis, radiusvalue, radiussemiaxis};
+    static const std::vector<Kind> all = {
+        {"mass", Measured::mass, "3 numbers: M -dM +dM", {massvalue, massbelow, massabove}, 0},
+        {"radius-km", Measured::radius, "6 numbers: M -dM +dM R -dR +dR", box, 1.0},
+        {"radius-rsun", Measured::radius, "6 numbers: M -dM +dM R -dR +dR", box,
+         nominalsolarradius},
+        {"ellipse-km", Measured::ellipse, "4 numbers: M dM R dR", ellipse, 1.0},
+        {"ellipse-rsun", Measured::ellipse, "4 numbers: M dM R dR", ellipse, nominalsolarradius},
+        {"lambda-max",
+         Measured::lambdamax,
+         "2 numbers: M L",
+         {massvalue, {&Observation::lambda, '0', "a tidal deformability above 0", false}},
+         0},
+        {"lambda",
+         Measured::lambda,
+         "4 numbers: M L -dL +dL",
+         {massvalue,
+          {&Observation::lambda, '0', "a tidal deformability above 0", false},
+          {&Observation::lambdabelow, '-', "the error below the deformability, with its minus",
+           false, true},
+          {&Observation::lambdaabove, '+', "the error above the deformability, with its plus",
+           false}},
+         0},
+    };
+    return all;
+}
+
+std::string kindwords()
+{
+    std::string list;
+    for (const Kind &k : kinds())
+        list += fmt::format("{}{}",
+                            list.empty()            ? ""
+                            : &k == &kinds().back() ? " or "
+                                                    : ", ",
+                            k.word);
+    return list;
+}
+
+// The confidence level, "68 %": a number above 0 and below 100 and the
+// per-cent sign, with or without a blank between.
+double level(const Piece &p, const Reader &at)
+{
+    const char *expected = "the confidence level in per cent, as 68 % or 90 %";
+    std::size_t sign = p.text.find('%');
+    if (sign == std::string::npos || sign + 1 != p.text.size())
+        at.fail(p.column, std::string(expected) + ", not '" + laws::excerpt(p.text) + "'");
+    Piece number = trimmed(p.text.substr(0, sign), p.column);
+    double v = at.number(number, '0', expected);
+    if (v >= 100)
+        at.fail(number.column, std::string(expected) + ", below 100");
+    return v;
+}
 
 Observation observation(const Piece &line, const Reader &at)
 {
     std::vector<Piece> f = split(line, '|');
-    if (f.size() != 5)
-        at.fail(line.column, "five fields between bars, set | kind | name | numbers | source, "
-                             "not " + std::to_string(f.size()));
+    if (f.size() != 6)
+        at.fail(line.column, "six fields between bars, set | kind | name | numbers | level | "
+                             "source, not " +
+                                 std::to_string(f.size()));
     Observation o;
     if (f[0].text != "neutron" && f[0].text != "dwarf")
-        at.fail(f[0].column, "the set neutron or dwarf, not '" + f[0].text + "'");
+        at.fail(f[0].column, "the set neutron or dwarf, not '" + laws::excerpt(f[0].text) + "'");
     o.neutron = f[0].text == "neutron";
 
     const Kind *kind = nullptr;
-    for (const Kind &k : kinds)
+    for (const Kind &k : kinds())
         if (f[1].text == k.word)
             kind = &k;
     if (!kind)
-        at.fail(f[1].column, "the kind mass, radius-km, radius-rsun or lambda-max, not '" +
-                                 f[1].text + "'");
+        at.fail(f[1].column,
+                "the kind " + kindwords() + ", not '" + laws::excerpt(f[1].text) + "'");
     o.what = kind->what;
 
     // The name goes into the picture's quoted labels.
@@ -131,25 +216,27 @@ Observation observation(const Piece &line, const Reader &at)
         at.fail(f[2].column, "the name of the star or the event");
 
     std::vector<Piece> n = blankwords(f[3]);
-    if (n.size() != kind->numbers)
+    if (n.size() != kind->slots.size())
         at.fail(f[3].column, kind->layout);
-    o.mass = at.number(n[0], '0', "a mass in solar masses above 0");
-    if (kind->what == Measured::lambdamax) {
-        o.lambda = at.number(n[1], '0', "a tidal deformability above 0");
-    } else {
-        o.massbelow = at.number(n[1], '-', "the error below the mass, with its minus");
-        o.massabove = at.number(n[2], '+', "the error above the mass, with its plus");
+    for (std::size_t k = 0; k < n.size(); ++k) {
+        const Slot &s = kind->slots[k];
+        o.*s.field = at.number(n[k], s.sign, s.what) * (s.radius ? kind->kilometres : 1.0);
     }
-    if (kind->what == Measured::radius) {
-        o.radius = kind->kilometres * at.number(n[3], '0', "a radius above 0");
-        o.radiusbelow =
-            kind->kilometres * at.number(n[4], '-', "the error below the radius, with its minus");
-        o.radiusabove =
-            kind->kilometres * at.number(n[5], '+', "the error above the radius, with its plus");
+    if (o.what == Measured::ellipse) {
+        o.massabove = o.massbelow;
+        o.radiusabove = o.radiusbelow;
     }
-    o.source = f[4].text;
+    // What lies below a value stays above 0, as the picture's axes need.
+    for (std::size_t k = 1; k < n.size(); ++k) {
+        const Slot &s = kind->slots[k], &of = kind->slots[k - 1];
+        if (s.below && o.*s.field >= o.*of.field)
+            at.fail(n[k].column, "an error below smaller than the number before it");
+    }
+
+    o.level = level(f[4], at);
+    o.source = f[5].text;
     if (o.source.empty())
-        at.fail(f[4].column, "the source of the measurement");
+        at.fail(f[5].column, "the source of the measurement");
     return o;
 }
 
@@ -171,5 +258,7 @@ const std::vector<Observation> &observations()
         readobservations(tolveri_observations, "observations.txt");
     return all;
 }
+
+std::string levelname(const Observation &m) { return fmt::format("{:g} %", m.level); }
 
 } // namespace sweep

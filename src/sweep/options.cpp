@@ -18,7 +18,8 @@ template <class Seen> std::string picturerules(const Options &o, Seen seen)
     if (!o.profile.empty() && !converged(o.solver))
         return "--profile writes the converged solver's profiles: it needs --solver converged "
                "or both";
-    for (const char *name : {"--no-observations", "--mass-range", "--radius-range"})
+    for (const char *name : {"--no-observations", "--mass-range", "--radius-range", "--panels",
+                             "--size", "--font", "--observations"})
         if (seen(name) && o.plot.empty())
             return std::string(name) + " is for the picture: it needs --plot";
     return "";
@@ -29,12 +30,9 @@ template <class Seen> std::string laws(const Options &o, Seen seen)
 {
     if (seen("--skip-bad-laws") && !severallaws(o))
         return "--skip-bad-laws is for several laws: --eos-list, or --eos given more than once";
-    // Each law would write the same profile files, and the picture draws
-    // the curve of one.
+    // Each law would write the same profile files.
     if (severallaws(o) && !o.profile.empty())
         return "--profile writes the profiles of one law: it cannot go with several laws";
-    if (severallaws(o) && !o.plot.empty())
-        return "--plot draws the curve of one law: with several laws, --csv keeps every curve";
     if (!o.observables && !converged(o.solver))
         return "--no-observables leaves equations out of the converged solver: it needs "
                "--solver converged or both";

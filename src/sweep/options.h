@@ -40,13 +40,13 @@ struct Options {
     Solver solver = Solver::prescribed;
     bool extrapolate = false; // also run the prescribed integrators at 2 and 4 times the divisor
     std::string csv;          // CSV file, empty for none
-    std::string plot;         // picture (.svg or .png), empty for none
+    std::string plot;         // picture (.svg, .png, .pdf or .eps), empty for none
     double plottimeout = 60;  // seconds gnuplot may take for the picture
     bool resume = false;      // take the rows of the partial file, compute the rest
     bool wait = false;        // wait for another sweep writing the same files
     std::vector<std::string> words; // the command line after "sweep", for resuming it
     std::string profile;      // directory of the converged models' profiles, empty for none
-    bool observations = true; // the picture shows the published measurements
+    bool observations = true; // the picture shows the shipped measurements
     Range massrange;          // mass axes, solar masses
     Range radiusrange;        // radius axis, km
     std::vector<std::string> eos; // the laws of --eos as given, in order; none for a condition code
@@ -56,6 +56,12 @@ struct Options {
     bool observables = true;  // the converged solver's tidal and frame-dragging equations
     bool newtonian = false;   // an --eos law's stars in Newtonian gravity, else by TOV
     bool tableerror = false;  // estimate an --eos table's interpolation error per model
+    // The picture's layout and the user's measurements.
+    std::string panels;          // --panels as given, checked; empty for the curve's own
+    double width = 0, height = 0; // --size: inches (PDF, EPS) or pixels (SVG, PNG); 0: default
+    std::string fontname;        // --font, empty for the default
+    double fontsize = 0;         // points
+    std::string observationfile; // --observations, empty for none
 };
 
 // Parses the words after "sweep". On a usage error returns one line naming

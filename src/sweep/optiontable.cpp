@@ -8,6 +8,8 @@
 
 #include "conditioncodes.h"
 #include "state/files.h"
+#include "sweep/formats.h"
+#include "sweep/picture.h"
 
 namespace sweep {
 
@@ -86,11 +88,6 @@ bool axisrange(const std::string &text, Range &out)
         return false;
     out = r;
     return true;
-}
-
-bool endswith(const std::string &s, const std::string &tail)
-{
-    return s.size() > tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 } // namespace
@@ -259,12 +256,13 @@ const std::vector<Option> &optiontable()
         // name beginning with < or | for a command, with $ for a datablock
         // and with - for one of its options.
         {"--plot", "FILE",
-         "a picture file name ending in .svg or .png, not beginning with <, |, $ or -, without "
-         "quotes, backslashes or control characters",
-         "mass-density and mass-radius picture, .svg or .png, drawn\n"
-         "by gnuplot; FILE.dat and FILE.gp beside it draw it again;\n"
-         "for neutron stars by the converged solver also tidal\n"
-         "deformability against mass; the measured stars marked",
+         "a picture file name ending in .svg, .png, .pdf or .eps, not beginning with <, |, $ "
+         "or -, without quotes, backslashes or control characters",
+         "the picture, .svg, .png (300 pixels to the inch), .pdf or\n"
+         ".eps, drawn by gnuplot: mass against central density and\n"
+         "against radius, and for neutron stars by the converged\n"
+         "solver tidal deformability against mass, the measured\n"
+         "stars marked; FILE.dat and FILE.gp beside it draw it again",
          [](const std::string &v, Options &x) {
              x.plot = v;
              bool plain = std::none_of(v.begin(), v.end(), [](char ch) {
@@ -272,8 +270,9 @@ const std::vector<Option> &optiontable()
                         std::iscntrl(static_cast<unsigned char>(ch));
              });
              std::string base = pathbase(v);
+             Format f;
              return plain && std::string("<|$-").find(base[0]) == std::string::npos &&
-                    (endswith(v, ".svg") || endswith(v, ".png"));
+                    formatof(v, f);
          }},
         {"--plot-timeout", "S", "a number of seconds above 0 and at most 86400",
          "seconds gnuplot may take for the picture (default 60)",
@@ -286,14 +285,43 @@ const std::vector<Option> &optiontable()
          [](const std::string &, Options &x) { return x.resume = true; }},
         {"--wait", nullptr, nullptr, "wait for another run writing the same files, not stop",
          [](const std::string &, Options &x) { return x.wait = true; }},
-        {"--no-observations", nullptr, nullptr, "the picture without the measured stars",
+        {"--no-observations", nullptr, nullptr,
+         "the picture without the shipped measurements",
          [](const std::string &, Options &x) { return !(x.observations = false); }},
         {"--mass-range", "LO:HI", "LO:HI in solar masses, 0 <= LO < HI",
          "the picture's mass axes, solar masses",
          [](const std::string &v, Options &x) { return axisrange(v, x.massrange); }},
         {"--radius-range", "LO:HI", "LO:HI in km, 0 <= LO < HI",
-         "its radius axis, km (logarithmic above a decade)",
+         "its radius axis, km (logarithmic above a decade;\n"
+         "for neutron stars by default over their stable branch)",
          [](const std::string &v, Options &x) { return axisrange(v, x.radiusrange); }},
+        // The picture's layout and the user's measurements.
+        {"--panels", "LIST", "a list of mass-density, mass-radius and lambda-mass, each once",
+         "the picture's panels in this order, parted by commas:\n"
+         "mass-density, mass-radius, lambda-mass (default: all\n"
+         "three for neutron stars by the converged solver, else the\n"
+         "first two); one panel is a single-column figure",
+         [](const std::string &v, Options &x) {
+             std::vector<Panel> list;
+             x.panels = v;
+             return panellist(v, list);
+         }},
+        {"--size", "W,H", "W,H above 0: inches for .pdf and .eps, pixels for .svg and .png",
+         "the picture's size: inches for .pdf and .eps, pixels for\n"
+         ".svg and .png (default: 3.4,3.0 inches for one panel,\n"
+         "7.0,3.0 for more, at 96 pixels to the inch for .svg, 300\n"
+         "for .png)",
+         [](const std::string &v, Options &x) { return figuresize(v, x.width, x.height); }},
+        {"--font", "NAME,SIZE",
+         "NAME,SIZE: a font name without quotes, backslashes or commas, and its size in points "
+         "above 0 and at most 100",
+         "the picture's font and its size in points (default sans,8)",
+         [](const std::string &v, Options &x) { return fontgiven(v, x.fontname, x.fontsize); }},
+        {"--observations", "FILE", "a file name",
+         "also draw the measurements of FILE, in the format of the\n"
+         "shipped data/observations.txt (mass bands, mass-radius\n"
+         "boxes or ellipses, tidal deformability at a mass)",
+         [](const std::string &v, Options &x) { return !(x.observationfile = v).empty(); }},
         // The command answers --help before it parses the other words.
         {"--help", nullptr, nullptr, "this text",
          [](const std::string &, Options &) { return true; }},
