@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "harness.h"
 #include "lawfiles.h"
 
@@ -300,4 +302,34 @@ TEST(ManyLaws, AnInterruptedRunResumesToTheFilesOfOneRun)
         EXPECT_EQ(resumed.out, whole.out) << jobs;
         EXPECT_EQ(resumed.file("c.csv"), whole.file("c.csv")) << jobs;
     }
+}
+
+// The summary holds a law's entry as the law's own sweep writes it, with
+// its label, and each law's stars of a given mass follow its block; a
+// refused line has its entry too. The picture draws every law.
+TEST(ManyLaws, EachLawsSummaryAndStarsOfAMassAreThoseOfItsOwnSweep)
+{
+    std::string dir = dirwith("laws.csv", lawlist() + "bad,2.8,34.4,0.5,2.9\n");
+    Outcome all = runargs("sweep --eos-list laws.csv --skip-bad-laws --at-mass 1.4 --summary "
+                          "all.json --plot all.svg --jobs 3" +
+                              grid,
+                          dir);
+    ASSERT_EQ(all.status, 1) << all.err;
+    EXPECT_NE(all.file("all.svg"), "");
+    nlohmann::json entries = nlohmann::json::parse(all.file("all.json"))["laws"];
+    ASSERT_EQ(entries.size(), 6u);
+    for (std::size_t k = 0; k < 5; ++k) {
+        const char *const *l = laws[k];
+        Outcome alone =
+            runargs("sweep --eos " + single(l) + " --at-mass 1.4 --summary one.json" + grid);
+        ASSERT_EQ(alone.status, 0) << alone.err;
+        nlohmann::json own = nlohmann::json::parse(alone.file("one.json"))["laws"][0];
+        nlohmann::json entry = entries[k];
+        EXPECT_EQ(entry["label"], l[0]);
+        entry.erase("label");
+        EXPECT_EQ(entry, own) << l[0];
+        EXPECT_EQ(after(blockof(all.out, l[0]), 1), alone.out) << l[0];
+        EXPECT_NE(alone.out.find("At 1.400000 solar masses"), std::string::npos) << l[0];
+    }
+    EXPECT_EQ(entries[5]["refused"].get<std::string>().rfind("laws.csv:7: ", 0), 0u);
 }

@@ -168,8 +168,8 @@ TEST(SweepPartial, AnEditedRowIsRefusedNamingItsLine)
 }
 
 // A resume of a sweep whose law file changed since is refused, naming the
-// file, be it a table or either file of a CompOSE pair; with the file as
-// it was the sweep resumes.
+// file, be it a table or either file of a CompOSE pair, of its one law or
+// of any of several; with the file as it was the sweep resumes.
 TEST(SweepPartial, AChangedLawFileIsRefusedByName)
 {
     lawfiles::Pair pair = lawfiles::compose(20);
@@ -189,6 +189,8 @@ TEST(SweepPartial, AChangedLawFileIsRefusedByName)
         {"a CompOSE pair's densities", "pair", "pair/eos.nb", pair.nb, movednb},
         {"a CompOSE pair's neutron mass", "pair", "pair/eos.thermo", pair.thermo,
          "939.5" + pair.thermo.substr(5)},
+        {"the second law's file of a run of two", "t.txt --eos pair", "pair/eos.nb", pair.nb,
+         movednb},
     };
     // A directory of the table and the pair as they were.
     auto lawdir = [&pair] {
