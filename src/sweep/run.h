@@ -24,8 +24,9 @@ struct WorkerFailed {
 // in the order of their model numbers, whatever the number of workers. In
 // a process that computes its rows itself (computehere), they are computed
 // in it, one after the other. Throws Interrupted on SIGINT, SIGTERM or
-// SIGHUP, and WorkerFailed when a model has ended two workers; the workers
-// are ended first.
+// SIGHUP, WorkerFailed when a model has ended two workers, and
+// std::runtime_error, with the system's reason, when no worker can be
+// started; the workers are ended first.
 std::vector<Row> runrows(const Plan &p, const std::vector<Model> &models);
 
 // The pool of the sweep's p.jobs workers: how each starts, and the line
