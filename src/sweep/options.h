@@ -53,6 +53,7 @@ struct Options {
     bool crust = false;       // the crust fit under an --eos table (--crust sly)
     bool newtonian = false;   // an --eos law's stars in Newtonian gravity, else by TOV
     bool tableerror = false;  // estimate an --eos table's interpolation error per model
+    bool modes = true;        // the converged stars' radial modes (--no-modes leaves them out)
 };
 
 // Parses the words after "sweep". On a usage error returns one line naming

@@ -134,6 +134,11 @@ const std::vector<Option> &optiontable()
          "model: the star solved again on the table's even rows and on\n"
          "its odd rows, the larger relative change of M, R and Lambda",
          [](const std::string &, Options &x) { return x.tableerror = true; }},
+        {"--no-modes", nullptr, nullptr,
+         "the converged stars without their radial modes (about 50\n"
+         "times a star's cost for a neutron star): no omega0^2, f0\n"
+         "and f1, and their stability by the turning points of M",
+         [](const std::string &, Options &x) { return !(x.modes = false); }},
         {"--from", "RHO", "a central density in g/cm^3 above 0 and below 1.1e20",
          "lowest central density, g/cm^3, above 0 and below 1.1e20",
          [](const std::string &v, Options &x) { return density(v, x.from); }},

@@ -64,7 +64,7 @@ std::string makeplan(const Options &o, Plan &plan)
     plan.code.quarks = o.quarks == 1;
     plan.code.neutronset = o.neutron;
     plan.settings = {o.solver,      o.rotation,    o.steps, o.divisor,
-                     o.extrapolate, !o.newtonian, o.tableerror};
+                     o.extrapolate, !o.newtonian, o.tableerror, o.modes};
     plan.grid = {o.from, o.to, o.models, o.part, o.parts};
     plan.profile = o.profile;
     plan.jobs = o.jobs;

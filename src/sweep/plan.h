@@ -25,6 +25,7 @@ struct Settings {
     bool extrapolate = false; // also run them at 2 and 4 times the divisor
     bool relativistic = true; // an --eos law's stars by TOV, else by Newtonian gravity
     bool tableerror = false;  // an --eos table's stars also on each half of its rows
+    bool modes = true;        // the converged stars' fundamental and first overtone
 };
 
 // The central densities of a sweep: `models` spread evenly in log10
