@@ -193,8 +193,11 @@ Maxima findmaxima(const Plan &p, const std::vector<Row> &rows, Solver solver)
         Row below, above;
         std::vector<Row> neighbours = {rows[star[i - 1]], rows[star[i]], rows[star[i + 1]]};
         max.best = refine(p, neighbours, 1, solver, below, above);
+        // The turning-point rule puts the heaviest sample on the branch
+        // below; by the modes the turning point may lie on either side of
+        // it, so the sample before it stands for the branch below.
         if (solver == Solver::converged) {
-            max.below = stability(star[i]);
+            max.below = stability(moded(rows[star[i]]) ? star[i - 1] : star[i]);
             max.above = stability(star[i + 1]);
         }
         // The prescribed shell width is the same over a band of densities;
