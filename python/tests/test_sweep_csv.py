@@ -56,9 +56,10 @@ def matches(curve, rows):
     """The curve holds the rows of the file, value for value."""
     # Every converged column of the file is a key, but the stability of a
     # star along the sweep, which belongs to the whole curve, and the radial
-    # modes, which the sweep finds in a pass of its own.
+    # modes, which the sweep finds in a pass of its own, and the models in a
+    # transition's gap, which the sweep marks among its rows.
     columns = set(rows[0]) - {"model", "converged_stable", "converged_radial_omega2_s2",
-                              "converged_radial_f0_khz", "converged_radial_f1_khz"}
+                              "converged_radial_f0_khz", "converged_radial_f1_khz", "in_transition_gap"}
     assert set(curve) == columns
     for key, values in curve.items():
         assert len(values) == len(rows)

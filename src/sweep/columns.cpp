@@ -273,6 +273,8 @@ std::vector<Column> listed()
              [](P, R r) -> Value { return r.modes.f1; }, nof1}});
     out.push_back({"converged_stable", "", "", F::converged, C::none, 0, true,
                    [](P, R r) -> Value { return r.stability == Stability::stable; }, nostability});
+    out.push_back({"in_transition_gap", "", "", F::converged, C::none, 0, true,
+                   [](P, R r) -> Value { return r.ingap; }, nullptr});
     // The estimate of a table's interpolation error (--table-error).
     append({{"table_error_mass", "dM table", "", F::tableerror, C::number, 13, true,
              [](P, R r) -> Value { return r.tableerror.mass; }, notableerror},

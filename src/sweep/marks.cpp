@@ -36,11 +36,17 @@ bool moded(const Row &r) { return r.converged.surface && !std::isnan(r.modes.ome
 
 namespace {
 
+// A star of the curve: a model in a transition's gap repeats the star at
+// the transition's pressure, a plateau or a dip that is no turning point.
+bool oncurve(const Row &r) { return r.converged.surface && !r.ingap; }
+
 sequence::Stability turningflags(const std::vector<Row> &rows)
 {
     std::vector<ConvergedResult> stars;
-    for (const Row &r : rows)
+    for (const Row &r : rows) {
         stars.push_back(r.converged);
+        stars.back().surface = oncurve(r);
+    }
     return sequence::turningpoints(stars);
 }
 
@@ -49,7 +55,7 @@ bool wholecurve(const Plan &p, const std::vector<Row> &rows)
 {
     std::size_t stars = 0;
     for (const Row &r : rows)
-        stars += r.converged.surface ? 1 : 0;
+        stars += oncurve(r) ? 1 : 0;
     return p.grid.parts == 1 && stars >= 2;
 }
 
@@ -62,7 +68,7 @@ std::vector<int> disagreements(const std::vector<Row> &rows)
     sequence::Stability turning = turningflags(rows);
     std::vector<std::size_t> star;
     for (std::size_t k = 0; k < rows.size(); ++k)
-        if (rows[k].converged.surface)
+        if (oncurve(rows[k]))
             star.push_back(k);
     auto stable = [&rows](std::size_t k) { return rows[k].modes.omega2 > 0; };
     std::vector<int> out;
@@ -96,7 +102,7 @@ void markstability(const Plan &p, std::vector<Row> &rows)
     // A model without a surface is no star of the curve, and stays unknown.
     sequence::Stability flags = stableflags(rows);
     for (std::size_t k = 0; k < rows.size(); ++k)
-        if (moded(rows[k]) || (curve && rows[k].converged.surface))
+        if (moded(rows[k]) || (curve && oncurve(rows[k])))
             rows[k].stability = flags[k] ? Stability::stable : Stability::unstable;
 }
 

@@ -110,6 +110,7 @@ Row row(const Plan &p, const Model &model, std::vector<ProfilePoint> *profile)
     Row r;
     r.model = model.model;
     r.density = model.density;
+    r.ingap = p.law && laws::gapholding(*p.law, model.density).has_value();
     laws::Condition code = codemodel(p, model.density);
     if (prescribed(p)) {
         r.pressure = centralpressure(code, p.settings);

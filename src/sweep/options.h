@@ -54,6 +54,7 @@ struct Options {
     bool newtonian = false;   // an --eos law's stars in Newtonian gravity, else by TOV
     bool tableerror = false;  // estimate an --eos table's interpolation error per model
     bool modes = true;        // the converged stars' radial modes (--no-modes leaves them out)
+    bool pressuregrid = false; // the models even in log10 of the central pressure (--grid pressure)
 };
 
 // Parses the words after "sweep". On a usage error returns one line naming

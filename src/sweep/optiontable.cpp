@@ -148,6 +148,15 @@ const std::vector<Option> &optiontable()
         {"--models", "N", "a number of models 1 to 100000",
          "number of models, 1 to 100000 (default 50 with --to, else 1)",
          [](const std::string &v, Options &x) { return wholenumber(v, 1, 100000, x.models); }},
+        {"--grid", "G", "density or pressure",
+         "the models spread evenly in log10 of the central density\n"
+         "(density, the default) or, for an --eos law, of the central\n"
+         "pressure between those of --from and --to (pressure: no\n"
+         "model inside a first-order transition's density gap)",
+         [](const std::string &v, Options &x) {
+             x.pressuregrid = v == "pressure";
+             return v == "pressure" || v == "density";
+         }},
         {"--set", "KIND", "dwarf or neutron",
          "dwarf or neutron (default: dwarf for codes 0-7, else neutron)",
          [](const std::string &v, Options &x) {

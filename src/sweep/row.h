@@ -74,6 +74,10 @@ struct Row {
     ConvergedResult converged{}; // the converged solver (--solver converged or both)
     TableError tableerror{};     // --table-error only
     RadialModes modes{};         // of the converged star, unless --no-modes
+    // The central density lies inside a first-order transition's density
+    // gap of the --eos law: the star whose centre sits at the transition's
+    // pressure, which the stability count and --max leave out.
+    bool ingap = false;
     bool profilewritten = false;   // the model's profile file is in place (--profile only)
     std::uint32_t profilecheck = 0; // the CRC-32 of that file's text
     // Against radial oscillation, by the turning point rule along the sweep's

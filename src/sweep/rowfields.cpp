@@ -46,6 +46,7 @@ struct ListedRow {
     ListedConverged converged;
     ListedTableError tableerror;
     ListedModes modes;
+    bool ingap;
     bool profilewritten;
     std::uint32_t profilecheck;
     Stability stability; // not kept: found again from the rows
@@ -226,6 +227,7 @@ std::vector<Field> all()
     for (const auto &[name, member] : modes)
         out.push_back(field(std::string("modes.") + name,
                             [member = member](auto &r) -> auto & { return r.modes.*member; }));
+    out.push_back(field("ingap", [](auto &r) -> auto & { return r.ingap; }));
     out.push_back(field("profilewritten", [](auto &r) -> auto & { return r.profilewritten; }));
     out.push_back(field("profilecheck", [](auto &r) -> auto & { return r.profilecheck; }));
     return out;
