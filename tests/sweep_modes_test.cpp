@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,40 @@ TEST(SweepModes, AGridInPressureIsEvenInItsLogarithmAndMissesTheGap)
     EXPECT_EQ(code.status, 2);
     EXPECT_EQ(count(code.err, "\n"), 1) << code.err;
     EXPECT_EQ(code.err.rfind("tolveri sweep: --grid", 0), 0u) << code.err;
+}
+
+// The profile's fundamental: at the centre, where the star is compressed
+// uniformly, Delta P / P = -3 Gamma xi with the law's own Gamma = (e + P)/P
+// dP/de, here from the profile's first two points; the mode's columns end
+// where its points do, before the surface. Without the modes the profile
+// has none.
+TEST(SweepModes, TheProfileHoldsTheFundamentalsEigenfunction)
+{
+    for (bool modes : {true, false}) {
+        Outcome r = runargs(std::string("sweep --eos sly --from 1e15 --profile prof") +
+                            (modes ? "" : " --no-modes"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::istringstream profile(r.file("prof/model-0000.csv"));
+        std::string line;
+        std::getline(profile, line);
+        std::vector<std::string> head = csvfields(line);
+        ASSERT_EQ(head.size(), modes ? 9u : 7u) << line;
+        if (!modes)
+            continue;
+        EXPECT_EQ(head[7], "xi");
+        EXPECT_EQ(head[8], "deltap_over_p");
+        std::vector<std::vector<std::string>> points;
+        while (std::getline(profile, line))
+            points.push_back(csvfields(line));
+        ASSERT_GT(points.size(), 10u);
+        auto at = [&points](std::size_t k, std::size_t field) {
+            return std::stod(points[k][field]);
+        };
+        double p = at(0, 2), e = at(0, 3); // dyn/cm^2 and erg/cm^3
+        double gamma = (e + p) / p * (at(1, 2) - at(0, 2)) / (at(1, 3) - at(0, 3));
+        EXPECT_NEAR(at(0, 8) / at(0, 7), -3 * gamma, 0.05 * 3 * gamma) << gamma;
+        EXPECT_EQ(points.back()[7], "") << "the surface lies beyond the mode's points";
+    }
 }
 
 } // namespace

@@ -128,7 +128,7 @@ TEST(SweepObservables, ProfileEndsAtTheTablesStar)
         std::string line, last;
         std::getline(profile, line);
         EXPECT_EQ(line, "radius_km,mass_msun,pressure_dyn_cm2,energy_density_erg_cm3,"
-                        "density_g_cm3,nu,omegabar_over_omega");
+                        "density_g_cm3,nu,omegabar_over_omega,xi,deltap_over_p");
         int steps = 0;
         while (std::getline(profile, line)) {
             last = line;
@@ -136,7 +136,7 @@ TEST(SweepObservables, ProfileEndsAtTheTablesStar)
         }
         ASSERT_GT(steps, 10) << name << ": a step of the solver a line";
         std::vector<std::string> f = csvfields(last);
-        ASSERT_EQ(f.size(), 7u) << last;
+        ASSERT_EQ(f.size(), 9u) << last;
         double radius = number(row, "converged_radius_km"), mass = number(row, "converged_mass_msun");
         EXPECT_NEAR(std::strtod(f[0].c_str(), nullptr), radius, 1e-10 * radius) << name;
         EXPECT_NEAR(std::strtod(f[1].c_str(), nullptr), mass, 1e-10 * mass) << name;

@@ -112,7 +112,9 @@ def test_a_profile_is_the_sweeps_profile_file(command, tmp_path, words, law):
     with open(tmp_path / "prof" / "model-0000.csv", newline="") as f:
         rows = list(csv.DictReader(f))
     profile = law().profile(1e15)
-    assert list(profile) == list(rows[0])
+    # The sweep's file adds its fundamental radial mode, which the module
+    # does not compute.
+    assert list(rows[0]) == list(profile) + ["xi", "deltap_over_p"]
     for key, values in profile.items():
         assert values.dtype == np.float64
         assert [float(r[key]) for r in rows] == values.tolist(), key

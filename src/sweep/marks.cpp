@@ -147,8 +147,8 @@ std::vector<std::string> warnmodels(const Plan &p, const std::vector<Row> &rows)
         std::string list;
         for (int model : differ)
             list += fmt::format("{}{}", list.empty() ? "" : ", ", model);
-        say(fmt::format("the turning points of M mark {} {} otherwise than the sign of "
-                        "omega0^2, which marks them: model{} {}",
+        say(fmt::format("the turning points of M mark {} {} otherwise than the sign of their "
+                        "omega0^2, which converged_stable follows: model{} {}",
                         differ.size(), differ.size() == 1 ? "model" : "models",
                         differ.size() == 1 ? "" : "s", list));
     }

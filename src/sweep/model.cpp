@@ -85,10 +85,10 @@ ConvergedResult convergedmodel(const Plan &p, double density_, std::vector<Profi
     return solvecode(codemodel(p, density_), Solve{}, profile);
 }
 
-RadialModes convergedmodes(const Plan &p, double density_)
+RadialModes convergedmodes(const Plan &p, double density_, std::vector<ModePoint> *eigenfunction)
 {
-    Modes found = p.law ? radialmodes(*p.law, density_, lawsolve(p), 2)
-                        : radialmodescode(codemodel(p, density_), Solve{}, 2);
+    Modes found = p.law ? radialmodes(*p.law, density_, lawsolve(p), 2, eigenfunction)
+                        : radialmodescode(codemodel(p, density_), Solve{}, 2, eigenfunction);
     RadialModes out;
     if (found.failure || found.omega2.empty())
         return out;
@@ -105,7 +105,8 @@ double centralpressure(const laws::Condition &model, const Settings &how)
     return eos(density[0]);
 }
 
-Row row(const Plan &p, const Model &model, std::vector<ProfilePoint> *profile)
+Row row(const Plan &p, const Model &model, std::vector<ProfilePoint> *profile,
+        std::vector<ModePoint> *eigenfunction)
 {
     Row r;
     r.model = model.model;
@@ -127,7 +128,7 @@ Row row(const Plan &p, const Model &model, std::vector<ProfilePoint> *profile)
         r.converged = convergedmodel(p, model.density, profile);
     // The modes need the star: a model without a surface has none.
     if (converged(p) && p.settings.modes && r.converged.surface)
-        r.modes = convergedmodes(p, model.density);
+        r.modes = convergedmodes(p, model.density, eigenfunction);
     if (p.settings.tableerror)
         r.tableerror = tableerror(p, model.density, r.converged);
     r.ending = ending(r.result, r.pressure, p.settings.steps);
