@@ -59,6 +59,7 @@ std::vector<Dependency> dependencies(const Options &o, const Plan &p)
         {"--from", fmt::format("{}", o.from)},
         {"--to", fmt::format("{}", o.to)},
         {"--models", fmt::format("{}", o.models)},
+        {"--grid", o.pressuregrid ? "pressure" : "density"},
         {"--set", o.neutron ? "neutron" : "dwarf"},
         {"--z", fmt::format("{}", o.z)},
         {"--a", fmt::format("{}", o.a)},
@@ -72,6 +73,7 @@ std::vector<Dependency> dependencies(const Options &o, const Plan &p)
         {"--extrapolate", o.extrapolate ? "on" : "off"},
         {"--gravity", o.newtonian ? "newtonian" : "tov"},
         {"--table-error", o.tableerror ? "on" : "off"},
+        {"--no-modes", o.modes ? "off" : "on"},
         {"--profile", o.profile.empty() ? "none" : o.profile},
     };
     out.insert(out.end(), rest.begin(), rest.end());

@@ -51,6 +51,22 @@ std::string takelaw(const Options &o, Plan &plan)
     return "";
 }
 
+// The densities of models even in log10 of the central pressure. Each is
+// the law's density at its pressure on the denser side, so a pressure at a
+// transition gives the star whose centre holds the denser phase.
+std::vector<double> pressuregrid(const laws::Law &law, const Grid &g)
+{
+    double lo = std::log10(law.pressure(g.from));
+    double hi = std::log10(law.pressure(g.to));
+    std::vector<double> out;
+    for (int k = 0; k < g.models; ++k) {
+        double p = g.models == 1 ? law.pressure(g.from)
+                                 : std::pow(10.0, lo + (hi - lo) * k / (g.models - 1));
+        out.push_back(law.at(p, laws::Side::denser).density);
+    }
+    return out;
+}
+
 } // namespace
 
 std::string makeplan(const Options &o, Plan &plan)
@@ -64,16 +80,23 @@ std::string makeplan(const Options &o, Plan &plan)
     plan.code.quarks = o.quarks == 1;
     plan.code.neutronset = o.neutron;
     plan.settings = {o.solver,      o.rotation,    o.steps, o.divisor,
-                     o.extrapolate, !o.newtonian, o.tableerror};
-    plan.grid = {o.from, o.to, o.models, o.part, o.parts};
+                     o.extrapolate, !o.newtonian, o.tableerror, o.modes};
+    plan.grid = {o.from, o.to, o.models, o.part, o.parts, {}};
     plan.profile = o.profile;
     plan.jobs = o.jobs;
     if (plan.jobs == 0) {
         long cpus = sysconf(_SC_NPROCESSORS_ONLN);
         plan.jobs = cpus > 0 ? static_cast<int>(cpus) : 1;
     }
-    if (!o.eos.empty())
-        return takelaw(o, plan);
+    if (!o.eos.empty()) {
+        std::string error = takelaw(o, plan);
+        if (error.empty() && o.pressuregrid)
+            plan.grid.densities = pressuregrid(*plan.law, plan.grid);
+        return error;
+    }
+    if (o.pressuregrid)
+        return "--grid pressure spreads the models in an --eos law's pressure; a condition code "
+               "takes --grid density";
     if (std::string unsound = outsidesoundrange(plan.code, o.from, o.to); !unsound.empty())
         plan.warnings.push_back(unsound);
     return "";
@@ -88,7 +111,9 @@ std::vector<Model> models(const Grid &g)
         if (k % g.parts != g.part - 1)
             continue;
         double rho;
-        if (k == 0)
+        if (!g.densities.empty())
+            rho = g.densities[static_cast<std::size_t>(k)];
+        else if (k == 0)
             rho = g.from;
         else if (k == g.models - 1)
             rho = g.to;

@@ -47,11 +47,13 @@ void startworker()
 std::string workerrow(const Plan &p, const Model &model)
 {
     std::vector<ProfilePoint> profile;
+    std::vector<ModePoint> eigenfunction;
     bool profiled = !p.profile.empty() && converged(p);
-    Row r = row(p, model, profiled ? &profile : nullptr);
+    Row r = row(p, model, profiled ? &profile : nullptr, profiled ? &eigenfunction : nullptr);
     std::string why;
     if (profiled) {
-        Written w = writeprofile(p.profile, r.model, profile);
+        Written w = writeprofile(p.profile, r.model, profile,
+                                 p.settings.modes ? &eigenfunction : nullptr);
         r.profilewritten = w.written;
         r.profilecheck = w.check;
         why = w.why;
