@@ -236,24 +236,30 @@ TEST(SweepEos, TheWarningsOfATable)
 }
 
 // Rows identical with one worker and with seven, and three shares that
-// merge, sorted by model, to the whole sweep; only the stability, which a
-// share cannot tell without the whole curve, is left empty in them.
+// merge, sorted by model, to the whole sweep. A star's fundamental mode
+// gives its stability in a share too; without the modes the stability,
+// which a share cannot tell without the whole curve, is left empty in them.
 TEST(SweepEos, RowsDoNotDependOnWorkersOrShares)
 {
-    std::string sweep = "sweep --eos " + source + "/examples/eos/sly.txt --from 1e14 --to 3e15 "
-                        "--models 41 --csv s.csv";
-    std::string one = runargs(sweep + " --jobs 1").file("s.csv");
-    EXPECT_EQ(runargs(sweep + " --jobs 7").file("s.csv"), one);
-    std::map<int, std::map<std::string, std::string>> merged;
-    for (const char *part : {"1/3", "2/3", "3/3"})
-        for (const auto &row : readcsv(runargs(sweep + " --part " + part).file("s.csv")))
-            merged[std::stoi(row.at("model"))] = row;
-    std::vector<std::map<std::string, std::string>> whole = readcsv(one);
-    ASSERT_EQ(merged.size(), whole.size());
-    for (auto row : whole) {
-        EXPECT_EQ(merged.at(std::stoi(row.at("model"))).at("converged_stable"), "");
-        row["converged_stable"] = "";
-        EXPECT_EQ(merged.at(std::stoi(row.at("model"))), row);
+    for (bool modes : {true, false}) {
+        std::string sweep = "sweep --eos " + source +
+                            "/examples/eos/sly.txt --from 1e14 --to 3e15 --models 41 --csv s.csv" +
+                            (modes ? "" : " --no-modes");
+        std::string one = runargs(sweep + " --jobs 1").file("s.csv");
+        EXPECT_EQ(runargs(sweep + " --jobs 7").file("s.csv"), one);
+        std::map<int, std::map<std::string, std::string>> merged;
+        for (const char *part : {"1/3", "2/3", "3/3"})
+            for (const auto &row : readcsv(runargs(sweep + " --part " + part).file("s.csv")))
+                merged[std::stoi(row.at("model"))] = row;
+        std::vector<std::map<std::string, std::string>> whole = readcsv(one);
+        ASSERT_EQ(merged.size(), whole.size());
+        for (auto row : whole) {
+            if (!modes) {
+                EXPECT_EQ(merged.at(std::stoi(row.at("model"))).at("converged_stable"), "");
+                row["converged_stable"] = "";
+            }
+            EXPECT_EQ(merged.at(std::stoi(row.at("model"))), row) << modes;
+        }
     }
 }
 

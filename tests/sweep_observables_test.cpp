@@ -63,26 +63,52 @@ TEST(SweepObservables, ColumnsOfEachSolver)
 // TOV stars of code 12 from 1e15 to 3e16 g/cm^3 rise to one maximum of the
 // mass and fall beyond it: stable up to the heaviest, unstable after. One
 // model, and a share of a sweep, cannot tell.
+// By the turning-point rule (--no-modes) the heaviest sample is the last
+// stable star; by the modes each star is marked as the sign of its
+// fundamental's omega^2, which turns at the maximum: positive below the
+// heaviest sample, negative above it, and the heaviest either, as the
+// maximum lies on one side of it or the other.
 TEST(SweepObservables, StableUpToTheHeaviestStar)
 {
-    Outcome r = runargs("sweep --code 12 --from 1e15 --to 3e16 --models 15 --solver converged "
-                        "--csv c.csv");
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto rows = readcsv(r.file("c.csv"));
-    std::size_t heaviest = 0;
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        if (number(rows[k], "converged_mass_msun") > number(rows[heaviest], "converged_mass_msun"))
-            heaviest = k;
-    ASSERT_GT(heaviest, 0u);
-    ASSERT_LT(heaviest, rows.size() - 1);
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        EXPECT_EQ(rows[k].at("converged_stable"), k <= heaviest ? "1" : "0") << "model " << k;
+    for (bool modes : {false, true}) {
+        Outcome r = runargs(std::string("sweep --code 12 --from 1e15 --to 3e16 --models 15 "
+                                        "--solver converged --csv c.csv") +
+                            (modes ? "" : " --no-modes"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        auto rows = readcsv(r.file("c.csv"));
+        std::size_t heaviest = 0;
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            if (number(rows[k], "converged_mass_msun") >
+                number(rows[heaviest], "converged_mass_msun"))
+                heaviest = k;
+        ASSERT_GT(heaviest, 0u);
+        ASSERT_LT(heaviest, rows.size() - 1);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            std::string stable = rows[k].at("converged_stable");
+            if (!modes || k != heaviest) {
+                EXPECT_EQ(stable, k <= heaviest ? "1" : "0") << "model " << k;
+            }
+            if (modes) {
+                EXPECT_EQ(stable, number(rows[k], "converged_radial_omega2_s2") > 0 ? "1" : "0")
+                    << "model " << k;
+            }
+        }
+    }
 
+    // One model, or a share: the turning points need the whole curve, the
+    // modes only the star.
     for (const char *args : {"--from 1e15", "--from 1e15 --to 3e16 --models 15 --part 1/2"}) {
-        Outcome one = runargs(std::string("sweep --code 12 --solver converged --csv c.csv ") + args);
+        std::string sweep = std::string("sweep --code 12 --solver converged --csv c.csv ") + args;
+        Outcome one = runargs(sweep + " --no-modes");
         ASSERT_EQ(one.status, 0) << one.err;
         for (const auto &row : readcsv(one.file("c.csv")))
             EXPECT_EQ(row.at("converged_stable"), "") << args;
+        Outcome moded = runargs(sweep);
+        ASSERT_EQ(moded.status, 0) << moded.err;
+        for (const auto &row : readcsv(moded.file("c.csv")))
+            EXPECT_EQ(row.at("converged_stable"),
+                      number(row, "converged_radial_omega2_s2") > 0 ? "1" : "0")
+                << args;
     }
 }
 
@@ -102,7 +128,7 @@ TEST(SweepObservables, ProfileEndsAtTheTablesStar)
         std::string line, last;
         std::getline(profile, line);
         EXPECT_EQ(line, "radius_km,mass_msun,pressure_dyn_cm2,energy_density_erg_cm3,"
-                        "density_g_cm3,nu,omegabar_over_omega");
+                        "density_g_cm3,nu,omegabar_over_omega,xi,deltap_over_p");
         int steps = 0;
         while (std::getline(profile, line)) {
             last = line;
@@ -110,7 +136,7 @@ TEST(SweepObservables, ProfileEndsAtTheTablesStar)
         }
         ASSERT_GT(steps, 10) << name << ": a step of the solver a line";
         std::vector<std::string> f = csvfields(last);
-        ASSERT_EQ(f.size(), 7u) << last;
+        ASSERT_EQ(f.size(), 9u) << last;
         double radius = number(row, "converged_radius_km"), mass = number(row, "converged_mass_msun");
         EXPECT_NEAR(std::strtod(f[0].c_str(), nullptr), radius, 1e-10 * radius) << name;
         EXPECT_NEAR(std::strtod(f[1].c_str(), nullptr), mass, 1e-10 * mass) << name;

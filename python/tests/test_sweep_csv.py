@@ -55,8 +55,11 @@ def same(key, value, text):
 def matches(curve, rows):
     """The curve holds the rows of the file, value for value."""
     # Every converged column of the file is a key, but the stability of a
-    # star along the sweep, which belongs to the whole curve.
-    columns = set(rows[0]) - {"model", "converged_stable"}
+    # star along the sweep, which belongs to the whole curve, and the radial
+    # modes, which the sweep finds in a pass of its own, and the models in a
+    # transition's gap, which the sweep marks among its rows.
+    columns = set(rows[0]) - {"model", "converged_stable", "converged_radial_omega2_s2",
+                              "converged_radial_f0_khz", "converged_radial_f1_khz", "in_transition_gap"}
     assert set(curve) == columns
     for key, values in curve.items():
         assert len(values) == len(rows)
@@ -109,7 +112,9 @@ def test_a_profile_is_the_sweeps_profile_file(command, tmp_path, words, law):
     with open(tmp_path / "prof" / "model-0000.csv", newline="") as f:
         rows = list(csv.DictReader(f))
     profile = law().profile(1e15)
-    assert list(profile) == list(rows[0])
+    # The sweep's file adds its fundamental radial mode, which the module
+    # does not compute.
+    assert list(rows[0]) == list(profile) + ["xi", "deltap_over_p"]
     for key, values in profile.items():
         assert values.dtype == np.float64
         assert [float(r[key]) for r in rows] == values.tolist(), key

@@ -74,6 +74,14 @@ const char *notableerror(const Row &r)
     return r.converged.surface && r.tableerror.surface ? nullptr : "no surface";
 }
 
+// A mode the search did not find, or a frequency whose omega^2 is not
+// positive, has no value: its field is left empty.
+const char *nomode(const Row &r) { return std::isnan(r.modes.omega2) ? "" : nullptr; }
+
+const char *nof0(const Row &r) { return std::isnan(r.modes.f0) ? "" : nullptr; }
+
+const char *nof1(const Row &r) { return std::isnan(r.modes.f1) ? "" : nullptr; }
+
 // A sweep of one model, or a share of one, cannot tell a star's stability.
 const char *nostability(const Row &r)
 {
@@ -272,8 +280,17 @@ std::vector<Column> listed()
     append(starcolumns(Place::centre));
     append(prescribedcolumns());
     append(starcolumns(Place::measured));
+    // The radial modes: omega0^2 signed, the frequencies where omega^2 > 0.
+    append({{"converged_radial_omega2_s2", "", "", F::modes, C::none, 0, true,
+             [](P, R r) -> Value { return r.modes.omega2; }, nomode},
+            {"converged_radial_f0_khz", "", "", F::modes, C::none, 0, true,
+             [](P, R r) -> Value { return r.modes.f0; }, nof0},
+            {"converged_radial_f1_khz", "", "", F::modes, C::none, 0, true,
+             [](P, R r) -> Value { return r.modes.f1; }, nof1}});
     out.push_back({"converged_stable", "", "", F::converged, C::none, 0, true,
                    [](P, R r) -> Value { return r.stability == Stability::stable; }, nostability});
+    out.push_back({"in_transition_gap", "", "", F::converged, C::none, 0, true,
+                   [](P, R r) -> Value { return r.ingap; }, nullptr});
     // The estimate of a table's interpolation error (--table-error).
     append({{"table_error_mass", "dM table", "", F::tableerror, C::number, 13, true,
              [](P, R r) -> Value { return r.tableerror.mass; }, notableerror},
@@ -311,6 +328,8 @@ bool fills(const Plan &p, Filled f)
         return !p.label.empty();
     case Filled::tableerror:
         return p.settings.tableerror;
+    case Filled::modes:
+        return converged(p) && p.settings.modes;
     }
     return false;
 }

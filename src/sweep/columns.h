@@ -16,9 +16,9 @@ namespace sweep {
 
 // The runs that fill a column: every row, the prescribed integrators, their
 // runs at two and four times the divisor, the converged solver, the
-// converged solver under TOV, or its runs on the halves of a table; or
-// every row of a run of several laws.
-enum class Filled { always, prescribed, extrapolate, converged, tov, tableerror, several };
+// converged solver under TOV, its runs on the halves of a table, or its
+// radial modes; or every row of a run of several laws.
+enum class Filled { always, prescribed, extrapolate, converged, tov, tableerror, modes, several };
 
 // How the table shows a column.
 enum class Cell {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -31,25 +32,77 @@ bool beyondbuchdahl(const Plan &p, const Row &r)
            2.0 * r.result.redshift > 8.0 / 9.0;
 }
 
-sequence::Stability stableflags(const std::vector<Row> &rows)
+bool moded(const Row &r) { return r.converged.surface && !std::isnan(r.modes.omega2); }
+
+namespace {
+
+// A star of the curve: a model in a transition's gap repeats the star at
+// the transition's pressure, a plateau or a dip that is no turning point.
+bool oncurve(const Row &r) { return r.converged.surface && !r.ingap; }
+
+sequence::Stability turningflags(const std::vector<Row> &rows)
 {
     std::vector<ConvergedResult> stars;
-    for (const Row &r : rows)
+    for (const Row &r : rows) {
         stars.push_back(r.converged);
+        stars.back().surface = oncurve(r);
+    }
     return sequence::turningpoints(stars);
+}
+
+// The turning-point rule needs the whole curve from its first star.
+bool wholecurve(const Plan &p, const std::vector<Row> &rows)
+{
+    std::size_t stars = 0;
+    for (const Row &r : rows)
+        stars += oncurve(r) ? 1 : 0;
+    return p.grid.parts == 1 && stars >= 2;
+}
+
+// The models the turning-point rule marks otherwise than their fundamental
+// does, leaving out a star whose neighbour on the curve has a fundamental
+// of the other sign: the turning point lies between the two samples, and
+// which of them the rule gives the stable side is a convention of the grid.
+std::vector<int> disagreements(const std::vector<Row> &rows)
+{
+    sequence::Stability turning = turningflags(rows);
+    std::vector<std::size_t> star;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        if (oncurve(rows[k]))
+            star.push_back(k);
+    auto stable = [&rows](std::size_t k) { return rows[k].modes.omega2 > 0; };
+    std::vector<int> out;
+    for (std::size_t i = 0; i < star.size(); ++i) {
+        std::size_t k = star[i];
+        if (!moded(rows[k]) || turning[k] == stable(k))
+            continue;
+        bool beside = (i > 0 && moded(rows[star[i - 1]]) && stable(star[i - 1]) != stable(k)) ||
+                      (i + 1 < star.size() && moded(rows[star[i + 1]]) &&
+                       stable(star[i + 1]) != stable(k));
+        if (!beside)
+            out.push_back(rows[k].model);
+    }
+    return out;
+}
+
+} // namespace
+
+sequence::Stability stableflags(const std::vector<Row> &rows)
+{
+    sequence::Stability flags = turningflags(rows);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        if (moded(rows[k]))
+            flags[k] = rows[k].modes.omega2 > 0;
+    return flags;
 }
 
 void markstability(const Plan &p, std::vector<Row> &rows)
 {
-    std::size_t stars = 0;
-    for (const Row &r : rows)
-        stars += r.converged.surface ? 1 : 0;
-    if (p.grid.parts > 1 || stars < 2)
-        return;
+    bool curve = wholecurve(p, rows);
     // A model without a surface is no star of the curve, and stays unknown.
     sequence::Stability flags = stableflags(rows);
     for (std::size_t k = 0; k < rows.size(); ++k)
-        if (rows[k].converged.surface)
+        if (moded(rows[k]) || (curve && oncurve(rows[k])))
             rows[k].stability = flags[k] ? Stability::stable : Stability::unstable;
 }
 
@@ -89,6 +142,16 @@ std::vector<std::string> warnmodels(const Plan &p, const std::vector<Row> &rows)
         say(fmt::format("{} of {} models reached their surface in fewer than {} shells (coarse): "
                         "their numbers are not resolved; --solver converged gives their structure",
                         coarsemodels, rows.size(), fewestshells));
+    std::vector<int> differ = wholecurve(p, rows) ? disagreements(rows) : std::vector<int>{};
+    if (!differ.empty()) {
+        std::string list;
+        for (int model : differ)
+            list += fmt::format("{}{}", list.empty() ? "" : ", ", model);
+        say(fmt::format("the turning points of M mark {} {} otherwise than the sign of their "
+                        "omega0^2, which converged_stable follows: model{} {}",
+                        differ.size(), differ.size() == 1 ? "model" : "models",
+                        differ.size() == 1 ? "" : "s", list));
+    }
     if (compact > 0)
         say(fmt::format("{} of {} models are beyond Buchdahl: 2GM/Rc^2 above 8/9, more compact "
                         "than any static star; the prescribed relativistic equations allow it, "

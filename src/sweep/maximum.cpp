@@ -108,11 +108,13 @@ Row refine(const Plan &p, const std::vector<Row> &rows, std::size_t k, Solver so
     while (step >= finest) {
         Plan fine = p;
         fine.grid = {around[at == 0 ? 0 : at - 1].density,
-                     around[at + 1 < around.size() ? at + 1 : at].density, finesteps + 1};
+                     around[at + 1 < around.size() ? at + 1 : at].density, finesteps + 1, 1, 1, {}};
         // The refinement runs only the solver whose maximum it seeks.
         fine.settings.solver = solver == Solver::converged ? Solver::converged : Solver::prescribed;
         fine.settings.extrapolate = false;
         fine.settings.tableerror = false;
+        // The branches either side are told by the sweep's own stars.
+        fine.settings.modes = false;
         // The profiles are the sweep's own models, not the refinement's.
         fine.profile.clear();
         around = runrows(fine, models(fine.grid));
@@ -146,7 +148,7 @@ bool stepmaximum(const Plan &p, double density)
     Plan run = p;
     run.settings.solver = Solver::prescribed;
     run.settings.extrapolate = true;
-    run.grid = {density / side, density * side, 3};
+    run.grid = {density / side, density * side, 3, 1, 1, {}};
     std::vector<Row> three = runrows(run, models(run.grid));
     double limit[3];
     for (int k = 0; k < 3; ++k) {
@@ -193,9 +195,19 @@ Maxima findmaxima(const Plan &p, const std::vector<Row> &rows, Solver solver)
         Row below, above;
         std::vector<Row> neighbours = {rows[star[i - 1]], rows[star[i]], rows[star[i + 1]]};
         max.best = refine(p, neighbours, 1, solver, below, above);
+        // The turning-point rule puts the heaviest sample on the branch
+        // below; by the modes the turning point may lie on either side of
+        // it, so the sample before it stands for the branch below.
+        // A model in a transition's gap repeats the star at the transition's
+        // pressure: the branches are told by the stars outside the gap.
         if (solver == Solver::converged) {
-            max.below = stability(star[i]);
-            max.above = stability(star[i + 1]);
+            std::size_t lo = moded(rows[star[i]]) ? i - 1 : i, hi = i + 1;
+            while (lo > 0 && rows[star[lo]].ingap)
+                --lo;
+            while (hi + 1 < star.size() && rows[star[hi]].ingap)
+                ++hi;
+            max.below = stability(star[lo]);
+            max.above = stability(star[hi]);
         }
         // The prescribed shell width is the same over a band of densities;
         // where it steps down the mass steps up.

@@ -31,12 +31,18 @@ const char *stabilityname(Stability s)
     return s == Stability::stable ? "stable" : s == Stability::unstable ? "unstable" : "unknown";
 }
 
-// What the turning-point rule says of the branches either side.
+// What the stars either side say of the branches. At a maximum of the
+// mass a radial mode turns unstable, none stable: a stable star above it
+// means the samples' masses rise and fall without a turning point of the
+// law's stars between them, and no branch is named.
 void showbranches(std::string &out, const Maximum &max)
 {
     if (max.below == Stability::stable && max.above == Stability::unstable)
         say(out, " Stable below it, unstable above it: the heaviest stable star of its "
                  "branch.");
+    else if (max.above == Stability::stable)
+        say(out, " No radial mode turns unstable at it, as one does at a turning point: a "
+                 "rise and fall of the sampled masses, not a maximum of the law's stars.");
     else
         say(out, " The branch below it is %s, the one above %s.", stabilityname(max.below),
                  stabilityname(max.above));

@@ -88,17 +88,33 @@ ConvergedResult convergedmodel(const Plan &p, double density_, std::vector<Profi
     return solvecode(codemodel(p, density_), how, profile);
 }
 
+RadialModes convergedmodes(const Plan &p, double density_, std::vector<ModePoint> *eigenfunction)
+{
+    Modes found = p.law ? radialmodes(*p.law, density_, lawsolve(p), 2, eigenfunction)
+                        : radialmodescode(codemodel(p, density_), Solve{}, 2, eigenfunction);
+    RadialModes out;
+    if (found.failure || found.omega2.empty())
+        return out;
+    out.omega2 = found.omega2[0];
+    out.f0 = found.frequency[0];
+    if (found.frequency.size() > 1)
+        out.f1 = found.frequency[1];
+    return out;
+}
+
 double centralpressure(const laws::Condition &model, const Settings &how)
 {
     entermodel(model, how);
     return eos(density[0]);
 }
 
-Row row(const Plan &p, const Model &model, std::vector<ProfilePoint> *profile)
+Row row(const Plan &p, const Model &model, std::vector<ProfilePoint> *profile,
+        std::vector<ModePoint> *eigenfunction)
 {
     Row r;
     r.model = model.model;
     r.density = model.density;
+    r.ingap = p.law && laws::gapholding(*p.law, model.density).has_value();
     laws::Condition code = codemodel(p, model.density);
     if (prescribed(p)) {
         r.pressure = centralpressure(code, p.settings);
@@ -113,6 +129,9 @@ Row row(const Plan &p, const Model &model, std::vector<ProfilePoint> *profile)
     }
     if (converged(p))
         r.converged = convergedmodel(p, model.density, profile);
+    // The modes need the star: a model without a surface has none.
+    if (converged(p) && p.settings.modes && r.converged.surface)
+        r.modes = convergedmodes(p, model.density, eigenfunction);
     if (p.settings.tableerror)
         r.tableerror = tableerror(p, model.density, r.converged);
     r.ending = ending(r.result, r.pressure, p.settings.steps);

@@ -14,9 +14,10 @@ namespace sweep {
 // The row of `model` by every run the plan asks for: the prescribed
 // integrators at the divisor (and at two and four times it with
 // --extrapolate) and the converged solver, with `profile` its star at every
-// accepted step. It touches nothing but the model set the prescribed
-// integrators run on.
-Row row(const Plan &p, const Model &model, std::vector<ProfilePoint> *profile = nullptr);
+// accepted step and `eigenfunction` its fundamental radial mode's. It
+// touches nothing but the model set the prescribed integrators run on.
+Row row(const Plan &p, const Model &model, std::vector<ProfilePoint> *profile = nullptr,
+        std::vector<ModePoint> *eigenfunction = nullptr);
 
 // The condition-code model of the plan at `density`, as the converged
 // solver and the entry take it.
@@ -29,6 +30,12 @@ Solve lawsolve(const Plan &p);
 // the plan's code; with `profile`, the star at every accepted step.
 ConvergedResult convergedmodel(const Plan &p, double density,
                                std::vector<ProfilePoint> *profile = nullptr);
+
+// The radial modes of the converged model at `density`, by the same
+// gravity: the fundamental and the first overtone; with `eigenfunction`,
+// the fundamental's.
+RadialModes convergedmodes(const Plan &p, double density,
+                           std::vector<ModePoint> *eigenfunction = nullptr);
 
 // The state a fresh run holds after the option dialogue with the answers
 // of `how` and the entry of `model` in slot 0; the trace switch is left as

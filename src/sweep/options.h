@@ -56,6 +56,8 @@ struct Options {
     bool observables = true;  // the converged solver's tidal and frame-dragging equations
     bool newtonian = false;   // an --eos law's stars in Newtonian gravity, else by TOV
     bool tableerror = false;  // estimate an --eos table's interpolation error per model
+    bool modes = true;        // the converged stars' radial modes (--no-modes leaves them out)
+    bool pressuregrid = false; // the models even in log10 of the central pressure (--grid pressure)
     // The picture's layout and the user's measurements.
     std::string panels;          // --panels as given, checked; empty for the curve's own
     double width = 0, height = 0; // --size: inches (PDF, EPS) or pixels (SVG, PNG); 0: default

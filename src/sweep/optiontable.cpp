@@ -149,6 +149,11 @@ const std::vector<Option> &optiontable()
          "model: the star solved again on the table's even rows and on\n"
          "its odd rows, the larger relative change of M, R and Lambda",
          [](const std::string &, Options &x) { return x.tableerror = true; }},
+        {"--no-modes", nullptr, nullptr,
+         "the converged stars without their radial modes (about 50\n"
+         "times a star's cost for a neutron star): no omega0^2, f0\n"
+         "and f1, and their stability by the turning points of M",
+         [](const std::string &, Options &x) { return !(x.modes = false); }},
         {"--from", "RHO", "a central density in g/cm^3 above 0 and below 1.1e20",
          "lowest central density, g/cm^3, above 0 and below 1.1e20",
          [](const std::string &v, Options &x) { return density(v, x.from); }},
@@ -158,6 +163,15 @@ const std::vector<Option> &optiontable()
         {"--models", "N", "a number of models 1 to 100000",
          "number of models, 1 to 100000 (default 50 with --to, else 1)",
          [](const std::string &v, Options &x) { return wholenumber(v, 1, 100000, x.models); }},
+        {"--grid", "G", "density or pressure",
+         "the models spread evenly in log10 of the central density\n"
+         "(density, the default) or, for an --eos law, of the central\n"
+         "pressure between those of --from and --to (pressure: no\n"
+         "model inside a first-order transition's density gap)",
+         [](const std::string &v, Options &x) {
+             x.pressuregrid = v == "pressure";
+             return v == "pressure" || v == "density";
+         }},
         {"--set", "KIND", "dwarf or neutron",
          "dwarf or neutron (default: dwarf for codes 0-7, else neutron)",
          [](const std::string &v, Options &x) {

@@ -74,6 +74,7 @@ std::vector<Dependency> dependencies(const Options &o, const std::vector<Plan> &
         {"--from", fmt::format("{}", o.from)},
         {"--to", fmt::format("{}", o.to)},
         {"--models", fmt::format("{}", o.models)},
+        {"--grid", o.pressuregrid ? "pressure" : "density"},
         {"--set", o.neutron ? "neutron" : "dwarf"},
         {"--z", fmt::format("{}", o.z)},
         {"--a", fmt::format("{}", o.a)},
@@ -88,6 +89,7 @@ std::vector<Dependency> dependencies(const Options &o, const std::vector<Plan> &
         {"--no-observables", o.observables ? "off" : "on"},
         {"--gravity", o.newtonian ? "newtonian" : "tov"},
         {"--table-error", o.tableerror ? "on" : "off"},
+        {"--no-modes", o.modes ? "off" : "on"},
         {"--profile", o.profile.empty() ? "none" : o.profile},
     };
     out.insert(out.end(), rest.begin(), rest.end());

@@ -55,6 +55,22 @@ std::string takelaw(const Options &o, const std::string &spec, const char *lead,
     return "";
 }
 
+// The densities of models even in log10 of the central pressure. Each is
+// the law's density at its pressure on the denser side, so a pressure at a
+// transition gives the star whose centre holds the denser phase.
+std::vector<double> pressuregrid(const laws::Law &law, const Grid &g)
+{
+    double lo = std::log10(law.pressure(g.from));
+    double hi = std::log10(law.pressure(g.to));
+    std::vector<double> out;
+    for (int k = 0; k < g.models; ++k) {
+        double p = g.models == 1 ? law.pressure(g.from)
+                                 : std::pow(10.0, lo + (hi - lo) * k / (g.models - 1));
+        out.push_back(law.at(p, laws::Side::denser).density);
+    }
+    return out;
+}
+
 // The plan of the options without its law.
 void baseplan(const Options &o, Plan &plan)
 {
@@ -66,9 +82,9 @@ void baseplan(const Options &o, Plan &plan)
     plan.code.alpha = o.alpha;
     plan.code.quarks = o.quarks == 1;
     plan.code.neutronset = o.neutron;
-    plan.settings = {o.solver,      o.rotation,   o.steps,      o.divisor,
-                     o.extrapolate, o.observables, !o.newtonian, o.tableerror};
-    plan.grid = {o.from, o.to, o.models, o.part, o.parts};
+    plan.settings = {o.solver,      o.rotation,    o.steps,      o.divisor,   o.extrapolate,
+                     o.observables, !o.newtonian, o.tableerror, o.modes};
+    plan.grid = {o.from, o.to, o.models, o.part, o.parts, {}};
     plan.profile = o.profile;
     plan.jobs = o.jobs;
     if (plan.jobs == 0) {
@@ -82,8 +98,15 @@ void baseplan(const Options &o, Plan &plan)
 std::string makeplan(const Options &o, Plan &plan)
 {
     baseplan(o, plan);
-    if (!o.eos.empty())
-        return takelaw(o, o.eos.front(), "--eos ", plan);
+    if (!o.eos.empty()) {
+        std::string error = takelaw(o, o.eos.front(), "--eos ", plan);
+        if (error.empty() && o.pressuregrid)
+            plan.grid.densities = pressuregrid(*plan.law, plan.grid);
+        return error;
+    }
+    if (o.pressuregrid)
+        return "--grid pressure spreads the models in an --eos law's pressure; a condition code "
+               "takes --grid density";
     if (std::string unsound = outsidesoundrange(plan.code, o.from, o.to); !unsound.empty())
         plan.warnings.push_back(unsound);
     return "";
@@ -104,6 +127,8 @@ std::string makeplans(const Options &o, std::vector<Plan> &plans,
         plan.label = line.label;
         plan.place = line.place;
         std::string why = line.error.empty() ? takelaw(o, line.spec, "", plan) : line.error;
+        if (why.empty() && o.pressuregrid)
+            plan.grid.densities = pressuregrid(*plan.law, plan.grid);
         if (why.empty())
             plans.push_back(std::move(plan));
         else
@@ -141,7 +166,9 @@ std::vector<Model> models(const Grid &g)
         if (k % g.parts != g.part - 1)
             continue;
         double rho;
-        if (k == 0)
+        if (!g.densities.empty())
+            rho = g.densities[static_cast<std::size_t>(k)];
+        else if (k == 0)
             rho = g.from;
         else if (k == g.models - 1)
             rho = g.to;

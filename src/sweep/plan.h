@@ -26,15 +26,20 @@ struct Settings {
     bool observables = true;  // the converged solver's tidal and frame-dragging equations
     bool relativistic = true; // an --eos law's stars by TOV, else by Newtonian gravity
     bool tableerror = false;  // an --eos table's stars also on each half of its rows
+    bool modes = true;        // the converged stars' fundamental and first overtone
 };
 
 // The central densities of a sweep: `models` spread evenly in log10
-// density from `from` to `to`, both ends included, of which share `part`
-// of `parts` runs here.
+// density from `from` to `to`, both ends included (or the grid's own
+// densities), of which share `part` of `parts` runs here.
 struct Grid {
     double from = 0, to = 0; // g/cm^3
     int models = 1;
     int part = 1, parts = 1;
+    // --grid pressure: every model's central density, the law's at
+    // pressures spread evenly in log10 from that of `from` to that of `to`;
+    // empty for the grid in density.
+    std::vector<double> densities;
 };
 
 // A model of the sweep to run: its number in the whole sweep and its

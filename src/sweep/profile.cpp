@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -23,6 +24,25 @@ const char *const profiletail = ".csv";
 // The largest profile a resumed sweep reads back to check it: a few
 // hundred bytes a step of the solver, which takes some thousands.
 constexpr std::size_t largestprofile = std::size_t(1) << 28;
+
+// The mode's xi and Delta P / P at pressure p, ",xi,deltap" linear in ln P
+// between the two of its points that bracket p (the mode's points run from
+// the centre out, the pressure falling); ",," outside them. At a joint,
+// where two points share a pressure, the side toward the centre.
+std::string modeat(const std::vector<ModePoint> &mode, double p)
+{
+    for (std::size_t k = 0; k + 1 < mode.size(); ++k) {
+        const ModePoint &a = mode[k], &b = mode[k + 1];
+        if (!(p <= a.pressure && p >= b.pressure && b.pressure > 0))
+            continue;
+        double t = a.pressure == b.pressure ? 0.0
+                                            : std::log(a.pressure / p) / std::log(a.pressure / b.pressure);
+        return fmt::format(",{},{}", a.xi + t * (b.xi - a.xi), a.deltap + t * (b.deltap - a.deltap));
+    }
+    if (mode.size() == 1 && p == mode[0].pressure)
+        return fmt::format(",{},{}", mode[0].xi, mode[0].deltap);
+    return ",,";
+}
 
 } // namespace
 
@@ -54,14 +74,20 @@ bool profiledirectory(const std::string &dir)
     return false;
 }
 
-Written writeprofile(const std::string &dir, int model, const std::vector<ProfilePoint> &points)
+Written writeprofile(const std::string &dir, int model, const std::vector<ProfilePoint> &points,
+                     const std::vector<ModePoint> *eigenfunction)
 {
     // Every number in its shortest form that reads back to the same double.
     std::string text = "radius_km,mass_msun,pressure_dyn_cm2,energy_density_erg_cm3,"
-                       "density_g_cm3,nu,omegabar_over_omega\n";
-    for (const ProfilePoint &p : points)
-        text += fmt::format("{},{},{},{},{},{},{}\n", p.radius, p.mass, p.pressure,
+                       "density_g_cm3,nu,omegabar_over_omega";
+    text += eigenfunction ? ",xi,deltap_over_p\n" : "\n";
+    for (const ProfilePoint &p : points) {
+        text += fmt::format("{},{},{},{},{},{},{}", p.radius, p.mass, p.pressure,
                             p.energydensity, p.density, p.nu, p.omegabar);
+        if (eigenfunction)
+            text += modeat(*eigenfunction, p.pressure);
+        text += "\n";
+    }
     Written w;
     std::string path = profilepath(dir, model);
     w.written = writewhole(path, text);

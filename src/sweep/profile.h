@@ -28,9 +28,12 @@ struct Written {
     std::string why;         // the system's reason when it is not
 };
 
-// The profile of model `model`, written whole. In a worker, whose failures
-// the tally keeps unsaid: the sweep sums them up.
-Written writeprofile(const std::string &dir, int model, const std::vector<ProfilePoint> &points);
+// The profile of model `model`, written whole; with `eigenfunction`, its
+// fundamental radial mode's xi and Delta P / P at each point, interpolated
+// linearly in ln P between the mode's own points, and empty beyond them.
+// In a worker, whose failures the tally keeps unsaid: the sweep sums them up.
+Written writeprofile(const std::string &dir, int model, const std::vector<ProfilePoint> &points,
+                     const std::vector<ModePoint> *eigenfunction = nullptr);
 
 // Whether the row's profile is still the file its model wrote: there,
 // whole, and of the check value the row keeps.

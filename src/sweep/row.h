@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "converged/converged.h"
 #include "sweep/stability.h"
@@ -50,6 +51,16 @@ struct TableError {
     double lambda = 0;    // relative, of the tidal deformability
 };
 
+// The converged star's radial oscillations: the fundamental's squared
+// frequency, signed, and the fundamental's and first overtone's frequencies;
+// NaN where not run, where the search found no mode, and for a frequency
+// where its omega^2 <= 0.
+struct RadialModes {
+    double omega2 = std::numeric_limits<double>::quiet_NaN(); // s^-2
+    double f0 = std::numeric_limits<double>::quiet_NaN();     // kHz
+    double f1 = std::numeric_limits<double>::quiet_NaN();     // kHz
+};
+
 struct Row {
     int model = 0;       // number in the whole sweep, from 0
     int law = 0;         // place of its law in a run of several (Plan::place), 0 in a run of one
@@ -63,6 +74,11 @@ struct Row {
     Ending quadrupledending = Ending::surface;
     ConvergedResult converged{}; // the converged solver (--solver converged or both)
     TableError tableerror{};     // --table-error only
+    RadialModes modes{};         // of the converged star, unless --no-modes
+    // The central density lies inside a first-order transition's density
+    // gap of the --eos law: the star whose centre sits at the transition's
+    // pressure, which the stability count and --max leave out.
+    bool ingap = false;
     bool profilewritten = false;   // the model's profile file is in place (--profile only)
     std::uint32_t profilecheck = 0; // the CRC-32 of that file's text
     // Against radial oscillation, by the turning point rule along the sweep's

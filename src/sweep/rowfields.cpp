@@ -31,6 +31,9 @@ struct ListedTableError {
     bool surface;
     double numbers[3];
 };
+struct ListedModes {
+    double numbers[3];
+};
 struct ListedRow {
     int model;
     int law;
@@ -43,6 +46,8 @@ struct ListedRow {
     Ending quadrupledending;
     ListedConverged converged;
     ListedTableError tableerror;
+    ListedModes modes;
+    bool ingap;
     bool profilewritten;
     std::uint32_t profilecheck;
     Stability stability; // not kept: found again from the rows
@@ -52,6 +57,8 @@ static_assert(sizeof(ConvergedResult) == sizeof(ListedConverged),
               "a value of ConvergedResult without a field");
 static_assert(sizeof(TableError) == sizeof(ListedTableError),
               "a value of TableError without a field");
+static_assert(sizeof(RadialModes) == sizeof(ListedModes),
+              "a value of RadialModes without a field");
 static_assert(sizeof(Row) == sizeof(ListedRow), "a value of Row without a field");
 
 // A double in hexadecimal, exact; a whole number, a flag and an ending as
@@ -215,6 +222,12 @@ std::vector<Field> all()
     for (const auto &[name, member] : tableerror)
         out.push_back(field(std::string("tableerror.") + name,
                             [member = member](auto &r) -> auto & { return r.tableerror.*member; }));
+    const std::pair<const char *, double RadialModes::*> modes[] = {
+        {"omega2", &RadialModes::omega2}, {"f0", &RadialModes::f0}, {"f1", &RadialModes::f1}};
+    for (const auto &[name, member] : modes)
+        out.push_back(field(std::string("modes.") + name,
+                            [member = member](auto &r) -> auto & { return r.modes.*member; }));
+    out.push_back(field("ingap", [](auto &r) -> auto & { return r.ingap; }));
     out.push_back(field("profilewritten", [](auto &r) -> auto & { return r.profilewritten; }));
     out.push_back(field("law", [](auto &r) -> auto & { return r.law; }));
     out.push_back(field("profilecheck", [](auto &r) -> auto & { return r.profilecheck; }));

@@ -106,8 +106,10 @@ Row workerrow(const Plan &p, const Model &model, std::string *why)
     if (p.profile.empty() || !converged(p))
         return row(p, model);
     std::vector<ProfilePoint> profile;
-    Row r = row(p, model, &profile);
-    Written w = writeprofile(p.profile, r.model, profile);
+    std::vector<ModePoint> eigenfunction;
+    Row r = row(p, model, &profile, &eigenfunction);
+    Written w =
+        writeprofile(p.profile, r.model, profile, p.settings.modes ? &eigenfunction : nullptr);
     r.profilewritten = w.written;
     r.profilecheck = w.check;
     if (why)
