@@ -138,7 +138,7 @@ public:
 
     // In the sweep: a job's result as it arrives; the number of rows it
     // computed.
-    std::size_t done(std::size_t job, const std::string &bytes)
+    std::size_t done(std::size_t job, std::string_view bytes)
     {
         if (curves_.empty())
             startcurves();
@@ -243,7 +243,7 @@ std::vector<Curve> runcurves(const std::vector<Plan> &plans, const std::vector<R
         std::fflush(stdout);
         return result;
     };
-    pool.done = [&](std::size_t job, const std::string &bytes) {
+    pool.done = [&](std::size_t job, std::string_view bytes) {
         std::size_t n = run.done(job, bytes);
         done += n;
         since += n;
