@@ -94,7 +94,7 @@ private:
 // every job it holds, so that the parent is never left waiting for a
 // result that is done; and each time it has worked this long, so that the
 // parent hands out the next batch while the present one is still going.
-constexpr double blockseconds = 0.5e-3;
+constexpr double blockseconds = 2e-3;
 constexpr std::size_t blockbytes = 1 << 16;
 
 // The worker's life: compute every job it is handed until its task pipe
@@ -250,7 +250,7 @@ void sendjobs(Worker &w, const std::vector<std::size_t> &batch)
 // not yet taken of one and a half batches fits a pipe of one page, the
 // smallest the system makes, so handing out a batch never waits on a
 // worker that is itself waiting to hand back its results.
-constexpr double batchseconds = 2e-3;
+constexpr double batchseconds = 8e-3;
 constexpr std::size_t largestbatch = 256;
 
 // The next batch for the worker: one job until it has returned one;
