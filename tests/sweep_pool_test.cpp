@@ -34,7 +34,7 @@ std::vector<std::string> results(sweep::Pool pool, std::size_t jobs)
     std::vector<int> arrived(jobs, 0);
     if (!pool.work)
         pool.work = result;
-    pool.done = [&](std::size_t k, const std::string &r) {
+    pool.done = [&](std::size_t k, std::string_view r) {
         out[k] = r;
         ++arrived[k];
     };
@@ -87,7 +87,7 @@ TEST(SweepPool, AJobThatEndsTwoWorkersStopsThePool)
             std::raise(SIGKILL);
         return result(k);
     };
-    pool.done = [](std::size_t, const std::string &) {};
+    pool.done = [](std::size_t, std::string_view) {};
     try {
         sweep::runjobs(30, pool);
         ADD_FAILURE() << "the pool ran to its end";
@@ -109,7 +109,7 @@ TEST(SweepPool, AJobThatEndsItsWorkersAmongABatchIsTheOneNamed)
         return result(k);
     };
     std::vector<int> arrived(5000, 0);
-    pool.done = [&arrived](std::size_t k, const std::string &r) {
+    pool.done = [&arrived](std::size_t k, std::string_view r) {
         EXPECT_EQ(r, result(k));
         ++arrived[k];
     };
@@ -131,7 +131,7 @@ TEST(SweepPool, ACaughtSignalStopsThePool)
     sweep::Pool pool;
     pool.workers = 2;
     pool.start = sweep::ignoreinterruptions;
-    pool.done = [](std::size_t k, const std::string &) {
+    pool.done = [](std::size_t k, std::string_view) {
         if (k == 10)
             std::raise(SIGTERM);
     };

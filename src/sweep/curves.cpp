@@ -140,7 +140,7 @@ public:
 
     // In the sweep: a job's result as it arrives; the number of rows it
     // computed.
-    std::size_t done(std::size_t job, const std::string &bytes)
+    std::size_t done(std::size_t job, std::string_view bytes)
     {
         if (curves_.empty())
             startcurves();
@@ -249,7 +249,7 @@ std::vector<LawCurve> runcurves(const std::vector<Plan> &plans, const std::vecto
         std::fflush(stdout);
         return result;
     };
-    pool.done = [&](std::size_t job, const std::string &bytes) {
+    pool.done = [&](std::size_t job, std::string_view bytes) {
         std::size_t n = run.done(job, bytes);
         done += n;
         since += n;

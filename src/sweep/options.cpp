@@ -33,9 +33,6 @@ template <class Seen> std::string laws(const Options &o, Seen seen)
     // Each law would write the same profile files.
     if (severallaws(o) && !o.profile.empty())
         return "--profile writes the profiles of one law: it cannot go with several laws";
-    if (!o.observables && !converged(o.solver))
-        return "--no-observables leaves equations out of the converged solver: it needs "
-               "--solver converged or both";
     return "";
 }
 
@@ -161,6 +158,9 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
     if (seen("--rotation") && converged(o.solver))
         return "--rotation is for the prescribed integrators: the converged solver builds "
                "non-rotating stars (use --solver prescribed)";
+    if (!o.observables && !converged(o.solver))
+        return "--no-observables leaves equations out of the converged solver: it needs "
+               "--solver converged or both";
     if (o.extrapolate && !prescribed(o.solver))
         return "--extrapolate runs the prescribed integrators at two divisors: it needs "
                "--solver prescribed or both";

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -65,7 +66,7 @@ private:
 
 class Unpacked {
 public:
-    explicit Unpacked(const std::string &bytes) : bytes_(bytes) {}
+    explicit Unpacked(std::string_view bytes) : bytes_(bytes) {}
     template <class T> void get(T &x)
     {
         std::memcpy(&x, bytes_.data() + at_, sizeof x);
@@ -75,7 +76,7 @@ public:
     {
         std::uint64_t n;
         get(n);
-        s.assign(bytes_, at_, n);
+        s.assign(bytes_.substr(at_, n));
         at_ += n;
     }
     template <class T> void get(std::vector<T> &v)
@@ -113,7 +114,7 @@ private:
         get(text);
         r.converged.failure = given ? failuretext(text) : nullptr;
     }
-    const std::string &bytes_;
+    std::string_view bytes_;
     std::size_t at_ = 0;
 };
 

@@ -17,7 +17,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "sweep/signals.h"
@@ -94,7 +94,7 @@ private:
 // every job it holds, so that the parent is never left waiting for a
 // result that is done; and each time it has worked this long, so that the
 // parent hands out the next batch while the present one is still going.
-constexpr double blockseconds = 0.5e-3;
+constexpr double blockseconds = 2e-3;
 constexpr std::size_t blockbytes = 1 << 16;
 
 // The worker's life: compute every job it is handed until its task pipe
@@ -190,13 +190,13 @@ bool receive(Worker &w)
     return true;
 }
 
-// The whole results among what the worker has sent, in the order it sent
-// them, and what it worked on them; a result it has not sent whole stays
-// for the next read.
-std::vector<std::pair<std::size_t, std::string>> results(Worker &w, double &seconds)
+// Gives `done` the whole results among what the worker has sent, in the
+// order it sent them, and returns how many they are and the seconds it
+// says it worked on them; a result it has not sent whole stays for the
+// next read.
+std::size_t results(Worker &w, const Pool &pool, double &seconds)
 {
-    std::vector<std::pair<std::size_t, std::string>> out;
-    std::size_t at = 0;
+    std::size_t at = 0, n = 0;
     Header head;
     seconds = 0;
     while (w.received.size() - at >= sizeof head) {
@@ -208,13 +208,16 @@ std::vector<std::pair<std::size_t, std::string>> results(Worker &w, double &seco
             std::memcpy(&s, w.received.data() + at + sizeof head, sizeof s);
             seconds += s;
         } else {
-            out.emplace_back(static_cast<std::size_t>(head.job),
-                             w.received.substr(at + sizeof head, head.size));
+            // A worker returns its jobs in the order it was handed them.
+            w.queue.pop_front();
+            pool.done(static_cast<std::size_t>(head.job),
+                      std::string_view(w.received).substr(at + sizeof head, head.size));
+            ++n;
         }
         at += sizeof head + head.size;
     }
     w.received.erase(0, at);
-    return out;
+    return n;
 }
 
 // Descriptors open now, of this process.
@@ -258,7 +261,7 @@ void sendjobs(Worker &w, const std::vector<std::size_t> &batch)
 // not yet taken of one and a half batches fits a pipe of one page, the
 // smallest the system makes, so handing out a batch never waits on a
 // worker that is itself waiting to hand back its results.
-constexpr double batchseconds = 2e-3;
+constexpr double batchseconds = 8e-3;
 constexpr std::size_t largestbatch = 256;
 
 // The next batch for the worker: one job until it has returned one;
@@ -312,7 +315,6 @@ void returned(Worker &w, std::size_t n, double seconds)
 {
     double took = seconds / static_cast<double>(n);
     w.perjob = w.perjob <= 0 ? took : (w.perjob + took) / 2;
-    w.queue.erase(w.queue.begin(), w.queue.begin() + static_cast<long>(n));
 }
 
 // Ends every worker at once, whatever job it is in.
@@ -365,6 +367,16 @@ void runjobs(std::size_t total, const Pool &pool)
             pool.lowered(jobs, "the limit of open files");
     }
 
+    // Each worker is handed its first jobs as soon as it is started, while
+    // the next ones are, and its next jobs as it returns the present ones,
+    // so the slow jobs do not hold the others up. A worker that ends before
+    // its jobs are done is replaced, and the jobs it had not returned are
+    // handed out again one at a time; a job that ends a second worker too
+    // ends the pool.
+    std::size_t next = 0, done = 0;
+    std::vector<int> lost(total, 0);
+    std::vector<pollfd> polls;
+    std::deque<std::size_t> again; // the jobs of a worker that died, to be handed out singly
     std::vector<Worker> workers;
     while (workers.size() < jobs) {
         Unstarted why;
@@ -380,19 +392,7 @@ void runjobs(std::size_t total, const Pool &pool)
             break;
         }
         workers.push_back(w);
-    }
-
-    // Each worker is handed its next jobs as it returns the present ones,
-    // so the slow jobs do not hold the others up. A worker that ends before
-    // its jobs are done is replaced, and the jobs it had not returned are
-    // handed out again one at a time; a job that ends a second worker too
-    // ends the pool.
-    std::size_t next = 0, done = 0;
-    std::vector<int> lost(total, 0);
-    std::vector<pollfd> polls;
-    std::deque<std::size_t> again; // the jobs of a worker that died, to be handed out singly
-    for (Worker &w : workers) {
-        topup(w, again, next, total, workers.size());
+        topup(workers.back(), again, next, total, jobs);
         polls.push_back({w.replies, POLLIN, 0});
     }
     while (done < total) {
@@ -408,14 +408,11 @@ void runjobs(std::size_t total, const Pool &pool)
                 continue;
             bool open = receive(workers[w]);
             double seconds;
-            std::vector<std::pair<std::size_t, std::string>> back = results(workers[w], seconds);
-            if (!back.empty())
-                returned(workers[w], back.size(), seconds);
-            for (const auto &[job, result] : back) {
-                pool.done(job, result);
-                ++done;
-            }
-            if (!back.empty() && pool.taken)
+            std::size_t back = results(workers[w], pool, seconds);
+            done += back;
+            if (back > 0)
+                returned(workers[w], back, seconds);
+            if (back > 0 && pool.taken)
                 pool.taken();
             if (!open && !workers[w].queue.empty()) {
                 // The worker died in one of the jobs it had not returned:

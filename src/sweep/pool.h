@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace sweep {
 
@@ -19,8 +20,9 @@ struct Pool {
     std::function<void()> start;
     // In a worker: the result of job `job`.
     std::function<std::string(std::size_t job)> work;
-    // In the parent: the result of job `job`, as it arrives.
-    std::function<void(std::size_t job, const std::string &result)> done;
+    // In the parent: the result of job `job`, as it arrives; its bytes last
+    // until the call returns.
+    std::function<void(std::size_t job, std::string_view result)> done;
     // In the parent: the results that arrived together have all been given
     // to `done` (none: nothing).
     std::function<void()> taken;

@@ -143,7 +143,7 @@ std::vector<Row> runrows(const Plan &p, const std::vector<Model> &models)
         std::fflush(stdout);
         return std::string(reinterpret_cast<const char *>(&r), sizeof r);
     };
-    pool.done = [&](std::size_t k, const std::string &bytes) {
+    pool.done = [&](std::size_t k, std::string_view bytes) {
         std::memcpy(&rows[k], bytes.data(), sizeof rows[k]);
         progress.done(++done);
     };
