@@ -157,9 +157,9 @@ Solved solved(const Source &s, double from, double to, int models, const std::ve
 
 } // namespace
 
-Source fromspec(const std::string &spec, const std::optional<std::string> &crust)
+Source fromeos(const std::string &eos, const std::optional<std::string> &crust)
 {
-    return loaded(laws::loadlaw(spec, crusted(crust)));
+    return loaded(laws::loadlaw(eos, crusted(crust)));
 }
 
 Source fromarrays(const std::optional<Array> &nb, const std::optional<Array> &rho, const Array &e,
@@ -286,7 +286,7 @@ py::list curves(const py::sequence &given, double from, double to, int models,
     std::vector<std::shared_ptr<const Source>> held;
     for (const py::handle &item : given) {
         if (py::isinstance<py::str>(item))
-            held.push_back(std::make_shared<Source>(fromspec(item.cast<std::string>(), std::nullopt)));
+            held.push_back(std::make_shared<Source>(fromeos(item.cast<std::string>(), std::nullopt)));
         else if (py::isinstance<Source>(item))
             held.push_back(item.cast<std::shared_ptr<Source>>());
         else

@@ -24,7 +24,7 @@ using Array = pybind11::array_t<double, pybind11::array::c_style | pybind11::arr
 using Masses = std::variant<double, std::vector<double>>;
 
 // Any law --eos takes, with crust "sly" or none.
-Source fromspec(const std::string &spec, const std::optional<std::string> &crust);
+Source fromeos(const std::string &eos, const std::optional<std::string> &crust);
 
 // A table's columns as arrays, in the units named in order (the density's,
 // if given, then e's and p's); each unit by default the one of

@@ -35,8 +35,8 @@ the sweep's CSV file; every key carries its unit.)";
 const char *const lawdoc = R"(An equation of state of cold matter, loaded once and read by any number
 of threads.
 
-Law(spec, crust=None)
-    spec: any law the command's --eos takes:
+Law(eos, crust=None)
+    eos: any law the command's --eos takes:
         a named law: sly, apr4, mpa1, h4, ms1, eng, wff1, fps, alf2, gnh3
             (the piecewise-polytrope fits of Read et al. 2009, on the SLy
             crust fit);
@@ -161,7 +161,7 @@ anew for each star.
 std::string curvesdoc()
 {
     return R"(The curve of every law of `laws` (Law objects, or strings loaded as
-Law(spec)) from central density from_ to `to`, g/cm^3, `models` stars each
+Law(eos)) from central density from_ to `to`, g/cm^3, `models` stars each
 on the grid of Law.curve, solved on `jobs` threads (by default one a
 processor) with the interpreter lock released. The result is a list of
 curve dicts in the order of `laws`, each as Law.curve returns it:
@@ -176,8 +176,8 @@ PYBIND11_MODULE(tolveri, m)
     m.attr("__version__") = TOLVERI_VERSION;
 
     py::class_<Source, std::shared_ptr<Source>>(m, "Law", lawdoc)
-        .def(py::init(&fromspec), py::arg("spec"), py::arg("crust") = py::none(),
-             "The law `spec` names, with crust 'sly' or None: see help(tolveri.Law).")
+        .def(py::init(&fromeos), py::arg("eos"), py::arg("crust") = py::none(),
+             "The law `eos` names, with crust 'sly' or None: see help(tolveri.Law).")
         .def_static("from_arrays", &fromarrays, py::kw_only(), py::arg("nb") = py::none(),
                     py::arg("rho") = py::none(), py::arg("e"), py::arg("p"),
                     py::arg("units") = py::none(), py::arg("crust") = py::none(), fromarraysdoc)

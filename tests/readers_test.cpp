@@ -170,7 +170,7 @@ TEST(Readers, CompOSEIndicesAreWholeNumbersInTheirRange)
     }
 }
 
-// A spec of 100 kB was quoted whole, twice; a number of a million digits
+// A law's form of 100 kB was quoted whole, twice; a number of a million digits
 // made a line of a megabyte; control characters reached the terminal.
 TEST(Readers, AMessageQuotesAtMost60EscapedCharactersOfEachPiece)
 {

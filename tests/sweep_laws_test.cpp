@@ -143,7 +143,7 @@ TEST(ManyLaws, AListOfLawsAsEosTakesThemAndLawsGivenAgain)
     ASSERT_EQ(given.status, 0) << given.err;
     std::string listedcsv = listed.file("r.csv"), givencsv = given.file("g.csv");
     const struct {
-        const char *line, *place, *spec;
+        const char *line, *place, *eos;
     } cases[] = {
         {"2", "1", "sly"},
         {"4", "2", "polytrope:K=100,gamma=2"},
@@ -151,9 +151,9 @@ TEST(ManyLaws, AListOfLawsAsEosTakesThemAndLawsGivenAgain)
     };
     for (const auto &c : cases) {
         std::string one =
-            runargs(std::string("sweep --eos ") + c.spec + run + " --csv one.csv", dir).file("one.csv");
-        EXPECT_EQ(rowsof(listedcsv, c.line), after(one, 1)) << c.spec;
-        EXPECT_EQ(rowsof(givencsv, c.place), after(one, 1)) << c.spec;
+            runargs(std::string("sweep --eos ") + c.eos + run + " --csv one.csv", dir).file("one.csv");
+        EXPECT_EQ(rowsof(listedcsv, c.line), after(one, 1)) << c.eos;
+        EXPECT_EQ(rowsof(givencsv, c.place), after(one, 1)) << c.eos;
         EXPECT_NE(listed.out.find(std::string("law ") + c.line + ": equation of state "),
                   std::string::npos);
     }

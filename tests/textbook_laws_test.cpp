@@ -238,7 +238,7 @@ TEST(TextbookLaws, NeutronGasHasTheOppenheimerVolkoffMaximum)
 TEST(TextbookLaws, SpecsNameTheGases)
 {
     const struct {
-        const char *spec, *name;
+        const char *eos, *name;
     } good[] = {
         {"neutron", "neutron gas"},
         {"electron:mu_e=2", "electron gas mu_e = 2"},
@@ -249,14 +249,14 @@ TEST(TextbookLaws, SpecsNameTheGases)
          "electron gas mu_e = 2.15, Salpeter's correction for Z = 26"},
     };
     for (const auto &g : good) {
-        laws::Loaded l = laws::loadlaw(g.spec, false);
-        ASSERT_TRUE(l.law) << g.spec << ": " << l.error;
+        laws::Loaded l = laws::loadlaw(g.eos, false);
+        ASSERT_TRUE(l.law) << g.eos << ": " << l.error;
         EXPECT_EQ(l.name, g.name);
-        EXPECT_TRUE(l.warnings.empty()) << g.spec;
+        EXPECT_TRUE(l.warnings.empty()) << g.eos;
         EXPECT_DOUBLE_EQ(l.law->constants().g, gravity);
     }
     const struct {
-        const char *spec, *error;
+        const char *eos, *error;
     } bad[] = {
         {"electron:", "electron:: expected the parameters as electron:mu_e=2 or "
                       "electron:mu_e=2,coulomb=salpeter,z=6; mu_e is missing"},
@@ -275,8 +275,8 @@ TEST(TextbookLaws, SpecsNameTheGases)
                          "apr4, mpa1, h4, ms1, eng, wff1, fps, alf2, gnh3) and no such file"},
     };
     for (const auto &b : bad) {
-        laws::Loaded l = laws::loadlaw(b.spec, false);
-        EXPECT_FALSE(l.law) << b.spec;
+        laws::Loaded l = laws::loadlaw(b.eos, false);
+        EXPECT_FALSE(l.law) << b.eos;
         EXPECT_EQ(l.error, b.error);
     }
     EXPECT_EQ(laws::loadlaw("neutron", true).error,

@@ -32,19 +32,19 @@ REFUSED = [
 ]
 
 
-@pytest.mark.parametrize("spec, files, crust, raised", REFUSED)
-def test_a_refused_law_raises_the_commands_message(command, tmp_path, monkeypatch, spec, files,
+@pytest.mark.parametrize("eos, files, crust, raised", REFUSED)
+def test_a_refused_law_raises_the_commands_message(command, tmp_path, monkeypatch, eos, files,
                                                    crust, raised):
     for name, text in files.items():
         (tmp_path / name).parent.mkdir(exist_ok=True)
         (tmp_path / name).write_text(text)
-    status, err = run(command, ["sweep", "--eos", spec, "--from", "1e15"]
+    status, err = run(command, ["sweep", "--eos", eos, "--from", "1e15"]
                       + (["--crust", crust] if crust else []), tmp_path)
     assert status == 2
     said = err.splitlines()[0].removeprefix("tolveri sweep: --eos ")
     monkeypatch.chdir(tmp_path)
     with pytest.raises(raised) as caught:
-        tolveri.Law(spec, crust=crust)
+        tolveri.Law(eos, crust=crust)
     assert str(caught.value) == said
     assert type(caught.value) is raised
 

@@ -17,7 +17,7 @@ from conftest import SOURCE
 
 # Every call and the arguments its docstring must name.
 ARGUMENTS = [
-    (tolveri.Law, ["spec", "crust"]),
+    (tolveri.Law, ["eos", "crust"]),
     (tolveri.Law.from_arrays, ["nb", "rho", "e", "p", "units", "crust"]),
     (tolveri.Law.code, ["code", "set", "z", "a", "alpha", "quarks"]),
     (tolveri.Law.star, ["rho_c"]),

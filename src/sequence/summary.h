@@ -32,7 +32,7 @@ struct ListedMaximum {
 // where the star is a small core in a vast envelope.
 std::vector<ListedMaximum> listedmaxima(const Sequence &s);
 
-// The entry of the law `law` (its name or specification as given): the
+// The entry of the law `law` (its name or form as given): the
 // sequence `s`, the results of its atmass for each asked mass, the maxima
 // to list (listedmaxima(s), or the caller's), and the warnings printed.
 nlohmann::ordered_json lawsummary(const std::string &law, const Sequence &s,

@@ -157,9 +157,9 @@ std::string rowlaws(const std::string &list, const std::vector<std::string> &lin
             out.push_back(law);
             continue;
         }
-        law.spec = std::string(form->name) + ":";
+        law.eos = std::string(form->name) + ":";
         for (std::size_t k = 0; k < at.size(); ++k)
-            law.spec += (k == 0 ? "" : ",") + form->parameters[k] + "=" +
+            law.eos += (k == 0 ? "" : ",") + form->parameters[k] + "=" +
                         fields[static_cast<std::size_t>(at[k])];
         law.label = label < 0 ? std::to_string(law.place) : fields[static_cast<std::size_t>(label)];
         law.error = badlabel(law.label);
@@ -181,9 +181,9 @@ void speclaws(const std::string &list, const std::vector<std::string> &lines,
         if (nothing(lines[n]))
             continue;
         LawLine law;
-        law.spec = trimmed(lines[n]);
-        if (laws::namesfile(law.spec) && law.spec[0] != '/' && dir != ".")
-            law.spec = dir + "/" + law.spec;
+        law.eos = trimmed(lines[n]);
+        if (laws::namesfile(law.eos) && law.eos[0] != '/' && dir != ".")
+            law.eos = dir + "/" + law.eos;
         law.place = static_cast<int>(n + 1);
         law.label = std::to_string(law.place);
         law.where = list + ":" + std::to_string(n + 1);
@@ -198,7 +198,7 @@ std::string lawlines(const Options &o, std::vector<LawLine> &out)
     if (o.eoslist.empty()) {
         for (std::size_t k = 0; k < o.eos.size(); ++k) {
             LawLine law;
-            law.spec = o.eos[k];
+            law.eos = o.eos[k];
             law.place = static_cast<int>(k + 1);
             law.label = std::to_string(law.place);
             law.where = "--eos";

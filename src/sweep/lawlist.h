@@ -11,7 +11,7 @@
 namespace sweep {
 
 struct LawLine {
-    std::string spec;  // the law as --eos takes it; a table's path from the list's directory
+    std::string eos;  // the law as --eos takes it; a table's path from the list's directory
     std::string label; // its rows' law column: the list's label, else its place
     int place = 0;     // its line in the list, or which --eos it is, from 1
     std::string where; // "laws.csv:5", or "--eos" for a law of the command line

@@ -20,12 +20,12 @@ namespace sweep {
 
 namespace {
 
-// The law `spec` of an --eos sweep; --from and --to must lie within its
+// The law `eos` of an --eos sweep; --from and --to must lie within its
 // densities. What is wrong, a law that cannot be loaded after `lead`, or
 // empty.
-std::string takelaw(const Options &o, const std::string &spec, const char *lead, Plan &plan)
+std::string takelaw(const Options &o, const std::string &eos, const char *lead, Plan &plan)
 {
-    laws::Loaded loaded = laws::loadlaw(spec, o.crust);
+    laws::Loaded loaded = laws::loadlaw(eos, o.crust);
     if (!loaded.law)
         return lead + loaded.error;
     plan.warnings = loaded.warnings;
@@ -37,13 +37,13 @@ std::string takelaw(const Options &o, const std::string &spec, const char *lead,
                                laws::shown(range.hi));
     plan.law = loaded.law;
     plan.lawname = loaded.name;
-    plan.given = spec;
+    plan.given = eos;
     if (o.tableerror && loaded.halves.empty())
         return "--table-error estimates the interpolation of a table; " + loaded.name +
                " is a law in closed form";
     if (o.tableerror)
         plan.halves = loaded.halves;
-    else if (std::string note = coarsenote(loaded, o, spec); !note.empty())
+    else if (std::string note = coarsenote(loaded, o, eos); !note.empty())
         plan.warnings.push_back(note);
     plan.join = loaded.join;
     for (const std::string &file : loaded.files) {
@@ -126,7 +126,7 @@ std::string makeplans(const Options &o, std::vector<Plan> &plans,
         Plan plan = base;
         plan.label = line.label;
         plan.place = line.place;
-        std::string why = line.error.empty() ? takelaw(o, line.spec, "", plan) : line.error;
+        std::string why = line.error.empty() ? takelaw(o, line.eos, "", plan) : line.error;
         if (why.empty() && o.pressuregrid)
             plan.grid.densities = pressuregrid(*plan.law, plan.grid);
         if (why.empty())

@@ -36,7 +36,7 @@ TableError tableerror(const Plan &p, double density, const ConvergedResult &whol
     return out;
 }
 
-std::string coarsenote(const laws::Loaded &loaded, const Options &o, const std::string &spec)
+std::string coarsenote(const laws::Loaded &loaded, const Options &o, const std::string &eos)
 {
     // The pressures the sweep's stars hold, from their centres out to
     // where the crust fit takes over from the table.
@@ -54,7 +54,7 @@ std::string coarsenote(const laws::Loaded &loaded, const Options &o, const std::
                             held[k].kink ? "a kink" : "fewer than 100 rows a decade");
     if (held.size() > named)
         list += fmt::format(" and {} more", held.size() - named);
-    return "--eos " + laws::excerpt(spec) +
+    return "--eos " + laws::excerpt(eos) +
            ": its interpolation is coarse where the sweep's stars hold it, at " + list +
            "; a star centred there may be off by a percent (--table-error estimates by how much)";
 }

@@ -19,8 +19,8 @@ TableError tableerror(const Plan &p, double density, const ConvergedResult &whol
 
 // The line that names the stretches of the table of `loaded` that the
 // interpolation carries coarsely (too few rows a decade, or a kink) and
-// that the stars of the sweep `o` hold (of the law `spec`), and suggests --table-error; empty
+// that the stars of the sweep `o` hold (of the law `eos`), and suggests --table-error; empty
 // where there is none.
-std::string coarsenote(const laws::Loaded &loaded, const Options &o, const std::string &spec);
+std::string coarsenote(const laws::Loaded &loaded, const Options &o, const std::string &eos);
 
 } // namespace sweep
