@@ -15,6 +15,7 @@
 #include "json.h"
 #include "laws/arrays.h"
 #include "laws/load.h"
+#include "sequence/shape.h"
 #include "sequence/summary.h"
 
 namespace py = pybind11;
@@ -109,7 +110,7 @@ std::vector<double> grid(const std::vector<const Source *> &sources, double from
     }
     if (from > to)
         throw py::value_error("from_ must not be above to");
-    return densitygrid(from, to, models);
+    return sequence::logspaced(from, to, models);
 }
 
 // The masses asked for, each above 0 solar masses, else ValueError

@@ -31,21 +31,6 @@ sequence::Model model(const Source &s)
     return s.law ? sequence::Model(s.law, Solve{}) : sequence::Model(s.code, Solve{});
 }
 
-std::vector<double> densitygrid(double from, double to, int models)
-{
-    std::vector<double> grid;
-    double lo = std::log10(from);
-    double hi = std::log10(to);
-    for (int k = 0; k < models; ++k) {
-        if (k == 0)
-            grid.push_back(from);
-        else if (k == models - 1)
-            grid.push_back(to);
-        else
-            grid.push_back(std::pow(10.0, lo + (hi - lo) * k / (models - 1)));
-    }
-    return grid;
-}
 
 std::vector<std::vector<Star>> solvecurves(const std::vector<const Source *> &sources,
                                            const std::vector<double> &grid, int jobs)

@@ -39,10 +39,6 @@ Star solve(const Source &s, double rho, std::vector<ProfilePoint> *profile = nul
 // The source's stars as a sequence solves them: the same doubles as solve's.
 sequence::Model model(const Source &s);
 
-// The sweep's central densities: `models` spread evenly in log10 density
-// from `from` to `to`, both ends included as given.
-std::vector<double> densitygrid(double from, double to, int models);
-
 // The stars of every source along `grid`, on `jobs` threads, each list in
 // the order of `grid`, the lists in the order of `sources`.
 std::vector<std::vector<Star>> solvecurves(const std::vector<const Source *> &sources,

@@ -15,6 +15,7 @@
 
 #include "brokenlaw.h"
 #include "converged/converged.h"
+#include "golden.h"
 #include "laws/codes.h"
 #include "laws/load.h"
 
@@ -54,32 +55,6 @@ double cgs(double d)
     return d * u.msolar / (length * length * length);
 }
 
-// The central density of the heaviest star between `lo` and `hi`, g/cm^3,
-// by a golden-section search in log10 of the density on the masses alone,
-// to 1e-6 in log10.
-double heaviest(const std::function<double(double)> &mass, double lo, double hi)
-{
-    const double golden = 0.5 * (std::sqrt(5.0) - 1.0);
-    double a = std::log10(lo), b = std::log10(hi);
-    double x1 = b - golden * (b - a), x2 = a + golden * (b - a);
-    double m1 = mass(std::pow(10.0, x1)), m2 = mass(std::pow(10.0, x2));
-    while (b - a > 1e-6) {
-        if (m1 > m2) {
-            b = x2;
-            x2 = x1;
-            m2 = m1;
-            x1 = b - golden * (b - a);
-            m1 = mass(std::pow(10.0, x1));
-        } else {
-            a = x1;
-            x1 = x2;
-            m1 = m2;
-            x2 = a + golden * (b - a);
-            m2 = mass(std::pow(10.0, x2));
-        }
-    }
-    return std::pow(10.0, 0.5 * (a + b));
-}
 
 std::atomic<int> handled{0};
 
@@ -215,7 +190,7 @@ TEST(RadialModes, TheFundamentalTurnsAtTheMaximumMass)
          }},
     };
     for (const Case &c : cases) {
-        double top = heaviest(c.mass, c.lo, c.hi);
+        double top = extreme(c.mass, -1.0, c.lo, c.hi);
         EXPECT_GT(c.omega2(top * std::pow(10.0, -1e-3)), 0.0) << c.name << " below " << top;
         EXPECT_LT(c.omega2(top * std::pow(10.0, 1e-3)), 0.0) << c.name << " above " << top;
     }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "converged/converged.h"
+#include "golden.h"
 #include "laws/fermigas.h"
 #include "laws/load.h"
 #include "rk4star.h"
@@ -201,28 +202,15 @@ TEST(TextbookLaws, DiluteElectronGasIsTheThreeHalvesPolytrope)
 }
 
 // The heaviest TOV star of the ideal neutron gas, by a golden-section
-// search in ln rho: about 0.710 solar masses near 3.5e15 g/cm^3, 9.16 km;
+// search in log rho: about 0.710 solar masses near 3.5e15 g/cm^3, 9.16 km;
 // a fixed-step integration of the same star agrees.
 TEST(TextbookLaws, NeutronGasHasTheOppenheimerVolkoffMaximum)
 {
     laws::FermiGas law = laws::neutrongas();
     Solve tov;
     tov.observables = false;
-    auto mass = [&](double lnrho) { return solvelaw(law, std::exp(lnrho), tov).mass; };
-    const double golden = (std::sqrt(5.0) - 1.0) / 2.0;
-    double lo = std::log(1e15), hi = std::log(1e16);
-    double left = hi - golden * (hi - lo), right = lo + golden * (hi - lo);
-    double mleft = mass(left), mright = mass(right);
-    while (hi - lo > 1e-5) {
-        if (mleft > mright) {
-            hi = right, right = left, mright = mleft;
-            left = hi - golden * (hi - lo), mleft = mass(left);
-        } else {
-            lo = left, left = right, mleft = mright;
-            right = lo + golden * (hi - lo), mright = mass(right);
-        }
-    }
-    double density = std::exp(0.5 * (lo + hi));
+    auto mass = [&](double rho) { return solvelaw(law, rho, tov).mass; };
+    double density = extreme(mass, -1.0, 1e15, 1e16, 1e-5 / std::log(10.0));
     ConvergedResult top = solvelaw(law, density, tov);
     ASSERT_TRUE(top.surface) << top.failure;
     EXPECT_NEAR(top.mass, 0.710, 5e-4);

@@ -1,25 +1,17 @@
 #include "sequence/summary.h"
 
+#include "sequence/shape.h"
+
 #include <cmath>
 
 #include "sequence/columns.h"
+#include "sequence/shape.h"
 
 namespace sequence {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// Beyond this ratio of central to mean density a star is a small core in
-// a vast envelope: a polytrope of index 4.5, near the limit of 5 where the
-// envelope reaches to infinity, has 6.2e3.
-constexpr double envelopegiant = 1e4;
-
-double concentration(const Star &s, const laws::Constants &k)
-{
-    double r = s.result.radius * 1e5;
-    return s.density / (s.result.mass * k.msolar / (4.0 * M_PI / 3.0 * r * r * r));
-}
 
 Json optionalflag(const std::optional<bool> &flag)
 {
@@ -64,7 +56,8 @@ std::vector<ListedMaximum> listedmaxima(const Sequence &s)
     for (const Turn &t : s.maxima())
         out.push_back({t.star.result.mass, t.star.density, t.star.result.radius, t.stablebelow,
                        t.stableabove,
-                       concentration(t.star, k) > envelopegiant ? "envelope" : "maximum"});
+                       concentration(t.star.density, t.star.result.mass, t.star.result.radius, k.msolar) >
+                               giantconcentration ? "envelope" : "maximum"});
     return out;
 }
 

@@ -17,10 +17,6 @@ namespace sweep {
 // jumps.
 enum class Break { none, band, step, joint };
 
-// Beyond this ratio of central to mean density a star is a small core in
-// a vast envelope: a polytrope of index 4.5, near the limit of 5 where the
-// envelope reaches to infinity, has 6.2e3.
-constexpr double giantconcentration = 1e4;
 
 // An interior local maximum of the mass along the sweep, refined until the
 // density step is below 1e-4 in log10: the upper-bound mass of the

@@ -4,6 +4,7 @@
 
 #include "constants.h"
 #include "laws/codes.h"
+#include "sequence/shape.h"
 #include "sweep/extrapolation.h"
 #include "sweep/marks.h"
 #include "sweep/maxima.h"
@@ -224,8 +225,8 @@ Maxima findmaxima(const Plan &p, const std::vector<Row> &rows, Solver solver)
                 max.at = Break::joint;
                 max.joint = e;
             }
-        double r = radius(max.best, solver) * 1e5;
-        max.concentration = max.best.density / (mass(max.best, solver) * msolar / (fourpi3 * r * r * r));
+        max.concentration = sequence::concentration(max.best.density, mass(max.best, solver),
+                                                    radius(max.best, solver), msolar);
         found.all.push_back(max);
     }
     std::sort(found.all.begin(), found.all.end(), [solver](const Maximum &a, const Maximum &b) {

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "sequence/shape.h"
 #include "sweep/maxima.h"
 #include "sweep/model.h"
 
@@ -109,7 +110,7 @@ void showmaximum(std::string &out, const Plan &p, const Maximum &max, bool conv)
 
 } // namespace
 
-bool envelopegiant(const Maximum &max) { return max.concentration > giantconcentration; }
+bool envelopegiant(const Maximum &max) { return max.concentration > sequence::giantconcentration; }
 
 std::string maximalines(const Plan &p, const Maxima &maxima, Solver solver)
 {

@@ -9,8 +9,9 @@
 
 #include "conditioncodes.h"
 #include "laws/load.h"
-#include "sweep/lawlist.h"
 #include "laws/words.h"
+#include "sequence/shape.h"
+#include "sweep/lawlist.h"
 #include "sweep/soundrange.h"
 #include "sweep/tableerror.h"
 #include "state/crc32.h"
@@ -159,23 +160,12 @@ std::string title(const Plan &p)
 
 std::vector<Model> models(const Grid &g)
 {
+    std::vector<double> densities =
+        g.densities.empty() ? sequence::logspaced(g.from, g.to, g.models) : g.densities;
     std::vector<Model> out;
-    double lo = std::log10(g.from);
-    double hi = std::log10(g.to);
-    for (int k = 0; k < g.models; ++k) {
-        if (k % g.parts != g.part - 1)
-            continue;
-        double rho;
-        if (!g.densities.empty())
-            rho = g.densities[static_cast<std::size_t>(k)];
-        else if (k == 0)
-            rho = g.from;
-        else if (k == g.models - 1)
-            rho = g.to;
-        else
-            rho = std::pow(10.0, lo + (hi - lo) * k / (g.models - 1));
-        out.push_back({k, rho});
-    }
+    for (int k = 0; k < g.models; ++k)
+        if (k % g.parts == g.part - 1)
+            out.push_back({k, densities[static_cast<std::size_t>(k)]});
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "constants.h"
+#include "sequence/shape.h"
 #include "sweep/maxima.h"
 
 namespace sweep {
@@ -15,7 +16,7 @@ namespace {
 // The branch's stars down to this share of its heaviest one.
 constexpr double lightest = 0.1;
 
-bool giant(const Star &s) { return concentration(s) > giantconcentration; }
+bool giant(const Star &s) { return concentration(s) > sequence::giantconcentration; }
 
 // A radius rounded to two figures, with a comma between thousands:
 // "1,900", "180", "19", "8.8".
@@ -57,9 +58,7 @@ struct Count {
 
 double concentration(const Star &s)
 {
-    double r = s.radius * cmperkm;
-    double mean = s.mass * msolar / (4.0 / 3.0 * M_PI * r * r * r);
-    return s.density / mean;
+    return sequence::concentration(s.density, s.mass, s.radius, msolar);
 }
 
 Window neutronwindow(const std::vector<std::vector<Star>> &curves)

@@ -7,15 +7,15 @@
 #include "laws/presets.h"
 #include "rk4star.h"
 
-ThirdFamilyTable thirdfamilytable()
+ThirdFamilyTable thirdfamilytable(double transition, double jump, int stiffrows)
 {
     const double light2 = 2.99792458e10 * 2.99792458e10;
     laws::Piecewise core = laws::piecewise(laws::presets().laws.front().core);
-    std::vector<Sample> rows = samples(core, 1e5, 1e15, 100);
+    std::vector<Sample> rows = samples(core, 1e5, transition, 100);
     const Sample top = rows.back();
-    double pc2 = top.p / light2, ed = 2.3 * top.e, estar = ed - pc2;
+    double pc2 = top.p / light2, ed = jump * top.e, estar = ed - pc2;
     double rhod = top.rho * (ed + pc2) / (top.e + pc2);
-    for (int k = 0; k <= 200; ++k) {
+    for (int k = 0; k <= stiffrows; ++k) {
         double e = ed * std::pow(10.0, k / 100.0);
         double rho = rhod * std::sqrt((2.0 * e - estar) / (2.0 * ed - estar));
         rows.push_back({rho, e, k == 0 ? top.p : (e - estar) * light2});

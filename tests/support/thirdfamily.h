@@ -20,8 +20,10 @@ struct ThirdFamilyTable {
     double lighter, denser; // the two sides of the gap, g/cm^3
 };
 
-// The table, written in a fresh directory.
-ThirdFamilyTable thirdfamilytable();
+// The table, written in a fresh directory; SLy up to `transition` g/cm^3
+// and an energy density `jump` times the lighter side's above it, with
+// `stiffrows` rows of the stiff matter, 100 a decade of e.
+ThirdFamilyTable thirdfamilytable(double transition = 1e15, double jump = 2.3, int stiffrows = 200);
 
 // The family past the gap by the fixed-step integration in radius (which
 // needs no jump condition for the mass and the radius, both continuous
