@@ -136,8 +136,7 @@ std::string noneholds(const std::vector<Branch> &branches, double mass)
     return text;
 }
 
-} // namespace
-
+// The stars of `model` at each of `densities`, one after another.
 std::vector<ConvergedResult> solvegrid(const Model &model, const std::vector<double> &densities)
 {
     std::vector<ConvergedResult> out;
@@ -145,6 +144,8 @@ std::vector<ConvergedResult> solvegrid(const Model &model, const std::vector<dou
         out.push_back(model.star(d));
     return out;
 }
+
+} // namespace
 
 Sequence::Sequence(Model model, std::vector<double> densities, std::vector<ConvergedResult> stars,
                    Stability stable)

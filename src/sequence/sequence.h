@@ -109,9 +109,6 @@ struct Built {
     std::string error;                        // one line
 };
 
-// The stars of `model` at each of `densities`, one after another.
-std::vector<ConvergedResult> solvegrid(const Model &model, const std::vector<double> &densities);
-
 class Sequence {
   public:
     // The sequence of `stars`, solved at `densities` (positive, rising) by

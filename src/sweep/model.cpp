@@ -88,6 +88,11 @@ ConvergedResult convergedmodel(const Plan &p, double density_, std::vector<Profi
     return solvecode(codemodel(p, density_), how, profile);
 }
 
+namespace {
+
+// The radial modes of the converged model at `density`, by the same
+// gravity: the fundamental and the first overtone; with `eigenfunction`,
+// the fundamental's.
 RadialModes convergedmodes(const Plan &p, double density_, std::vector<ModePoint> *eigenfunction)
 {
     Modes found = p.law ? radialmodes(*p.law, density_, lawsolve(p), 2, eigenfunction)
@@ -101,6 +106,8 @@ RadialModes convergedmodes(const Plan &p, double density_, std::vector<ModePoint
         out.f1 = found.frequency[1];
     return out;
 }
+
+} // namespace
 
 double centralpressure(const laws::Condition &model, const Settings &how)
 {

@@ -31,12 +31,6 @@ Solve lawsolve(const Plan &p);
 ConvergedResult convergedmodel(const Plan &p, double density,
                                std::vector<ProfilePoint> *profile = nullptr);
 
-// The radial modes of the converged model at `density`, by the same
-// gravity: the fundamental and the first overtone; with `eigenfunction`,
-// the fundamental's.
-RadialModes convergedmodes(const Plan &p, double density,
-                           std::vector<ModePoint> *eigenfunction = nullptr);
-
 // The state a fresh run holds after the option dialogue with the answers
 // of `how` and the entry of `model` in slot 0; the trace switch is left as
 // it is.

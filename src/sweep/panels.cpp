@@ -174,9 +174,15 @@ std::string radiusname(const Plan &p, bool conv)
     return conv ? (tov(p) ? "TOV areal radius" : "Newtonian radius") : "polar radius";
 }
 
+namespace {
+
+// An axis names the quantity of each curve it carries, and its unit; with
+// both solvers in two lines, parted by gnuplot's \n.
 std::string massaxislabel(const Plan &p) { return axislabel(p, massname, "M☉"); }
 
 std::string radiusaxislabel(const Plan &p) { return axislabel(p, radiusname, "km"); }
+
+} // namespace
 
 std::vector<Observation> shownmeasurements(const Picture &pic, bool neutron)
 {

@@ -54,11 +54,6 @@ bool lambdapanel(const Plan &p);
 std::string massname(const Plan &p, bool converged);
 std::string radiusname(const Plan &p, bool converged);
 
-// An axis names the quantity of each curve it carries, and its unit; with
-// both solvers in two lines, parted by gnuplot's \n.
-std::string massaxislabel(const Plan &p);
-std::string radiusaxislabel(const Plan &p);
-
 // The measurements of the curves' kind of star the picture draws.
 std::vector<Observation> shownmeasurements(const Picture &pic, bool neutron);
 
