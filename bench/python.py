@@ -79,8 +79,8 @@ def manylaws(build, jobs):
         if "--eos-list" in helptext:
             with open(f"{d}/laws.txt", "w") as f:
                 f.write("".join(s + "\n" for s in given))
-            what = f"--eos-list of the same laws, --jobs {jobs}"
-            words = [command, "sweep", "--eos-list", f"{d}/laws.txt", "--from", "1e14", "--to", "3e15",
+            what = f"--eos-list of the same laws, --no-modes, --jobs {jobs}"
+            words = [command, "sweep", "--eos-list", f"{d}/laws.txt", "--no-modes", "--from", "1e14", "--to", "3e15",
                      "--models", "50", "--jobs", str(jobs), "--csv", f"{d}/c.csv"]
         else:
             what = f"one piecewise law, 50,000 models, --jobs {jobs}"

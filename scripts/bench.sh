@@ -132,8 +132,8 @@ scipy="" floors=()
 if /usr/bin/python3 -c 'import scipy' 2>/dev/null; then scipy=/usr/bin/python3; fi
 printf '\n%-9s %12s %12s %12s %10s %12s %12s %9s\n' law "sweep/s" "with obs/s" "without/s" "worst" "SciPy rtol" "SciPy/s" "ratio"
 for law in code10 sly; do
-  if [ "$law" = code10 ]; then arg=code:10 from=1e14 to=1e16 sweep=(--code 10 --solver converged)
-  else arg=sly from=1e14 to=3e15 sweep=(--eos sly); fi
+  if [ "$law" = code10 ]; then arg=code:10 from=1e14 to=1e16 sweep=(--code 10 --solver converged --no-modes)
+  else arg=sly from=1e14 to=3e15 sweep=(--eos sly --no-modes); fi
   swept=$(sweeprate "${sweep[@]}" --from "$from" --to "$to" --models 200)
   build/bench/bench_converged "$arg" "$from" "$to" 200 1e-14 0 "$out/ref.csv" > /dev/null
   with=$(build/bench/bench_converged "$arg" "$from" "$to" 200 1e-10 1 "$out/ours.csv" | rate)
@@ -167,7 +167,7 @@ for f in "${floors[@]}"; do echo "  $f"; done
 
 wall() { local start end; start=$(date +%s.%N); "$@" > /dev/null 2>&1; end=$(date +%s.%N)
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'; }
-big=(build/tolveri sweep --code 10 --solver converged --from 1e14 --to 1e16 --models 2000)
+big=(build/tolveri sweep --code 10 --solver converged --no-modes --from 1e14 --to 1e16 --models 2000)
 one=$(wall "${big[@]}" --jobs 1)
 all=$(wall "${big[@]}" --jobs "$jobs")
 awk -v one="$one" -v all="$all" -v n="$jobs" 'BEGIN {
@@ -212,13 +212,13 @@ plainparts() { # the plain solver on 15 processes, a --part each
   for k in $(seq 15); do build/bench/bench_plain "$laws" "${range[@]}" "$out/plain-$k.csv" --part "$k/15" & done
   wait
 }
-listsweep() { build/tolveri sweep --eos-list "$laws" --from 2e14 --to 2e15 --models 50 --jobs "$1" --csv "$2"; }
-sweeps() { xargs -P 15 -L 1 build/tolveri sweep --from 2e14 --to 2e15 --models 50 --jobs 1 < "$out/sweeps.txt"; }
+listsweep() { build/tolveri sweep --eos-list "$laws" --no-modes --from 2e14 --to 2e15 --models 50 --jobs "$1" --csv "$2"; }
+sweeps() { xargs -P 15 -L 1 build/tolveri sweep --no-modes --from 2e14 --to 2e15 --models 50 --jobs 1 < "$out/sweeps.txt"; }
 ranked() { # the list on 15 MPI ranks of this machine
   local root=()
   [ "$(id -u)" -eq 0 ] && root=(--allow-run-as-root)
   OMPI_MCA_plm=isolated mpirun -n 15 --oversubscribe "${root[@]}" \
-    build/tolveri sweep --eos-list "$laws" --from 2e14 --to 2e15 --models 50 --csv "$out/ranked.csv"
+    build/tolveri sweep --eos-list "$laws" --no-modes --from 2e14 --to 2e15 --models 50 --csv "$out/ranked.csv"
 }
 samerows() { # each law's rows of the list's CSV file against its own sweep's, every byte
   awk -F, 'FNR == 1 { next }
@@ -240,7 +240,7 @@ copies() { # 15 copies of "$@" side by side: their mean wall time
   cat "$out"/copy-*.txt | awk '{ s += $1 } END { printf "%.3f", s / NR }'
 }
 ceiling() { # 15 copies of one sweep of $1 models side by side against one alone, and the sweep on 15 workers
-  local sweep=(build/tolveri sweep --eos sly --from 2e14 --to 2e15 --models "$1") alone together fifteen k
+  local sweep=(build/tolveri sweep --eos sly --no-modes --from 2e14 --to 2e15 --models "$1") alone together fifteen k
   alone=$(best "${sweep[@]}" --jobs 1 | awk '{ print $1 }')
   together=$(for k in 1 2 3; do copies "${sweep[@]}" --jobs 1; echo; done | sort -n | head -n 1)
   fifteen=$(best "${sweep[@]}" --jobs 15 | awk '{ print $1 }')
@@ -251,7 +251,7 @@ ceiling() { # 15 copies of one sweep of $1 models side by side against one alone
     printf "\n" }'
 }
 observables() { # 20,000 models of one worker with and without the observables
-  local sweep=(build/tolveri sweep --eos sly --from 2e14 --to 2e15 --models 20000 --jobs 1) with without
+  local sweep=(build/tolveri sweep --eos sly --no-modes --from 2e14 --to 2e15 --models 20000 --jobs 1) with without
   with=$(cpu "$(timed "${sweep[@]}")")
   without=$(cpu "$(timed "${sweep[@]}" --no-observables)")
   echo "  20,000 models, one worker: $with s CPU with the observables, $without s with --no-observables: $(ratio "$with" "$without") times"

@@ -147,6 +147,26 @@ double tail(double p, const laws::State &matter, double r, double m, const laws:
     return h * (relativistic ? r * (r - 2.0 * gm) : r * r) / gm;
 }
 
+// The star out to its pressure zero, `grown` cm beyond where its
+// integration ended: the radius, and what follows from it. The tidal
+// deformability and the moment of inertia are the exterior's, the same
+// wherever the star is cut; the Love number is the deformability's at the
+// whole radius.
+void reachzero(double grown, ConvergedResult &out, std::vector<ProfilePoint> *profile)
+{
+    if (!(grown > 0.0))
+        return;
+    double radius = out.radius * ::cmperkm + grown;
+    out.compactness *= out.radius * ::cmperkm / radius;
+    out.radius = radius / ::cmperkm;
+    if (out.relativistic)
+        out.redshift = 1.0 / std::sqrt(1.0 - 2.0 * out.compactness) - 1.0;
+    if (out.lambda != 0.0)
+        out.k2 = 1.5 * out.lambda * std::pow(out.compactness, 5.0);
+    if (profile)
+        profile->back().radius = out.radius;
+}
+
 } // namespace
 
 ConvergedResult solvelaw(const laws::Law &law, double ro0, const Solve &how,
@@ -271,14 +291,11 @@ ConvergedResult converged::integrate(const laws::Law &law, double ro0, const Sol
     out.causal = pass.stiffest >= 1.0;
     // The surface: the matter just inside it may not reach zero density.
     laws::State inside = law.at(pend, laws::Side::denser);
-    if (!(law.surface() > 0.0) && !trial) {
-        y[radius] += tail(pend, inside, y[radius], y[mass], k, how.relativistic);
-        if (profile)
-            profile->back().radius = y[radius] / ::cmperkm;
-    }
     Point surface = pointof(pass, pend, inside, y.data());
     End last{surface, k, how.relativistic, profile, trial};
     for (const Slot &slot : l)
         slot.component->surface(last, y.data() + slot.at, out);
+    if (!(law.surface() > 0.0) && !trial)
+        reachzero(tail(pend, inside, y[radius], y[mass], k, how.relativistic), out, profile);
     return out;
 }
