@@ -350,6 +350,128 @@ private:
     struct sigaction old_;
 };
 
+// The pool at work: its workers, what each holds, and the jobs still to
+// hand out.
+class Running {
+public:
+    Running(const Pool &pool, std::size_t total) : pool_(pool), total_(total), lost_(total, 0) {}
+
+    // Starts up to `jobs` workers, each handed its first jobs at once, and
+    // the results of those started first taken while the others start;
+    // std::runtime_error when none can be started.
+    void start(std::size_t jobs)
+    {
+        while (workers_.size() < jobs) {
+            Unstarted why;
+            Worker w = startworker(pool_, workers_, why);
+            if (w.pid < 0) {
+                if (workers_.empty())
+                    throw std::runtime_error(std::string("cannot start a worker process: ") +
+                                             (why.pipe ? "no pipe for it: " : "fork failed: ") +
+                                             std::strerror(why.reason));
+                if (pool_.lowered)
+                    pool_.lowered(workers_.size(),
+                                  why.pipe ? "the limit of open files" : "the limit of processes");
+                break;
+            }
+            workers_.push_back(w);
+            polls_.push_back({w.replies, POLLIN, 0});
+            topup(workers_.back(), again_, next_, total_, jobs);
+            serve(0, jobs);
+        }
+    }
+
+    // Takes what the workers have sent, waiting for it at most `timeout`
+    // milliseconds (-1: until something comes), and hands each its next
+    // jobs.
+    void serve(int timeout, std::size_t workers)
+    {
+        int ready = poll(polls_.data(), polls_.size(), timeout);
+        if (int sig = interruption()) {
+            endworkers(workers_);
+            throw Interrupted{sig};
+        }
+        for (std::size_t w = 0; ready > 0 && w < workers_.size(); ++w)
+            if (polls_[w].fd >= 0 && (polls_[w].revents & (POLLIN | POLLHUP | POLLERR)))
+                take(w, workers);
+    }
+
+    // Whether a job is not yet done.
+    bool busy() const { return done_ < total_; }
+
+    std::size_t workers() const { return workers_.size(); }
+
+    // Waits for the workers to end, once their jobs are done.
+    void end()
+    {
+        for (Worker &w : workers_) {
+            if (w.tasks >= 0)
+                close(w.tasks);
+            close(w.replies);
+            waitpid(w.pid, nullptr, 0);
+        }
+    }
+
+private:
+    void take(std::size_t w, std::size_t workers)
+    {
+        bool open = receive(workers_[w]);
+        double seconds;
+        std::size_t back = results(workers_[w], pool_, seconds);
+        done_ += back;
+        if (back > 0)
+            returned(workers_[w], back, seconds);
+        if (back > 0 && pool_.taken)
+            pool_.taken();
+        if (!open && !workers_[w].queue.empty())
+            replace(w);
+        topup(workers_[w], again_, next_, total_, workers);
+        if (workers_[w].queue.empty() && workers_[w].tasks >= 0) {
+            close(workers_[w].tasks);
+            workers_[w].tasks = -1;
+            polls_[w].fd = -1;
+        }
+    }
+
+    // The worker died in one of the jobs it had not returned: which one is
+    // known when it held that one alone, so they are all handed out again
+    // singly.
+    void replace(std::size_t w)
+    {
+        std::vector<std::size_t> orphans;
+        for (std::size_t job : workers_[w].queue) {
+            orphans.push_back(job);
+            ++lost_[job];
+        }
+        close(workers_[w].tasks);
+        close(workers_[w].replies);
+        waitpid(workers_[w].pid, nullptr, 0);
+        // Its numbers may come back for the new worker's pipes, which the
+        // new worker must not close as another's.
+        workers_[w].tasks = workers_[w].replies = -1;
+        Worker fresh;
+        Unstarted why;
+        if (orphans.size() > 1 || lost_[orphans.front()] < 2)
+            fresh = startworker(pool_, workers_, why);
+        if (fresh.pid < 0) {
+            workers_.erase(workers_.begin() + static_cast<long>(w));
+            endworkers(workers_);
+            throw JobFailed{orphans.front()};
+        }
+        workers_[w] = fresh;
+        polls_[w].fd = fresh.replies;
+        again_.insert(again_.end(), orphans.begin(), orphans.end());
+    }
+
+    const Pool &pool_;
+    std::size_t total_;
+    std::size_t next_ = 0, done_ = 0; // the next job to hand out; the jobs done
+    std::vector<int> lost_;           // each job's workers that died holding it
+    std::vector<Worker> workers_;
+    std::vector<pollfd> polls_;       // each worker's reply pipe, -1 once it holds no job
+    std::deque<std::size_t> again_;   // the jobs of a worker that died, to be handed out singly
+};
+
 } // namespace
 
 void runjobs(std::size_t total, const Pool &pool)
@@ -366,96 +488,16 @@ void runjobs(std::size_t total, const Pool &pool)
         if (pool.lowered)
             pool.lowered(jobs, "the limit of open files");
     }
-
-    // Each worker is handed its first jobs as soon as it is started, while
-    // the next ones are, and its next jobs as it returns the present ones,
-    // so the slow jobs do not hold the others up. A worker that ends before
-    // its jobs are done is replaced, and the jobs it had not returned are
-    // handed out again one at a time; a job that ends a second worker too
-    // ends the pool.
-    std::size_t next = 0, done = 0;
-    std::vector<int> lost(total, 0);
-    std::vector<pollfd> polls;
-    std::deque<std::size_t> again; // the jobs of a worker that died, to be handed out singly
-    std::vector<Worker> workers;
-    while (workers.size() < jobs) {
-        Unstarted why;
-        Worker w = startworker(pool, workers, why);
-        if (w.pid < 0) {
-            if (workers.empty())
-                throw std::runtime_error(std::string("cannot start a worker process: ") +
-                                         (why.pipe ? "no pipe for it: " : "fork failed: ") +
-                                         std::strerror(why.reason));
-            if (pool.lowered)
-                pool.lowered(workers.size(),
-                             why.pipe ? "the limit of open files" : "the limit of processes");
-            break;
-        }
-        workers.push_back(w);
-        topup(workers.back(), again, next, total, jobs);
-        polls.push_back({w.replies, POLLIN, 0});
-    }
-    while (done < total) {
-        int ready = poll(polls.data(), polls.size(), -1);
-        if (int sig = interruption()) {
-            endworkers(workers);
-            throw Interrupted{sig};
-        }
-        if (ready < 0)
-            continue;
-        for (std::size_t w = 0; w < workers.size(); ++w) {
-            if (polls[w].fd < 0 || !(polls[w].revents & (POLLIN | POLLHUP | POLLERR)))
-                continue;
-            bool open = receive(workers[w]);
-            double seconds;
-            std::size_t back = results(workers[w], pool, seconds);
-            done += back;
-            if (back > 0)
-                returned(workers[w], back, seconds);
-            if (back > 0 && pool.taken)
-                pool.taken();
-            if (!open && !workers[w].queue.empty()) {
-                // The worker died in one of the jobs it had not returned:
-                // which one is known when it held that one alone, so they
-                // are all handed out again singly.
-                std::vector<std::size_t> orphans;
-                for (std::size_t job : workers[w].queue) {
-                    orphans.push_back(job);
-                    ++lost[job];
-                }
-                close(workers[w].tasks);
-                close(workers[w].replies);
-                waitpid(workers[w].pid, nullptr, 0);
-                // Its numbers may come back for the new worker's pipes,
-                // which the new worker must not close as another's.
-                workers[w].tasks = workers[w].replies = -1;
-                Worker fresh;
-                Unstarted why;
-                if (orphans.size() > 1 || lost[orphans.front()] < 2)
-                    fresh = startworker(pool, workers, why);
-                if (fresh.pid < 0) {
-                    workers.erase(workers.begin() + static_cast<long>(w));
-                    endworkers(workers);
-                    throw JobFailed{orphans.front()};
-                }
-                workers[w] = fresh;
-                polls[w].fd = fresh.replies;
-                again.insert(again.end(), orphans.begin(), orphans.end());
-            }
-            topup(workers[w], again, next, total, workers.size());
-            if (workers[w].queue.empty() && workers[w].tasks >= 0) {
-                close(workers[w].tasks);
-                workers[w].tasks = -1;
-                polls[w].fd = -1;
-            }
-        }
-    }
-    for (Worker &w : workers) {
-        if (w.tasks >= 0)
-            close(w.tasks);
-        close(w.replies);
-        waitpid(w.pid, nullptr, 0);
-    }
+    // Each worker is handed its first jobs as soon as it is started, and
+    // its next jobs as it returns the present ones, so the slow jobs do not
+    // hold the others up. A worker that ends before its jobs are done is
+    // replaced, and the jobs it had not returned are handed out again one
+    // at a time; a job that ends a second worker too ends the pool.
+    Running running(pool, total);
+    running.start(jobs);
+    while (running.busy())
+        running.serve(-1, running.workers());
+    running.end();
 }
 
 } // namespace sweep
