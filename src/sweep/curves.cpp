@@ -148,9 +148,9 @@ public:
         std::string lines;
         if (!whole_) {
             const Job &m = missing_[job];
-            RowLines &l = lines_[m.law][m.slot];
+            RowLines &l = slot(lines_[m.law], m.slot);
             std::string why;
-            in.get(curves_[m.law].rows[m.slot]);
+            in.get(slot(curves_[m.law].rows, m.slot));
             in.get(why);
             if (!why.empty())
                 ++curves_[m.law].unwritten[why];
@@ -186,6 +186,8 @@ public:
             return std::move(curves_);
         for (std::size_t i = 0; i < curves_.size(); ++i) {
             LawCurve &c = curves_[i];
+            c.rows.resize(sizes_[i]);
+            lines_[i].resize(sizes_[i]);
             // A row computed now came with its line of the table.
             for (std::size_t k = 0; k < c.rows.size(); ++k)
                 if (lines_[i][k].table.empty())
@@ -215,12 +217,31 @@ private:
         return c;
     }
 
+    // The curves the sweep keeps. Model by model, each row's place is
+    // taken as its row arrives, so that the pages of the curves are made as
+    // the rows come in rather than all at once, while workers still wait
+    // to be started.
     void startcurves()
     {
         for (std::size_t i = 0; i < plans_.size(); ++i) {
-            curves_.push_back(kept(i));
-            lines_.emplace_back(whole_ ? 0 : sizes_[i]);
+            curves_.emplace_back();
+            curves_.back().plan = &plans_[i];
+            lines_.emplace_back();
+            if (whole_)
+                continue;
+            curves_.back().rows.reserve(sizes_[i]);
+            lines_.back().reserve(sizes_[i]);
+            for (const auto &[place, row] : kept_[i])
+                slot(curves_.back().rows, place) = row;
         }
+    }
+
+    // The element at `place`, the vector grown to hold it.
+    template <class T> static T &slot(std::vector<T> &v, std::size_t place)
+    {
+        if (v.size() <= place)
+            v.resize(place + 1);
+        return v[place];
     }
 
     const std::vector<Plan> &plans_;
