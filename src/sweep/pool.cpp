@@ -257,10 +257,12 @@ void sendjobs(Worker &w, const std::vector<std::size_t> &batch)
 
 // A job that costs less than the round trip to a worker would leave the
 // worker waiting for its next one about as long as it works, so cheap
-// jobs go in batches of about this many seconds of work. What a worker has
-// not yet taken of one and a half batches fits a pipe of one page, the
-// smallest the system makes, so handing out a batch never waits on a
-// worker that is itself waiting to hand back its results.
+// jobs go in batches of about this many seconds of work: enough that half
+// a batch outlasts the while a machine busy with other work may keep the
+// parent from answering. What a worker has not yet taken of one and a half
+// batches fits a pipe of one page, the smallest the system makes, so
+// handing out a batch never waits on a worker that is itself waiting to
+// hand back its results.
 constexpr double batchseconds = 8e-3;
 constexpr std::size_t largestbatch = 256;
 
