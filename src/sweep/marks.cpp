@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -43,6 +44,7 @@ bool oncurve(const Row &r) { return r.converged.surface && !r.ingap; }
 sequence::Stability turningflags(const std::vector<Row> &rows)
 {
     std::vector<ConvergedResult> stars;
+    stars.reserve(rows.size());
     for (const Row &r : rows) {
         stars.push_back(r.converged);
         stars.back().surface = oncurve(r);
@@ -65,6 +67,8 @@ bool wholecurve(const Plan &p, const std::vector<Row> &rows)
 // which of them the rule gives the stable side is a convention of the grid.
 std::vector<int> disagreements(const std::vector<Row> &rows)
 {
+    if (std::none_of(rows.begin(), rows.end(), moded))
+        return {};
     sequence::Stability turning = turningflags(rows);
     std::vector<std::size_t> star;
     for (std::size_t k = 0; k < rows.size(); ++k)
