@@ -2,7 +2,8 @@
 // for few laws, the models), rank 0 writes the table, the CSV file and the
 // partial file, and everything is byte for byte what --jobs 1 writes; an
 // interrupted run is resumed under mpirun to the same files. Skipped where
-// mpirun is missing or the program is built without MPI.
+// mpirun is missing or the program is built without its MPI module; a
+// program without it refuses to be a rank.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -36,7 +37,7 @@ std::string mpirun()
 bool runnable(std::string &why)
 {
 #ifndef TOLVERI_MPI_BUILT
-    why = "tolveri is built without MPI (Debian package libopenmpi-dev)";
+    why = "tolveri is built without its MPI module (Debian package libopenmpi-dev)";
     return false;
 #else
     why = "mpirun is missing (Debian package openmpi-bin)";
@@ -149,4 +150,20 @@ TEST(SweepMpi, AnInterruptedRunResumesUnderMpirun)
     EXPECT_TRUE(readfile(dir + "/out") == whole.out);
     EXPECT_TRUE(readfile(dir + "/c.csv") == whole.file("c.csv"));
     EXPECT_FALSE(exists(dir + "/c.csv.partial"));
+}
+
+// A tolveri without its MPI module beside it, started as a rank, says so
+// and stops, rather than run the whole sweep on every rank.
+TEST(SweepMpi, WithoutItsModuleTheProgramIsNoRank)
+{
+    std::string dir = freshdir();
+    Ended r = runshell(dir, "cp \"$TOLVERI\" ./alone && OMPI_COMM_WORLD_SIZE=4 ./alone sweep --eos sly "
+                            "--from 2e14 --csv c.csv > out 2> err");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(readfile(dir + "/err").rfind("tolveri sweep: started as a rank of an MPI run, but this "
+                                           "tolveri has no MPI beside it",
+                                           0),
+              0u)
+        << readfile(dir + "/err");
+    EXPECT_FALSE(exists(dir + "/c.csv"));
 }

@@ -1,5 +1,6 @@
 #include "sweep/ranks.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <climits>
@@ -8,10 +9,8 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#ifdef TOLVERI_MPI
-#include <mpi.h>
-#endif
-
+#include "paths.h"
+#include "sweep/mpicalls.h"
 #include "sweep/run.h"
 #include "sweep/signals.h"
 
@@ -19,30 +18,8 @@ namespace sweep {
 
 namespace {
 
-bool started = false; // MPI is started
+const MpiCalls *mpi = nullptr; // MPI is started
 int thisrank = 0, allranks = 1;
-
-} // namespace
-
-bool startedasrank()
-{
-    // Open MPI's mpirun, the PMI of MPICH's and Slurm's process managers,
-    // and PMIx.
-    for (const char *name : {"OMPI_COMM_WORLD_SIZE", "PMI_SIZE", "PMIX_RANK"})
-        if (std::getenv(name))
-            return true;
-    return false;
-}
-
-bool ranked() { return started; }
-
-int ranks() { return allranks; }
-
-int rank() { return thisrank; }
-
-#ifdef TOLVERI_MPI
-
-namespace {
 
 // A message of a job's result: the job's number, then the result.
 constexpr int resulttag = 1;
@@ -53,29 +30,44 @@ constexpr int texttag = 2;
 // between looks, so that a signal stops it.
 constexpr useconds_t between = 200;
 
-// Messages larger than an int can count go in pieces.
-constexpr std::size_t piece = std::size_t(1) << 30;
+// Where the module lies: beside the program in its build, and in the
+// library directory of its installation.
+std::string modulenear(const std::string &program, const char *where)
+{
+    return pathdirectory(program) + where + "libtolverimpi.so";
+}
+
+const MpiCalls *loadmodule()
+{
+    char program[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", program, sizeof program - 1);
+    if (n <= 0)
+        return nullptr;
+    program[n] = '\0';
+    for (const char *where : {"/", "/../" TOLVERI_LIBDIR "/tolveri/"}) {
+        void *module = dlopen(modulenear(program, where).c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module)
+            continue;
+        auto calls = reinterpret_cast<const MpiCalls *(*)()>(dlsym(module, mpicallsname));
+        if (calls)
+            return calls();
+    }
+    return nullptr;
+}
 
 void sendtext(const std::string &text, int to, int tag)
 {
     std::uint64_t size = text.size();
-    MPI_Send(&size, 1, MPI_UINT64_T, to, tag, MPI_COMM_WORLD);
-    for (std::size_t at = 0; at < text.size(); at += piece) {
-        std::size_t n = text.size() - at < piece ? text.size() - at : piece;
-        MPI_Send(text.data() + at, static_cast<int>(n), MPI_BYTE, to, tag, MPI_COMM_WORLD);
-    }
+    mpi->send(&size, sizeof size, to, tag);
+    mpi->send(text.data(), text.size(), to, tag);
 }
 
 std::string receivetext(int from, int tag)
 {
     std::uint64_t size;
-    MPI_Recv(&size, 1, MPI_UINT64_T, from, tag, MPI_COMM_WORLD, MPI_STATUS_IGNORE);
+    mpi->receive(&size, sizeof size, from, tag);
     std::string text(size, '\0');
-    for (std::size_t at = 0; at < text.size(); at += piece) {
-        std::size_t n = text.size() - at < piece ? text.size() - at : piece;
-        MPI_Recv(&text[at], static_cast<int>(n), MPI_BYTE, from, tag, MPI_COMM_WORLD,
-                 MPI_STATUS_IGNORE);
-    }
+    mpi->receive(&text[0], text.size(), from, tag);
     return text;
 }
 
@@ -83,15 +75,12 @@ std::string receivetext(int from, int tag)
 // none has.
 bool takeresult(const Pool &pool)
 {
-    int arrived = 0;
-    MPI_Status status;
-    MPI_Iprobe(MPI_ANY_SOURCE, resulttag, MPI_COMM_WORLD, &arrived, &status);
-    if (!arrived)
+    int from;
+    if (!mpi->arrived(resulttag, &from))
         return false;
     std::uint64_t job;
-    MPI_Recv(&job, 1, MPI_UINT64_T, status.MPI_SOURCE, resulttag, MPI_COMM_WORLD,
-             MPI_STATUS_IGNORE);
-    pool.done(static_cast<std::size_t>(job), receivetext(status.MPI_SOURCE, resulttag));
+    mpi->receive(&job, sizeof job, from, resulttag);
+    pool.done(static_cast<std::size_t>(job), receivetext(from, resulttag));
     if (pool.taken)
         pool.taken();
     return true;
@@ -105,12 +94,26 @@ void stopped()
 
 } // namespace
 
+bool startedasrank()
+{
+    // Open MPI's mpirun, the PMI of MPICH's and Slurm's process managers,
+    // and PMIx.
+    for (const char *name : {"OMPI_COMM_WORLD_SIZE", "PMI_SIZE", "PMIX_RANK"})
+        if (std::getenv(name))
+            return true;
+    return false;
+}
+
 bool startranks()
 {
-    MPI_Init(nullptr, nullptr);
-    started = true;
-    MPI_Comm_rank(MPI_COMM_WORLD, &thisrank);
-    MPI_Comm_size(MPI_COMM_WORLD, &allranks);
+    mpi = loadmodule();
+    if (!mpi) {
+        std::fprintf(stderr, "tolveri sweep: started as a rank of an MPI run, but this tolveri has "
+                             "no MPI beside it (libtolverimpi.so, built where Debian's "
+                             "libopenmpi-dev is installed); run it alone, or build it with MPI\n");
+        return false;
+    }
+    mpi->start(&thisrank, &allranks);
     // A rank computes its rows in its own process; what the integrators
     // print there is no one's to read but rank 0's table.
     computehere();
@@ -119,15 +122,18 @@ bool startranks()
     return true;
 }
 
+bool ranked() { return mpi != nullptr; }
+
+int ranks() { return allranks; }
+
+int rank() { return thisrank; }
+
 std::string fromlead(const std::string &text)
 {
     std::uint64_t size = text.size();
-    MPI_Bcast(&size, 1, MPI_UINT64_T, 0, MPI_COMM_WORLD);
+    mpi->broadcast(&size, sizeof size);
     std::string out = thisrank == 0 ? text : std::string(size, '\0');
-    for (std::size_t at = 0; at < out.size(); at += piece) {
-        std::size_t n = out.size() - at < piece ? out.size() - at : piece;
-        MPI_Bcast(&out[at], static_cast<int>(n), MPI_BYTE, 0, MPI_COMM_WORLD);
-    }
+    mpi->broadcast(&out[0], out.size());
     return out;
 }
 
@@ -151,7 +157,7 @@ void rankjobs(std::size_t total, const Pool &pool)
         for (std::size_t job = mine; job < total; job += step) {
             std::string result = pool.work(job);
             std::uint64_t number = job;
-            MPI_Send(&number, 1, MPI_UINT64_T, 0, resulttag, MPI_COMM_WORLD);
+            mpi->send(&number, sizeof number, 0, resulttag);
             sendtext(result, 0, resulttag);
         }
         return;
@@ -178,40 +184,15 @@ void rankjobs(std::size_t total, const Pool &pool)
 
 void endranks()
 {
-    if (started)
-        MPI_Finalize();
-    started = false;
+    if (mpi)
+        mpi->finish();
+    mpi = nullptr;
 }
 
 void abandonranks(int status)
 {
-    if (started)
-        MPI_Abort(MPI_COMM_WORLD, status);
+    if (mpi)
+        mpi->abort(status);
 }
-
-#else
-
-// Without MPI no process becomes a rank: startranks refuses, and the sweep
-// stops there.
-
-bool startranks()
-{
-    std::fprintf(stderr, "tolveri sweep: started as a rank of an MPI run, but this tolveri is built "
-                         "without MPI (Debian's libopenmpi-dev); run it alone, or build it where "
-                         "MPI is installed\n");
-    return false;
-}
-
-std::string fromlead(const std::string &text) { return text; }
-
-std::vector<std::string> tolead(const std::string &text) { return {text}; }
-
-void rankjobs(std::size_t, const Pool &) {}
-
-void endranks() {}
-
-void abandonranks(int) {}
-
-#endif
 
 } // namespace sweep

@@ -2,8 +2,9 @@
 // MPI): every rank makes the same plan from the same command line, runs
 // its share of the jobs in its own process and sends the results to rank
 // 0, which alone writes the table, every file and the partial file. On
-// one machine the fork pool stays the sweep's way; MPI is started only
-// when the environment says that a process manager started this one.
+// one machine the fork pool stays the sweep's way; MPI is loaded (from the
+// module of mpicalls.h) and started only when the environment says that a
+// process manager started this one.
 #pragma once
 
 #include <string>
@@ -17,7 +18,7 @@ namespace sweep {
 bool startedasrank();
 
 // Starts MPI and makes this process a rank of the run; false after a line
-// on stderr when this tolveri is built without MPI.
+// on stderr when this tolveri has no MPI module.
 bool startranks();
 
 // Whether this process is a rank of an MPI run, the run's number of ranks
