@@ -303,11 +303,11 @@ manylaws() {
   t=$(timed sweeps) || echo "  some sweeps failed"
   echo "  tolveri sweep a law, xargs -P 15: $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU"
   samerows "$out/list-15.csv"
-  if command -v mpirun > /dev/null && [[ $(ldd build/tolveri) == *libmpi* ]]; then
+  if command -v mpirun > /dev/null && [ -e build/libtolverimpi.so ]; then
     t=$(timed ranked)
     echo "  the list under mpirun, 15 ranks:  $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU; its CSV file $(cmp -s "$out/ranked.csv" "$out/list-1.csv" && echo "that of one worker" || echo "NOT that of one worker")"
   else
-    echo "  (tolveri is not built with MPI, or mpirun is missing: Debian packages libopenmpi-dev openmpi-bin)"
+    echo "  (tolveri has no MPI module, or mpirun is missing: Debian packages libopenmpi-dev openmpi-bin)"
   fi
   ceiling 2000
   ceiling 20000 85
