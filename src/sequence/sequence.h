@@ -65,6 +65,11 @@ using Stability = std::vector<bool>;
 // the branch they end.
 Stability turningpoints(const std::vector<ConvergedResult> &stars);
 
+// The same for a curve of `models` models whose stars are those at
+// `place`, in the order of the grid, with their masses and radii.
+Stability turningpoints(std::size_t models, const std::vector<std::size_t> &place,
+                        const std::vector<double> &mass, const std::vector<double> &radius);
+
 // An interior extremum of the mass along the grid, refined on the solver
 // by Brent's method in ln density to 1e-6 (the mass there then holds to
 // about 1e-12 of itself, far below the solver's 1e-8). A maximum at a

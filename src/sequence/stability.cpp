@@ -6,15 +6,21 @@ namespace sequence {
 
 Stability turningpoints(const std::vector<ConvergedResult> &stars)
 {
-    Stability out(stars.size(), false);
     std::vector<std::size_t> place = surfaced(stars);
-    if (place.empty())
-        return out;
     std::vector<double> mass, radius;
     for (std::size_t k : place) {
         mass.push_back(stars[k].mass);
         radius.push_back(stars[k].radius);
     }
+    return turningpoints(stars.size(), place, mass, radius);
+}
+
+Stability turningpoints(std::size_t models, const std::vector<std::size_t> &place,
+                        const std::vector<double> &mass, const std::vector<double> &radius)
+{
+    Stability out(models, false);
+    if (place.empty())
+        return out;
     std::vector<Extremum> turns = extrema(mass);
     // The unstable radial modes of each star, counted from the first.
     std::vector<int> modes;

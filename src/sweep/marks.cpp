@@ -43,13 +43,15 @@ bool oncurve(const Row &r) { return r.converged.surface && !r.ingap; }
 
 sequence::Stability turningflags(const std::vector<Row> &rows)
 {
-    std::vector<ConvergedResult> stars;
-    stars.reserve(rows.size());
-    for (const Row &r : rows) {
-        stars.push_back(r.converged);
-        stars.back().surface = oncurve(r);
-    }
-    return sequence::turningpoints(stars);
+    std::vector<std::size_t> place;
+    std::vector<double> mass, radius;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        if (oncurve(rows[k])) {
+            place.push_back(k);
+            mass.push_back(rows[k].converged.mass);
+            radius.push_back(rows[k].converged.radius);
+        }
+    return sequence::turningpoints(rows.size(), place, mass, radius);
 }
 
 // The turning-point rule needs the whole curve from its first star.
