@@ -271,7 +271,8 @@ int runsweep(const std::vector<std::string> &words)
                 stars[k] = lawstars(*curves[k].plan, curves[k].rows, o.atmass);
         for (std::size_t k = 0; k < curves.size(); ++k) {
             std::fputs(k == 0 ? "" : "\n", stdout);
-            std::fputs(curves[k].table.c_str(), stdout);
+            for (const std::string &piece : curves[k].table)
+                std::fwrite(piece.data(), 1, piece.size(), stdout);
             showatmass(stars[k]);
         }
         std::fflush(stdout);

@@ -26,8 +26,8 @@ constexpr std::size_t lawsperworker = 4;
 
 // A curve made whole from its rows, in the order of their models, and
 // their lines: the stability along it, the maxima, its block of the table
-// and its lines of the CSV file.
-void finish(LawCurve &c, const std::vector<RowLines> &lines, const Writes &w)
+// (which takes the rows' lines of the table) and its lines of the CSV file.
+void finish(LawCurve &c, std::vector<RowLines> &lines, const Writes &w)
 {
     const Plan &p = *c.plan;
     markstability(p, c.rows);
@@ -35,17 +35,15 @@ void finish(LawCurve &c, const std::vector<RowLines> &lines, const Writes &w)
         c.max = findmaxima(p, c.rows, Solver::prescribed);
     if (w.max && converged(p))
         c.convergedmax = findmaxima(p, c.rows, Solver::converged);
-    c.table = tablehead(p);
-    std::size_t size = c.table.size();
-    for (const RowLines &l : lines)
-        size += l.table.size();
-    c.table.reserve(size);
-    for (const RowLines &l : lines)
-        c.table += l.table;
+    c.table.clear();
+    c.table.reserve(lines.size() + 3);
+    c.table.push_back(tablehead(p));
+    for (RowLines &l : lines)
+        c.table.push_back(std::move(l.table));
     if (w.max && prescribed(p))
-        c.table += maximalines(p, c.max, Solver::prescribed);
+        c.table.push_back(maximalines(p, c.max, Solver::prescribed));
     if (w.max && converged(p))
-        c.table += maximalines(p, c.convergedmax, Solver::converged);
+        c.table.push_back(maximalines(p, c.convergedmax, Solver::converged));
     if (w.csv)
         c.csv = csvlines(p, c.rows, lines);
 }

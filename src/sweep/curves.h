@@ -26,7 +26,9 @@ struct LawCurve {
     const Plan *plan = nullptr;
     std::vector<Row> rows;     // every row of the law's share, by model number, stability marked
     Maxima max, convergedmax;  // each solver's maxima, with --max
-    std::string table;         // the law's block of the table, its --max lines after it
+    // The law's block of the table, its --max lines after it, in pieces to
+    // be written in their order.
+    std::vector<std::string> table;
     std::string csv;           // its lines of the CSV file
     // The profiles its workers could not write, counted by the system's reason.
     std::map<std::string, std::size_t> unwritten;
