@@ -7,6 +7,7 @@ namespace sequence {
 std::vector<double> logspaced(double from, double to, int count)
 {
     std::vector<double> out;
+    out.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
     double lo = std::log10(from);
     double hi = std::log10(to);
     for (int k = 0; k < count; ++k) {

@@ -76,15 +76,21 @@ public:
         std::map<std::pair<int, int>, const Row *> have; // by law and model
         for (const Row &r : kept)
             have[{r.law, r.model}] = &r;
+        std::vector<std::vector<Model>> all;
+        std::size_t count = 0;
+        for (const Plan &p : plans) {
+            all.push_back(models(p.grid));
+            count += all.back().size();
+        }
+        missing_.reserve(count);
         for (std::size_t i = 0; i < plans.size(); ++i) {
-            std::vector<Model> all = models(plans[i].grid);
-            sizes_[i] = all.size();
-            for (std::size_t k = 0; k < all.size(); ++k) {
-                auto found = have.find({plans[i].place, all[k].model});
+            sizes_[i] = all[i].size();
+            for (std::size_t k = 0; k < all[i].size(); ++k) {
+                auto found = have.find({plans[i].place, all[i][k].model});
                 if (found != have.end())
                     kept_[i].push_back({k, *found->second});
                 else
-                    missing_.push_back({i, k, all[k]});
+                    missing_.push_back({i, k, all[i][k]});
             }
         }
         int workers = ranked() ? ranks() : plans.front().jobs;

@@ -163,6 +163,7 @@ std::vector<Model> models(const Grid &g)
     std::vector<double> densities =
         g.densities.empty() ? sequence::logspaced(g.from, g.to, g.models) : g.densities;
     std::vector<Model> out;
+    out.reserve(static_cast<std::size_t>(g.models / g.parts + 1));
     for (int k = 0; k < g.models; ++k)
         if (k % g.parts == g.part - 1)
             out.push_back({k, densities[static_cast<std::size_t>(k)]});
