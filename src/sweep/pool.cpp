@@ -283,10 +283,14 @@ std::size_t batchsize(const Worker &w, std::size_t left, std::size_t workers)
 
 // Hands the worker its next batch when it is running low: a batch of cheap
 // jobs while half of the present batch is left, so that the worker never
-// waits for it; a dear job while the worker still has the one before, for
-// the parent may not be at hand the moment that one is done, on a machine
-// busy with other work. Only the last jobs wait for a worker that has none,
-// so that none of them waits behind another while a worker idles. The jobs
+// waits for it; a cheap job alone (towards the end) while the worker still
+// has the one before, for the parent may not be at hand the moment that
+// one is done, on a machine busy with other work. A job dearer than a
+// batch, or of a cost not yet known, waits for a worker that has none: the
+// parent's answer is a small part of it, and held behind another it could
+// keep its worker busy while the others idle, as where a sweep's first
+// models are its dearest. The last jobs too wait for a worker that has
+// none, so that none of them waits behind another while a worker idles. The jobs
 // of a worker that died go first, one at a time to a worker that holds
 // none.
 void topup(Worker &w, std::deque<std::size_t> &again, std::size_t &next, std::size_t total,
@@ -301,7 +305,8 @@ void topup(Worker &w, std::deque<std::size_t> &again, std::size_t &next, std::si
     }
     while (next < total) {
         std::size_t size = batchsize(w, total - next, workers);
-        std::size_t ahead = total - next >= workers ? 1 : 0;
+        bool cheap = w.perjob > 0 && w.perjob < batchseconds;
+        std::size_t ahead = cheap && total - next >= workers ? 1 : 0;
         if (w.queue.size() > (size > 1 ? size / 2 : ahead))
             return;
         std::vector<std::size_t> batch;
