@@ -112,7 +112,10 @@ awk -v one="$one" -v all="$all" -v n="$jobs" 'BEGIN {
 # solver at a relative tolerance of 1e-14; and the obvious SciPy solver of
 # the same law (bench/tov_scipy.py, DOP853) at the loosest tolerance that
 # reaches the same worst error, on 40 of the models. Last, 2,000 models with
-# one worker and with one per processor.
+# one worker and with one per processor, at the defaults (the radial modes
+# in, about 7 ms a model, the sweep's own speed-up), and without the modes
+# (about 0.1 ms a model, where the start of 15 workers and the end of the
+# run weigh on a sweep of a fifth of a second).
 cmake --build build -j "$jobs" --target bench_converged >/dev/null
 rate() { sed -n 's/.* \([0-9.]*\) models\/s.*/\1/p'; }
 worst() { # worst relative error of mass and radius of CSV $1 against CSV $2
@@ -167,13 +170,16 @@ for f in "${floors[@]}"; do echo "  $f"; done
 
 wall() { local start end; start=$(date +%s.%N); "$@" > /dev/null 2>&1; end=$(date +%s.%N)
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'; }
-big=(build/tolveri sweep --code 10 --solver converged --no-modes --from 1e14 --to 1e16 --models 2000)
+big=(build/tolveri sweep --code 10 --solver converged --from 1e14 --to 1e16 --models 2000)
 one=$(wall "${big[@]}" --jobs 1)
 all=$(wall "${big[@]}" --jobs "$jobs")
-awk -v one="$one" -v all="$all" -v n="$jobs" 'BEGIN {
+bare=$(wall "${big[@]}" --no-modes --jobs 1)
+bareall=$(wall "${big[@]}" --no-modes --jobs "$jobs")
+awk -v one="$one" -v all="$all" -v bare="$bare" -v bareall="$bareall" -v n="$jobs" 'BEGIN {
   printf "\nConverged sweep of 2,000 models, code 10, 1e14 to 1e16 g/cm^3\n"
   printf "  --jobs 1   %8.3f s wall\n  --jobs %-3d %8.3f s wall\n", one, n, all
   printf "  %.2f times faster with %d processors (at least 10): %s\n", one / all, n, (one / all >= 10 ? "met" : "NOT MET")
+  printf "  without the modes: %.3f s and %.3f s wall, %.2f times\n", bare, bareall, bare / bareall
 }'
 
 # law.star's time beyond the solver's own, and tolveri.curves of 1,000
