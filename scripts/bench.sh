@@ -182,6 +182,28 @@ awk -v one="$one" -v all="$all" -v bare="$bare" -v bareall="$bareall" -v n="$job
   printf "  without the modes: %.3f s and %.3f s wall, %.2f times\n", bare, bareall, bare / bareall
 }'
 
+# == Tables ==================================================================
+# SLy in closed form (--eos sly) against tables of it, the example of 50
+# rows a decade and one of 100 that scripts/eostables.sh writes, 1,000 stars
+# from 2e14 to 2.5e15 g/cm^3 with the observables in one process, the best
+# of five (target: the table of 100 rows a decade within twice the closed
+# form's time a model).
+bash scripts/eostables.sh "$out/sly100" 100
+permodel() { # microseconds a model of law $1, the best of five
+  local k
+  for k in 1 2 3 4 5; do build/bench/bench_converged "$1" 2e14 2.5e15 1000 1e-10 1; done |
+    awk '{ t = 1e6 / $5; if (best == "" || t < best) best = t } END { printf "%.1f", best }'
+}
+closed=$(permodel sly)
+fifty=$(permodel examples/eos/sly.txt)
+hundred=$(permodel "$out/sly100/sly.txt")
+awk -v c="$closed" -v f="$fifty" -v h="$hundred" 'BEGIN {
+  printf "\nTables of SLy, 1,000 stars from 2e14 to 2.5e15 g/cm^3, with the observables\n"
+  printf "  closed form (--eos sly)     %7.1f us a model\n", c
+  printf "  sly.txt, 50 rows a decade   %7.1f us a model, %.2f times\n", f, f / c
+  printf "  100 rows a decade           %7.1f us a model, %.2f times (at most 2): %s\n", h, h / c, (h <= 2 * c ? "met" : "NOT MET")
+}'
+
 # law.star's time beyond the solver's own, and tolveri.curves of 1,000
 # piecewise laws x 50 stars on one thread a processor beside the command on
 # as many workers (bench/python.py).
