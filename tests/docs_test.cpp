@@ -25,7 +25,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -104,10 +103,7 @@ void commandsof(const Block &b, std::vector<Command> &out)
 // Every command of a page's code blocks, by the rule above.
 std::vector<Command> commands(const std::string &page)
 {
-    std::vector<std::string> lines;
-    std::istringstream in(page);
-    for (std::string l; std::getline(in, l);)
-        lines.push_back(l);
+    std::vector<std::string> lines = linesof(page);
     std::vector<Command> out;
     bool marked = false; // a "not run" mark waits for its block
     for (std::size_t i = 0; i < lines.size();) {

@@ -14,20 +14,12 @@ std::map<std::string, int> drawn()
     return floors(readfile(std::string(TOLVERI_SOURCE_DIR) + "/docs/architecture.md"));
 }
 
-std::string joined(const std::vector<std::string> &lines)
-{
-    std::string text;
-    for (const std::string &l : lines)
-        text += l + "\n";
-    return text;
-}
-
 TEST(Layers, TheTreeKeepsToItsFloors)
 {
     std::map<std::string, int> floor = drawn();
     ASSERT_GE(floor.size(), 10u) << "no floors drawn in docs/architecture.md";
-    EXPECT_EQ(joined(forbiddenincludes(std::string(TOLVERI_SOURCE_DIR) + "/src", floor)), "");
-    EXPECT_EQ(joined(forbiddenlinks(readfile(std::string(TOLVERI_SOURCE_DIR) + "/CMakeLists.txt"),
+    EXPECT_EQ(textof(forbiddenincludes(std::string(TOLVERI_SOURCE_DIR) + "/src", floor)), "");
+    EXPECT_EQ(textof(forbiddenlinks(readfile(std::string(TOLVERI_SOURCE_DIR) + "/CMakeLists.txt"),
                                     floor)),
               "");
 }
@@ -82,10 +74,10 @@ TEST(Layers, AForbiddenIncludeIsNamedByFileAndLine)
     };
     for (const auto &c : cases) {
         std::vector<std::string> found = checked({{c.file, c.text}});
-        EXPECT_EQ(joined(found), std::string(c.found) + "\n") << c.file;
+        EXPECT_EQ(textof(found), std::string(c.found) + "\n") << c.file;
     }
     // Includes within a folder, of the leaf headers and of lower floors pass.
-    EXPECT_EQ(joined(checked({{"converged/solve.cpp", "#include \"converged/converged.h\"\n"
+    EXPECT_EQ(textof(checked({{"converged/solve.cpp", "#include \"converged/converged.h\"\n"
                                                       "#include \"laws/law.h\"\n"
                                                       "#include \"conditioncodes.h\"\n"},
                               {"eos/eos.cpp", "#include \"state/modelset.h\"\n"}})),
@@ -98,7 +90,7 @@ TEST(Layers, AForbiddenLinkIsNamed)
                         "target_link_libraries(tolverilaws PUBLIC tolveristate GSL::gsl)\n"
                         "target_link_libraries(tolvericonverged PUBLIC tolverilaws tolverieos)\n"
                         "target_link_libraries(tolverisweep PUBLIC tolverirun fmt::fmt)\n";
-    EXPECT_EQ(joined(forbiddenlinks(cmake, drawn())),
+    EXPECT_EQ(textof(forbiddenlinks(cmake, drawn())),
               "tolverieos: tolverirun (floor 4) is above eos (floor 2)\n"
               "tolverilaws: tolveristate is of state, which laws stands apart from\n"
               "tolvericonverged: tolverieos is of eos, which converged stands apart from\n");

@@ -23,6 +23,7 @@
 
 #include "harness.h"
 #include "lawfiles.h"
+#include "partial.h"
 
 namespace {
 
@@ -270,12 +271,7 @@ TEST(ManyLaws, AnInterruptedRunResumesToTheFilesOfOneRun)
         pid_t pid = launch(dir, "", out, err, TOLVERI_EXE, sweep + jobs);
         close(out);
         close(err);
-        auto rows = [&dir]() {
-            std::string text = readfile(dir + "/c.csv.partial");
-            std::size_t fields = text.find("\nfields:");
-            return fields == std::string::npos ? 0 : count(text.substr(fields + 1), "\n") - 1;
-        };
-        while (rows() < 1)
+        while (keptrows(dir + "/c.csv.partial") < 1)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         kill(pid, SIGINT);
         int status = 0;

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "harness.h"
+#include "partial.h"
 #include "shell.h"
 
 namespace {
@@ -134,12 +135,7 @@ TEST(SweepMpi, AnInterruptedRunResumesUnderMpirun)
 
     std::string dir = dirwith("l.csv", list);
     pid_t pid = startshell(dir, "exec \"$TOLVERI\" " + args + " --jobs 1 > /dev/null 2> /dev/null");
-    auto kept = [&dir]() {
-        std::string text = readfile(dir + "/c.csv.partial");
-        std::size_t fields = text.find("\nfields:");
-        return fields == std::string::npos ? 0 : count(text.substr(fields + 1), "\n") - 1;
-    };
-    while (kept() < 1)
+    while (keptrows(dir + "/c.csv.partial") < 1)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     kill(pid, SIGINT);
     Ended stopped = endshell(pid);

@@ -11,13 +11,12 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "fields.h"
 #include "harness.h"
 #include "lawfiles.h"
+#include "partial.h"
 #include "shell.h"
 #include "state/crc32.h"
 
@@ -35,57 +34,6 @@ void keeprows(const std::string &dir, const std::string &args)
     ASSERT_TRUE(exists(dir + "/c.csv.partial")) << r.err;
     unlink((dir + "/c.csv").c_str());
 }
-
-std::vector<std::string> linesof(const std::string &text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);)
-        out.push_back(l);
-    return out;
-}
-
-
-// The partial file as lines, with the place of the line of fields.
-struct Partial {
-    std::vector<std::string> lines;
-    std::size_t fields = 0;
-
-    explicit Partial(const std::string &text) : lines(linesof(text))
-    {
-        while (fields < lines.size() && lines[fields].rfind("fields:", 0) != 0)
-            ++fields;
-    }
-    // The line of the row of model `model`.
-    std::size_t rowline(int model) const
-    {
-        for (std::size_t k = fields + 1; k < lines.size(); ++k)
-            if (tabbed(lines[k])[0] == std::to_string(model))
-                return k;
-        return 0;
-    }
-    // Sets field `name` of the row on line `at` to `value`; with `fit`, its
-    // check value is made to fit, as a forger would.
-    void set(std::size_t at, const std::string &name, const std::string &value, bool fit)
-    {
-        std::vector<std::string> names = tabbed(lines[fields]), row = tabbed(lines[at]);
-        for (std::size_t k = 1; k + 1 < names.size(); ++k)
-            if (names[k] == name)
-                row[k - 1] = value;
-        if (fit) {
-            row.pop_back();
-            row.push_back(fmt::format("{:08x}", crc32(joined(row))));
-        }
-        lines[at] = joined(row);
-    }
-    std::string text() const
-    {
-        std::string out;
-        for (const std::string &l : lines)
-            out += l + "\n";
-        return out;
-    }
-};
 
 // Four neutron stars by both solvers.
 const std::string both = "sweep --code 12 --from 1e15 --to 1e16 --models 4 --solver both --csv c.csv";

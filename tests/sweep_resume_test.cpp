@@ -12,13 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "fields.h"
 #include "harness.h"
+#include "partial.h"
 
 namespace {
 
@@ -62,20 +62,11 @@ bool onlyresults(const std::string &dir)
     return true;
 }
 
-// The rows the partial file in `dir` holds: its lines after the one that
-// names their fields.
-int keptrows(const std::string &dir)
-{
-    std::string text = readfile(dir + "/c.csv.partial");
-    std::size_t fields = text.find("\nfields:");
-    return fields == std::string::npos ? 0 : count(text.substr(fields + 1), "\n") - 1;
-}
-
 // The sweep `args` stopped by SIGINT once its partial file holds a row.
 Started interrupted(const std::string &args)
 {
     Started s = start(args);
-    while (keptrows(s.dir) < 1)
+    while (keptrows(s.dir + "/c.csv.partial") < 1)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     kill(s.pid, SIGINT);
     EXPECT_EQ(ended(s.pid), 130) << args;
@@ -129,7 +120,7 @@ TEST(SweepResume, EverySignalKeepsTheRows)
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
         Started s = start(sweep);
         // Until a row is kept: the sweep is under way.
-        while (keptrows(s.dir) < 1)
+        while (keptrows(s.dir + "/c.csv.partial") < 1)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         kill(s.pid, sig);
         EXPECT_EQ(ended(s.pid), 128 + sig) << sig;
@@ -176,7 +167,7 @@ TEST(SweepResume, AKilledWorkerIsReplaced)
             return waitid(P_PID, static_cast<id_t>(s.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
                    info.si_pid == 0;
         };
-        while (keptrows(s.dir) < c.kept && running())
+        while (keptrows(s.dir + "/c.csv.partial") < c.kept && running())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         while ((workers = children(s.pid)).empty() && running())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -217,13 +208,9 @@ TEST(SweepResume, AChangedRowOrOtherFieldsAreRefusedByName)
 {
     Started s = interrupted(sweep);
     std::string kept = readfile(s.dir + "/c.csv.partial");
-    std::vector<std::string> lines;
-    std::istringstream in(kept);
-    for (std::string l; std::getline(in, l);)
-        lines.push_back(l);
-    std::size_t fields = 0;
-    while (fields < lines.size() && lines[fields].rfind("fields:", 0) != 0)
-        ++fields;
+    Partial partial(kept);
+    const std::vector<std::string> &lines = partial.lines;
+    std::size_t fields = partial.fields;
     ASSERT_LT(fields + 1, lines.size()) << kept;
     std::vector<std::string> names = tabbed(lines[fields]), row = tabbed(lines[fields + 1]);
     ASSERT_EQ(names[1], "model");
@@ -249,9 +236,7 @@ TEST(SweepResume, AChangedRowOrOtherFieldsAreRefusedByName)
     for (const auto &c : cases) {
         std::vector<std::string> changed = lines;
         changed[c.line] = c.text;
-        std::string text;
-        for (const std::string &l : changed)
-            text += l + "\n";
+        std::string text = textof(changed);
         writefile(s.dir + "/c.csv.partial", text);
         Outcome r = runargs(sweep + " --resume", s.dir);
         EXPECT_EQ(r.status, 1) << c.says;

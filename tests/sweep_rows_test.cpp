@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -135,22 +134,13 @@ TEST(SweepRows, TheRowsAreTheSameWhateverTheNumberOfWorkers)
 
 namespace {
 
-std::vector<std::string> lines(const std::string &text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
-
 // The rows of several parts' files (each after `header` lines), in the
 // order of their model numbers, as the merge of a split sweep puts them.
 std::vector<std::string> merged(const std::vector<std::string> &texts, std::size_t header)
 {
     std::vector<std::string> rows;
     for (const std::string &t : texts) {
-        std::vector<std::string> l = lines(t);
+        std::vector<std::string> l = linesof(t);
         rows.insert(rows.end(), l.begin() + static_cast<long>(header), l.end());
     }
     std::stable_sort(rows.begin(), rows.end(), [](const std::string &a, const std::string &b) {
@@ -176,12 +166,12 @@ TEST(SweepRows, PartsRunByGnuParallelMergeToTheWholeSweep)
     for (const char *k : {"1", "2", "3"}) {
         csvs.push_back(readfile(dir + "/part" + k + ".csv"));
         tables.push_back(readfile(dir + "/part" + k + ".txt"));
-        EXPECT_EQ(lines(csvs.back())[0], lines(whole.file("whole.csv"))[0]);
+        EXPECT_EQ(linesof(csvs.back())[0], linesof(whole.file("whole.csv"))[0]);
     }
-    std::vector<std::string> wholecsv = lines(whole.file("whole.csv"));
+    std::vector<std::string> wholecsv = linesof(whole.file("whole.csv"));
     wholecsv.erase(wholecsv.begin());
     EXPECT_EQ(merged(csvs, 1), wholecsv);
-    std::vector<std::string> wholetable = lines(whole.out);
+    std::vector<std::string> wholetable = linesof(whole.out);
     wholetable.erase(wholetable.begin(), wholetable.begin() + 2);
     EXPECT_EQ(merged(tables, 2), wholetable);
     EXPECT_EQ(wholetable.size(), 10u);
@@ -193,7 +183,7 @@ TEST(SweepRows, TheCsvFileReadsBackToTheStoredDoubles)
     std::vector<sweep::Row> rows = sweep::runrows(o, sweep::models(o.grid));
     Outcome r = runargs("sweep --code 10 --from 1e14 --to 1e17 --models 6 --rotation 3 --csv c.csv");
     ASSERT_EQ(r.status, 0);
-    std::vector<std::string> csv = lines(r.file("c.csv"));
+    std::vector<std::string> csv = linesof(r.file("c.csv"));
     ASSERT_EQ(csv.size(), rows.size() + 1);
     std::vector<std::string> head = csvfields(csv[0]);
     auto column = [&](const char *name) {

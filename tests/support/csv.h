@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "fields.h"
+
 // The fields of one line; a line that ends in a comma ends in an empty field.
 inline std::vector<std::string> csvfields(const std::string &line)
 {
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string f; std::getline(in, f, ',');)
-        out.push_back(f);
+    std::vector<std::string> out = fieldsof(line, ',');
     if (!line.empty() && line.back() == ',')
         out.push_back("");
     return out;

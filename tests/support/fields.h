@@ -1,4 +1,5 @@
-// The fields of a partial file's line, between its tabs, and the line
+// The fields of a line between its separators: a CSV file's between its
+// commas, a partial file's between its tabs, and the partial file's line
 // they make again.
 #pragma once
 
@@ -6,14 +7,18 @@
 #include <string>
 #include <vector>
 
-inline std::vector<std::string> tabbed(const std::string &line)
+// The fields of `line` between the separators `sep`; a separator at its
+// end is followed by no field.
+inline std::vector<std::string> fieldsof(const std::string &line, char sep)
 {
     std::vector<std::string> out;
     std::istringstream in(line);
-    for (std::string f; std::getline(in, f, '\t');)
+    for (std::string f; std::getline(in, f, sep);)
         out.push_back(f);
     return out;
 }
+
+inline std::vector<std::string> tabbed(const std::string &line) { return fieldsof(line, '\t'); }
 
 inline std::string joined(const std::vector<std::string> &fields)
 {

@@ -148,6 +148,23 @@ Outcome runargs(const std::string &args, const std::string &dir, const std::stri
     return run("", dir, TOLVERI_EXE, args, path);
 }
 
+std::vector<std::string> linesof(const std::string &text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        out.push_back(l);
+    return out;
+}
+
+std::string textof(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (const std::string &l : lines)
+        text += l + "\n";
+    return text;
+}
+
 int count(const std::string &hay, const std::string &needle)
 {
     int n = 0;

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 struct Outcome {
     std::string dir;  // working directory of the run
@@ -52,6 +53,12 @@ Outcome runargs(const std::string &args, const std::string &dir = "", const std:
 std::string readfile(const std::string &path);
 void writefile(const std::string &path, const std::string &text);
 bool exists(const std::string &path);
+
+// The lines of `text`, each without its line end.
+std::vector<std::string> linesof(const std::string &text);
+
+// The text of `lines`, each with a line end.
+std::string textof(const std::vector<std::string> &lines);
 
 // Number of times `needle` occurs in `hay`.
 int count(const std::string &hay, const std::string &needle);
