@@ -17,6 +17,7 @@
 #include "laws/piecewise.h"
 #include "laws/polytrope.h"
 #include "laws/presets.h"
+#include "usage.h"
 
 namespace {
 
@@ -214,8 +215,6 @@ TEST(CrustJoin, AJoinAtWhichTheDensityWouldFallIsRefused)
 
     std::string dir = file.substr(0, file.rfind('/'));
     Outcome r = runargs("sweep --eos t.txt --crust sly --from 5e14 --csv s.csv", dir);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(count(r.err, "\n"), 1) << r.err;
-    EXPECT_EQ(r.err.rfind("tolveri sweep: --eos t.txt" + says, 0), 0u) << r.err;
+    expectusage(r, "tolveri sweep: --eos t.txt" + says);
     EXPECT_FALSE(r.has("s.csv"));
 }

@@ -19,6 +19,7 @@
 #include "laws/piecewise.h"
 #include "laws/polytrope.h"
 #include "laws/presets.h"
+#include "usage.h"
 
 namespace {
 
@@ -140,9 +141,7 @@ TEST(LawsChecks, TheCommandLineSaysItInOneLine)
 {
     std::string file = written(cases[1]);
     Outcome r = runargs("sweep --eos k.txt --from 1e15 --csv s.csv", file.substr(0, file.rfind('/')));
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(count(r.err, "\n"), 1) << r.err;
-    EXPECT_EQ(r.err.rfind("tolveri sweep: --eos k.txt:3:", 0), 0u) << r.err;
+    expectusage(r, "tolveri sweep: --eos k.txt:3:");
     EXPECT_NE(r.err.find(restmass), std::string::npos) << r.err;
     EXPECT_FALSE(r.has("s.csv"));
 }

@@ -23,6 +23,7 @@
 #include "rk4star.h"
 #include "sequence/columns.h"
 #include "thirdfamily.h"
+#include "usage.h"
 
 namespace {
 
@@ -282,9 +283,7 @@ TEST(SweepAtMass, ABadValueOrSweepIsAUsageError)
     };
     for (const auto &c : cases) {
         Outcome r = runargs(c.args);
-        EXPECT_EQ(r.status, 2) << c.args;
-        EXPECT_EQ(count(r.err, "\n"), 1) << c.args << ": " << r.err;
-        EXPECT_TRUE(startswith(r.err, "tolveri sweep: --")) << c.args << ": " << r.err;
+        expectusage(r, "tolveri sweep: --", c.args);
         EXPECT_NE(r.err.find(c.option), std::string::npos) << c.args << ": " << r.err;
         EXPECT_EQ(r.out, "") << c.args;
         EXPECT_FALSE(r.has("s.json")) << c.args;

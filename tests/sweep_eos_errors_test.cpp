@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "usage.h"
 
 namespace {
 
@@ -178,10 +179,8 @@ TEST(SweepEosErrors, BadInputIsOneLineNamingWhereStatus2AndNoFile)
             fixture.insert(name);
         }
         Outcome r = runargs(std::string("sweep --csv out.csv --plot out.svg ") + b.args, dir);
-        EXPECT_EQ(r.status, 2) << b.args;
+        expectusage(r, std::string("tolveri sweep: ") + b.says, b.args);
         EXPECT_EQ(r.out, "") << b.args;
-        EXPECT_EQ(count(r.err, "\n"), 1) << b.args << ": " << r.err;
-        EXPECT_EQ(r.err.rfind(std::string("tolveri sweep: ") + b.says, 0), 0u) << r.err;
         EXPECT_EQ(names(dir), fixture) << b.args;
     }
 }

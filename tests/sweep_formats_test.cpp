@@ -14,6 +14,7 @@
 
 #include "harness.h"
 #include "shell.h"
+#include "usage.h"
 
 namespace {
 
@@ -159,11 +160,7 @@ TEST(SweepFormats, APictureOptionOutOfItsRangeIsAUsageError)
         {"--observations o.txt", "--observations is for the picture: it needs --plot"},
     };
     for (const auto &c : cases) {
-        Outcome r = runargs("sweep " + dwarfs + c.args);
-        EXPECT_EQ(r.status, 2) << c.args;
-        EXPECT_EQ(r.err.rfind(std::string("tolveri sweep: ") + c.says, 0), 0u)
-            << c.args << ": " << r.err;
-        EXPECT_EQ(count(r.err, "\n"), 1) << r.err;
+        expectusage(runargs("sweep " + dwarfs + c.args), std::string("tolveri sweep: ") + c.says, c.args);
     }
     // The deformability is of neutron stars by the converged solver.
     Outcome r = runargs("sweep " + dwarfs + "--plot p.svg --panels lambda-mass");

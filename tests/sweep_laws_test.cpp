@@ -24,6 +24,7 @@
 #include "harness.h"
 #include "lawfiles.h"
 #include "partial.h"
+#include "usage.h"
 
 namespace {
 
@@ -207,10 +208,8 @@ TEST(ManyLaws, ABadLineStopsTheRunBeforeAnyModel)
         {"sly\napr4\nthat.txt\n", "l.csv:3: that.txt: no such file or directory"},
     };
     for (const auto &c : lists) {
-        Outcome r = runargs("sweep --eos-list l.csv --csv out.csv" + grid, dirwith("l.csv", c.list));
-        EXPECT_EQ(r.status, 2) << c.says;
-        EXPECT_EQ(r.err.rfind("tolveri sweep: " + c.says, 0), 0u) << r.err;
-        EXPECT_EQ(count(r.err, "\n"), 1) << r.err;
+        expectusage(runargs("sweep --eos-list l.csv --csv out.csv" + grid, dirwith("l.csv", c.list)),
+                    "tolveri sweep: " + c.says, c.says);
     }
     // Several bad lines: the first is named, with how many there are.
     Outcome many = runargs("sweep --eos-list l.csv" + grid,

@@ -19,6 +19,7 @@
 #include "harness.h"
 #include "laws/load.h"
 #include "thirdfamily.h"
+#include "usage.h"
 
 namespace {
 
@@ -135,9 +136,7 @@ TEST(SweepModes, AGridInPressureIsEvenInItsLogarithmAndMissesTheGap)
         EXPECT_EQ(row.at("in_transition_gap"), "0") << k;
     }
     Outcome code = runargs("sweep --code 12 --solver converged --from 1e15 --to 1e16 --grid pressure");
-    EXPECT_EQ(code.status, 2);
-    EXPECT_EQ(count(code.err, "\n"), 1) << code.err;
-    EXPECT_EQ(code.err.rfind("tolveri sweep: --grid", 0), 0u) << code.err;
+    expectusage(code, "tolveri sweep: --grid");
 }
 
 // The profile's fundamental: at the centre, where the star is compressed

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "harness.h"
+#include "usage.h"
 
 namespace {
 
@@ -140,11 +141,9 @@ const Bad nopicture[] = {
 void refused(const std::string &args, const char *names)
 {
     Outcome r = runargs(args);
-    EXPECT_EQ(r.status, 2) << args;
+    expectusage(r, "tolveri", args);
     EXPECT_EQ(r.out, "") << args;
-    EXPECT_EQ(count(r.err, "\n"), 1) << args << ": " << r.err;
     EXPECT_NE(r.err.find(names), std::string::npos) << args << ": " << r.err;
-    EXPECT_EQ(r.err.rfind("tolveri", 0), 0u) << r.err;
     EXPECT_EQ(written(r.dir), 0) << args;
 }
 
