@@ -11,6 +11,7 @@
 #include "laws/codes.h"
 #include "laws/load.h"
 #include "eosstate.h"
+#include "rk4.h"
 
 namespace {
 
@@ -306,16 +307,8 @@ WhiteDwarf whitedwarf(double ro, double h)
     double eta = h;
     double v[2] = {1.0 - q * eta * eta / 6.0, -q * eta / 3.0};
     for (;;) {
-        double k[4][2], t[2], next[2];
-        rates(eta, v, k[0]);
-        for (int i = 0; i < 2; ++i) t[i] = v[i] + 0.5 * h * k[0][i];
-        rates(eta + 0.5 * h, t, k[1]);
-        for (int i = 0; i < 2; ++i) t[i] = v[i] + 0.5 * h * k[1][i];
-        rates(eta + 0.5 * h, t, k[2]);
-        for (int i = 0; i < 2; ++i) t[i] = v[i] + h * k[2][i];
-        rates(eta + h, t, k[3]);
-        for (int i = 0; i < 2; ++i)
-            next[i] = v[i] + h / 6.0 * (k[0][i] + 2.0 * k[1][i] + 2.0 * k[2][i] + k[3][i]);
+        double next[2];
+        rk4step(rates, eta, h, v, next);
         if (!(next[0] > edge))
             break;
         v[0] = next[0];

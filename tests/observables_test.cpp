@@ -7,6 +7,7 @@
 #include "converged/converged.h"
 #include "laws/codes.h"
 #include "laws/load.h"
+#include "rk4.h"
 #include "rk4star.h"
 
 namespace {
@@ -129,16 +130,8 @@ LaneEmden laneemden(double n, double h)
     double xi = h;
     double v[4] = {1.0 - xi * xi / 6.0, -xi / 3.0, 2.0 - n * xi * xi / 7.0, std::pow(xi, 5.0) / 5.0};
     for (;;) {
-        double k[4][4], s[4], next[4];
-        rates(xi, v, k[0]);
-        for (int i = 0; i < 4; ++i) s[i] = v[i] + 0.5 * h * k[0][i];
-        rates(xi + 0.5 * h, s, k[1]);
-        for (int i = 0; i < 4; ++i) s[i] = v[i] + 0.5 * h * k[1][i];
-        rates(xi + 0.5 * h, s, k[2]);
-        for (int i = 0; i < 4; ++i) s[i] = v[i] + h * k[2][i];
-        rates(xi + h, s, k[3]);
-        for (int i = 0; i < 4; ++i)
-            next[i] = v[i] + h / 6.0 * (k[0][i] + 2.0 * k[1][i] + 2.0 * k[2][i] + k[3][i]);
+        double next[4];
+        rk4step(rates, xi, h, v, next);
         if (!(next[0] > 0.0))
             break;
         for (int i = 0; i < 4; ++i) v[i] = next[i];

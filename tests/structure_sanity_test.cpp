@@ -4,6 +4,7 @@
 
 #include "constants.h"
 #include "modelsetup.h"
+#include "rk4.h"
 #include "structure/structure.h"
 
 namespace {
@@ -26,23 +27,20 @@ double chandrasekharmass(double ro)
 {
     double x = std::cbrt(ro) / 125.24955;
     double y0 = std::sqrt(1.0 + x * x);
-    auto slope = [](double s, double y, double v) {
-        double x2 = std::fmax(y * y - 1.0, 0.0);
-        return -x2 * std::sqrt(x2) - 2.0 * v / s;
+    auto rates = [](double s, const double w[2], double d[2]) {
+        double x2 = std::fmax(w[0] * w[0] - 1.0, 0.0);
+        d[0] = w[1];
+        d[1] = -x2 * std::sqrt(x2) - 2.0 * w[1] / s;
     };
     // The centre's series: y = y0 - q s^2 / 6, q = x_c^3.
     double q = x * x * x;
     double h = 1e-4 / y0;
     double s = h;
-    double y = y0 - q * s * s / 6.0;
-    double v = -q * s / 3.0;
+    double w[2] = {y0 - q * s * s / 6.0, -q * s / 3.0}; // y, dy/ds
     for (;;) {
-        double k1y = v, k1v = slope(s, y, v);
-        double k2y = v + 0.5 * h * k1v, k2v = slope(s + 0.5 * h, y + 0.5 * h * k1y, k2y);
-        double k3y = v + 0.5 * h * k2v, k3v = slope(s + 0.5 * h, y + 0.5 * h * k2y, k3y);
-        double k4y = v + h * k3v, k4v = slope(s + h, y + h * k3y, k4y);
-        double yn = y + h / 6.0 * (k1y + 2.0 * k2y + 2.0 * k3y + k4y);
-        double vn = v + h / 6.0 * (k1v + 2.0 * k2v + 2.0 * k3v + k4v);
+        double next[2];
+        rk4step(rates, s, h, w, next);
+        double y = w[0], v = w[1], yn = next[0], vn = next[1];
         if (yn <= 1.0) {
             // s^2 dy/ds is all but constant across the last step.
             double t = (y - 1.0) / (y - yn);
@@ -51,8 +49,8 @@ double chandrasekharmass(double ro)
             return 8.0 * pi * electronk / (electronb * g) * w / std::sqrt(a) / msolar;
         }
         s += h;
-        y = yn;
-        v = vn;
+        w[0] = yn;
+        w[1] = vn;
     }
 }
 

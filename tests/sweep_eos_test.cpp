@@ -14,6 +14,7 @@
 
 #include "csv.h"
 #include "harness.h"
+#include "lawtables.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ const std::string source = TOLVERI_SOURCE_DIR;
 
 // Today's constants: the length GM/c^2 of a solar mass, km.
 const double light = 2.99792458e10, light2 = light * light;
-const double gravity = 6.67430e-8, gmsun = 1.3271244e26;
+const double gmsun = 1.3271244e26;
 const double solarlength = gmsun / light2 / 1e5;
 
 double number(const std::map<std::string, std::string> &row, const std::string &name)
@@ -72,14 +73,10 @@ double radius14(const std::string &given)
 // from 1e8 to 1e16 g/cm^3; its density comes from the first law.
 std::string testtable()
 {
-    double unit = light2 * light2 * light2 / (gravity * gmsun * gmsun);
     std::string text = "# P = 100 rho^2 where G = c = Msun = 1\ne[g/cm3] p[dyn/cm2]\n";
     for (int k = 400; k <= 800; ++k) {
-        double rho = std::pow(10.0, k / 50.0);
-        double p = 100.0 * (rho / unit) * (rho / unit) * unit * light2;
-        char line[80];
-        std::snprintf(line, sizeof line, "%.17g %.17g\n", rho + p / light2, p);
-        text += line;
+        Sample s = polytrope100(std::pow(10.0, k / 50.0));
+        text += exact(s.e) + " " + exact(s.p) + "\n";
     }
     return text;
 }
@@ -268,24 +265,12 @@ TEST(SweepEos, RowsDoNotDependOnWorkersOrShares)
 // the mixed phase between, reach their surface.
 TEST(SweepEos, StarsAcrossAPhaseTransitionReachTheirSurface)
 {
-    double unit = light2 * light2 * light2 / (gravity * gmsun * gmsun);
-    auto pressure = [unit](double rho) { return 100.0 * (rho / unit) * (rho / unit) * unit * light2; };
-    auto energy = [&](double rho) { return rho + pressure(rho) / light2; };
-    double a = 5e14, b = 1.5 * a, pt = pressure(a);
-    std::string text = "rho[g/cm3] e[g/cm3] p[dyn/cm2]\n";
-    auto row = [&text](double rho, double e, double p) {
-        char line[100];
-        std::snprintf(line, sizeof line, "%.17g %.17g %.17g\n", rho, e, p);
-        text += line;
-    };
-    for (int k = 400; std::pow(10.0, k / 50.0) < a; ++k)
-        row(std::pow(10.0, k / 50.0), energy(std::pow(10.0, k / 50.0)), pressure(std::pow(10.0, k / 50.0)));
-    row(a, energy(a), pt);
-    row(b, 1.5 * energy(a), pt);
-    for (int k = 1; k <= 40; ++k) {
-        double rho = b * std::pow(10.0, k / 50.0);
-        row(rho, energy(rho) - energy(b) + 1.5 * energy(a), pressure(rho) - pressure(b) + pt);
-    }
+    double a = 5e14, b = 1.5 * a;
+    Sample lighter = polytrope100(a), start = polytrope100(b);
+    std::string text = transitiontable(a, b, 1.5 * lighter.e, [&](double rho) {
+        Sample s = polytrope100(rho);
+        return Sample{rho, s.e - start.e + 1.5 * lighter.e, s.p - start.p + lighter.p};
+    });
     Outcome r = runargs("sweep --eos pt.txt --from 1e14 --to 4e15 --models 25 --csv s.csv",
                         dirwith("pt.txt", text));
     ASSERT_EQ(r.status, 0) << r.err;

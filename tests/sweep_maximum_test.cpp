@@ -13,6 +13,7 @@
 
 #include "harness.h"
 #include "laws/load.h"
+#include "lawtables.h"
 #include "rk4star.h"
 #include "sweep/maxima.h"
 #include "sweep/run.h"
@@ -190,7 +191,6 @@ namespace {
 
 // Today's constants, in which an --eos table is solved.
 const double light2 = 2.99792458e10 * 2.99792458e10;
-const double gravity = 6.67430e-8, gmsun = 1.3271244e26;
 
 // The numbers of a --max line after the words `after`.
 double after(const std::string &line, const std::string &words)
@@ -211,25 +211,12 @@ double after(const std::string &line, const std::string &words)
 // in radius. The maximum is told as the joint's.
 TEST(SweepMaximum, AMaximumAtAFirstOrderTransitionIsTheJointsOfTheLaw)
 {
-    double unit = light2 * light2 * light2 / (gravity * gmsun * gmsun);
-    auto pressure = [unit](double rho) { return 100.0 * (rho / unit) * (rho / unit) * unit * light2; };
-    auto energy = [&](double rho) { return rho + pressure(rho) / light2; };
-    double a = 5e14, b = 3 * a, pt = pressure(a), eb = 3 * energy(a);
-    std::string text = "rho[g/cm3] e[g/cm3] p[dyn/cm2]\n";
-    auto row = [&text](double rho, double e, double p) {
-        char line[100];
-        std::snprintf(line, sizeof line, "%.17g %.17g %.17g\n", rho, e, p);
-        text += line;
-    };
-    for (int k = 400; std::pow(10.0, k / 50.0) < a; ++k)
-        row(std::pow(10.0, k / 50.0), energy(std::pow(10.0, k / 50.0)), pressure(std::pow(10.0, k / 50.0)));
-    row(a, energy(a), pt);
-    row(b, eb, pt);
+    double a = 5e14, b = 3 * a, pt = polytrope100(a).p, eb = 3 * polytrope100(a).e;
     // d(e/rho)/drho = P/(rho c)^2 from b on.
-    for (int k = 1; k <= 40; ++k) {
-        double rho = b * std::pow(10.0, k / 50.0), p = pt * (rho / b) * (rho / b);
-        row(rho, rho * eb / b + (p - pt * rho / b) / light2, p);
-    }
+    std::string text = transitiontable(a, b, eb, [&](double rho) {
+        double p = pt * (rho / b) * (rho / b);
+        return Sample{rho, rho * eb / b + (p - pt * rho / b) / light2, p};
+    });
     Outcome r = runargs("sweep --eos pt.txt --from 1e14 --to 4e15 --models 25 --max",
                         dirwith("pt.txt", text));
     ASSERT_EQ(r.status, 0) << r.err;

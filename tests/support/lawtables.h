@@ -24,6 +24,17 @@ std::vector<laws::Joint> transitions(const laws::Law &law);
 // A number with every digit of its double.
 std::string exact(double v);
 
+// The polytrope P = 100 rho^2, K in the units of G = c = Msun = 1 with
+// today's constants, at the rest-mass density `rho`, g/cm^3: its energy
+// density by the first law, e = rho + P/c^2.
+Sample polytrope100(double rho);
+
+// The text of a plain table with a first-order transition: the polytrope
+// above at 50 rows a decade from 1e8 g/cm^3 up to `a`, a's row, at its
+// pressure the denser side's row, density `b` and energy density `eb`,
+// then `denser` at 40 rows of 50 a decade above b.
+std::string transitiontable(double a, double b, double eb, const std::function<Sample(double)> &denser);
+
 // A plain table of `rows` in the file `name` of a fresh directory, after a
 // comment line and the header `head`; `row` writes one line of a sample.
 // Its path.
