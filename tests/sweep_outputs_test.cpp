@@ -30,6 +30,17 @@ std::string heldgnuplot(const std::string &dir)
     return bin + ":/usr/bin:/bin";
 }
 
+// Starts the shell command `tolveri` (the program's words and their
+// redirections) in `dir` with the gnuplot of heldgnuplot(dir) on the PATH
+// `path`, and returns once that gnuplot has begun.
+pid_t startdrawing(const std::string &dir, const std::string &path, const std::string &tolveri)
+{
+    pid_t pid = startshell(dir, "PATH=" + path + " \"$TOLVERI\" " + tolveri);
+    while (!exists(dir + "/drawing"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return pid;
+}
+
 // Whether the command started as `pid` still runs; it is left unreaped,
 // for endshell.
 bool running(pid_t pid)
@@ -47,9 +58,7 @@ TEST(SweepOutputs, ASecondSweepOfTheSameFilesStopsOrWaits)
 {
     std::string dir = freshdir();
     std::string path = heldgnuplot(dir);
-    pid_t first = startshell(dir, "PATH=" + path + " \"$TOLVERI\" " + small + " > first 2>&1");
-    while (!exists(dir + "/drawing"))
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    pid_t first = startdrawing(dir, path, small + " > first 2>&1");
     // The second names the file and stops; with --wait it waits.
     Ended second = runshell(dir, "PATH=" + path + " \"$TOLVERI\" " + small + " > /dev/null 2> err");
     EXPECT_EQ(second.status, 1);
@@ -111,10 +120,7 @@ TEST(SweepOutputs, ADialogueAndASweepOfItsFilesSeeEachOther)
 
     std::string other = freshdir();
     std::string path = heldgnuplot(other);
-    pid_t first = startshell(other, "PATH=" + path + " \"$TOLVERI\" " + csvreport +
-                                        " --plot p.svg > /dev/null 2> err");
-    while (!exists(other + "/drawing"))
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    pid_t first = startdrawing(other, path, csvreport + " --plot p.svg > /dev/null 2> err");
     Outcome second = runtolveri(menu + set, other);
     writefile(other + "/go", "");
     EXPECT_EQ(endshell(first).status, 0) << readfile(other + "/err");
@@ -136,9 +142,7 @@ TEST(SweepOutputs, ASecondSweepOfTheSameProfileDirectoryStopsOrWaits)
 {
     std::string dir = freshdir();
     std::string path = heldgnuplot(dir);
-    pid_t first = startshell(dir, "PATH=" + path + " \"$TOLVERI\" " + profiled + " > first 2>&1");
-    while (!exists(dir + "/drawing"))
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    pid_t first = startdrawing(dir, path, profiled + " > first 2>&1");
     const std::string second = "\"$TOLVERI\" " + converged + " --profile prof --csv c.csv";
     Ended stopped = runshell(dir, second + " > /dev/null 2> err");
     EXPECT_EQ(stopped.status, 1);
