@@ -1,10 +1,11 @@
 // The equations the converged solver integrates, each written once in the
 // file named for it: the structure of the star (equations.cpp), its tidal
 // perturbation (tidal.cpp), the dragging of its inertial frames
-// (framedragging.cpp) and its radial pulsation (radial.cpp). Each gives d/dt with t = ln P, so that the joints of
-// a law fall at fixed t; the stepper (solve.cpp) integrates them in
-// s = sqrt(ln(Pc/P)), in which every quantity is a regular series about
-// the centre, and d/ds = -2s d/dt. Each file also gives its quantities on
+// (framedragging.cpp) and its radial pulsation (radial.cpp). Each gives
+// d/dt with t = ln P, so that the joints of a law fall at fixed t; the
+// stepper (solve.cpp) integrates them in s = sqrt(ln(Pc/P)), in which
+// every quantity is a regular series about the centre, and
+// d/ds = -2s d/dt. Each file also gives its quantities on
 // the small sphere about the centre where the integration starts, from the
 // series of its own equations, and what they make of the star at its
 // surface. The list of what is integrated is components.h.

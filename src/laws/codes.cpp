@@ -156,6 +156,11 @@ double fermislope(double x)
     return 3.14159 * 8.0 * x2 * x2 / std::sqrt(1.0 + x2);
 }
 
+double fermilimits(double f)
+{
+    return f < 1.0 ? std::pow(0.625 * f, 0.2) : std::sqrt(std::sqrt(0.5 * f));
+}
+
 Code::Code(std::vector<Piece> pieces_, double centre_) : pieces(std::move(pieces_)), centre(centre_)
 {
     std::vector<double> edges = {0.0, everything};

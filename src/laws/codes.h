@@ -102,5 +102,9 @@ double fermipressure(double x);
 double fermienergy(double x);
 // d(pi f)/dx = 8 pi x^4 / sqrt(1 + x^2).
 double fermislope(double x);
+// The relativity parameter at which f(x) is about `f`, from the limits
+// f = 8x^5/5 well below x = 1 and f = 2x^4 well above, which meet within a
+// quarter at x = 1: where Newton's method starts to invert the gas.
+double fermilimits(double f);
 
 } // namespace laws

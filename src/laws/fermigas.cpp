@@ -14,13 +14,6 @@ namespace {
 // from them, and their series below x = 0.5 with it.
 constexpr double roundedpi = 3.14159;
 
-// The relativity parameter at which the gas alone holds the pressure f K:
-// from the limits f = 8x^5/5 well below x = 1 and f = 2x^4 well above.
-double alone(double f)
-{
-    return f < 1.0 ? std::pow(0.625 * f, 0.2) : std::sqrt(std::sqrt(0.5 * f));
-}
-
 } // namespace
 
 FermiGas::FermiGas(double fermion, double perfermion, double correction)
@@ -72,7 +65,7 @@ State FermiGas::at(double p, Side) const
     double x = zero_;
     if (p > 0.0 && std::isfinite(zero_)) {
         double lo = zero_, hi = HUGE_VAL;
-        x = alone(p / (roundedpi * k_));
+        x = fermilimits(p / (roundedpi * k_));
         if (!(x > lo))
             x = 2.0 * lo;
         for (int n = 0; n < 200; ++n) {

@@ -7,15 +7,12 @@ namespace laws {
 namespace {
 
 // The density at which one piece alone holds the pressure p: a power's in
-// closed form, a Fermi gas's from its two limits, f = 8x^5/5 for x well
-// below 1 and f = 2x^4 well above, which meet within a quarter at x = 1.
+// closed form, a Fermi gas's from its two limits.
 double alone(const Piece &q, double p)
 {
     if (!q.fermi)
         return std::pow(p / q.k, 1.0 / q.shape);
-    double f = p / (3.14159 * q.k);
-    double x = f < 1.0 ? std::pow(0.625 * f, 0.2) : std::sqrt(std::sqrt(0.5 * f));
-    double u = x / q.shape;
+    double u = fermilimits(p / (3.14159 * q.k)) / q.shape;
     return u * u * u;
 }
 

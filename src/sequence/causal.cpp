@@ -20,23 +20,25 @@ std::optional<CausalLimit> causalalong(const Model &model, const std::vector<dou
 {
     std::vector<std::size_t> place = surfaced(stars);
     for (std::size_t i = 0; i < place.size(); ++i) {
-        Star hi{densities[place[i]], stars[place[i]]};
-        if (!acausal(hi.result))
+        Star grid{densities[place[i]], stars[place[i]]};
+        if (!acausal(grid.result))
             continue;
         if (i == 0)
-            return CausalLimit{hi, false};
+            return CausalLimit{grid, false};
         // The sound speed at the centre rises with the central density
         // between two neighbours of the grid; halve the gap between them.
-        double lo = densities[place[i - 1]];
-        while (hi.density - lo > closeness * hi.density) {
-            double mid = lo + 0.5 * (hi.density - lo);
-            ConvergedResult r = model.star(mid);
-            if (acausal(r))
-                hi = {mid, r};
+        // Each halving reads only the centre and whether there is a
+        // surface, which the structure alone gives; the whole star is
+        // solved once, at the end.
+        double lo = densities[place[i - 1]], hi = grid.density;
+        while (hi - lo > closeness * hi) {
+            double mid = lo + 0.5 * (hi - lo);
+            if (acausal(model.structure(mid)))
+                hi = mid;
             else
                 lo = mid;
         }
-        return CausalLimit{hi, true};
+        return CausalLimit{hi == grid.density ? grid : Star{hi, model.star(hi)}, true};
     }
     return std::nullopt;
 }

@@ -74,19 +74,16 @@ std::vector<Branch> branchesof(const std::vector<double> &densities,
             const Star &turn = t.turns[k].star;
             bool starts = !e.maximum && a > 0 && e.below <= a - 1 && a <= e.above;
             bool ends = e.maximum && b + 1 < n && e.below <= b && b + 1 <= e.above;
-            // The grid's stars beyond the refined turn are on the far side of it.
-            if (starts)
-                run.erase(
-                    std::remove_if(run.begin(), run.end(),
-                                   [&turn](const Star &s) { return s.density <= turn.density; }),
-                    run.end());
-            if (ends)
-                run.erase(
-                    std::remove_if(run.begin(), run.end(),
-                                   [&turn](const Star &s) { return s.density >= turn.density; }),
-                    run.end());
-            if (starts || ends)
-                run.push_back(turn);
+            if (!starts && !ends)
+                continue;
+            // The grid's stars beyond the refined turn are on the far side of
+            // it: below a minimum that starts the branch, above a maximum that
+            // ends it.
+            auto beyond = [&](const Star &s) {
+                return e.maximum ? s.density >= turn.density : s.density <= turn.density;
+            };
+            run.erase(std::remove_if(run.begin(), run.end(), beyond), run.end());
+            run.push_back(turn);
         }
         std::sort(run.begin(), run.end(),
                   [](const Star &x, const Star &y) { return x.density < y.density; });

@@ -30,10 +30,18 @@ class Model {
 
     // The star of central rest-mass density `density`, g/cm^3.
     ConvergedResult star(double density) const;
+    // Its structure alone, without the tidal and frame-dragging equations,
+    // at some two thirds of the cost: its centre exactly as star() gives
+    // it, and whether it reaches its surface; its mass and radius to the
+    // same tolerance but not the same doubles, the stepper's error control
+    // then not reading the observables.
+    ConvergedResult structure(double density) const;
     // The constants its stars are solved with: masses are in its solar mass.
     laws::Constants constants() const;
 
   private:
+    ConvergedResult solved(double density, const Solve &with) const;
+
     std::shared_ptr<const laws::Law> law; // none for a condition code
     laws::Condition code;
     Solve how;

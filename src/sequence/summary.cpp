@@ -1,9 +1,5 @@
 #include "sequence/summary.h"
 
-#include "sequence/shape.h"
-
-#include <cmath>
-
 #include "sequence/columns.h"
 #include "sequence/shape.h"
 
@@ -53,11 +49,12 @@ std::vector<ListedMaximum> listedmaxima(const Sequence &s)
 {
     std::vector<ListedMaximum> out;
     laws::Constants k = s.model().constants();
-    for (const Turn &t : s.maxima())
-        out.push_back({t.star.result.mass, t.star.density, t.star.result.radius, t.stablebelow,
-                       t.stableabove,
-                       concentration(t.star.density, t.star.result.mass, t.star.result.radius, k.msolar) >
-                               giantconcentration ? "envelope" : "maximum"});
+    for (const Turn &t : s.maxima()) {
+        const ConvergedResult &r = t.star.result;
+        bool giant = concentration(t.star.density, r.mass, r.radius, k.msolar) > giantconcentration;
+        out.push_back({r.mass, t.star.density, r.radius, t.stablebelow, t.stableabove,
+                       giant ? "envelope" : "maximum"});
+    }
     return out;
 }
 
