@@ -50,8 +50,16 @@ bool positive(const std::string &text, double &out) { return realnumber(text, ou
 bool quotable(const std::string &name)
 {
     return std::none_of(name.begin(), name.end(), [](char ch) {
-        return ch == '\'' || ch == '"' || ch == '\\' || std::iscntrl(static_cast<unsigned char>(ch));
+        return ch == '\'' || ch == '"' || ch == '\\' ||
+               std::iscntrl(static_cast<unsigned char>(ch));
     });
+}
+
+// One of two words: `yes` sets the flag, `no` clears it.
+bool either(const std::string &text, const char *yes, const char *no, bool &out)
+{
+    out = text == yes;
+    return text == yes || text == no;
 }
 
 bool density(const std::string &text, double &out)
@@ -183,8 +191,7 @@ const std::vector<Option> &optiontable()
          "general relativity) or newtonian (hydrostatic equilibrium,\n"
          "for the textbooks' limits of Chandrasekhar and Lane-Emden)",
          [](const std::string &v, Options &x) {
-             x.newtonian = v == "newtonian";
-             return v == "newtonian" || v == "tov";
+             return either(v, "newtonian", "tov", x.newtonian);
          }},
         {"--table-error", nullptr, nullptr,
          "the interpolation's error of an --eos table, estimated per\n"
@@ -211,15 +218,11 @@ const std::vector<Option> &optiontable()
          "pressure between those of --from and --to (pressure: no\n"
          "model inside a first-order transition's density gap)",
          [](const std::string &v, Options &x) {
-             x.pressuregrid = v == "pressure";
-             return v == "pressure" || v == "density";
+             return either(v, "pressure", "density", x.pressuregrid);
          }},
         {"--set", "KIND", "dwarf or neutron",
          "dwarf or neutron (default: dwarf for codes 0-7, else neutron)",
-         [](const std::string &v, Options &x) {
-             x.neutron = v == "neutron";
-             return v == "dwarf" || v == "neutron";
-         }},
+         [](const std::string &v, Options &x) { return either(v, "neutron", "dwarf", x.neutron); }},
         {"--z", "Z", "a nuclear charge 1 to 100", "nuclear charge of a dwarf set (default 6)",
          [](const std::string &v, Options &x) { return wholenumber(v, 1, 100, x.z); }},
         {"--a", "A", "a nuclear mass number above 0",
