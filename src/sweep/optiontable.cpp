@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "conditioncodes.h"
 #include "state/files.h"
@@ -279,15 +280,9 @@ const std::vector<Option> &optiontable()
          "which holds masses and radii within 1e-8; no rotation),\n"
          "or both side by side",
          [](const std::string &v, Options &x) {
-             const struct {
-                 const char *name;
-                 Solver solver;
-             } solvers[] = {{"prescribed", Solver::prescribed},
-                            {"converged", Solver::converged},
-                            {"both", Solver::both}};
-             for (const auto &s : solvers)
-                 if (v == s.name) {
-                     x.solver = s.solver;
+             for (Solver s : {Solver::prescribed, Solver::converged, Solver::both})
+                 if (v == solvername(s)) {
+                     x.solver = s;
                      return true;
                  }
              return false;
