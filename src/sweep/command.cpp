@@ -151,6 +151,9 @@ bool profileswritten(const Options &o, const std::vector<Row> &rows, const Unwri
     return false;
 }
 
+// What goes before a line on stderr of one law of several: "law LABEL: ".
+std::string lawprefix(const Plan &p) { return p.label.empty() ? "" : "law " + p.label + ": "; }
+
 // The plans of the options: one, or one a law of several.
 std::string plansof(const Options &o, std::vector<Plan> &plans, std::vector<std::string> &refused)
 {
@@ -229,8 +232,7 @@ int runsweep(const std::vector<std::string> &words)
     if (lead()) {
         for (const Plan &p : plans)
             for (const std::string &w : p.warnings)
-                std::fprintf(stderr, "tolveri sweep: %s%s\n",
-                             p.label.empty() ? "" : ("law " + p.label + ": ").c_str(), w.c_str());
+                std::fprintf(stderr, "tolveri sweep: %s%s\n", lawprefix(p).c_str(), w.c_str());
         for (const std::string &r : refused)
             std::fprintf(stderr, "tolveri sweep: %s; the law is left out\n", r.c_str());
         // A gnuplot that stops reading its script is reported as such, not
@@ -316,8 +318,7 @@ int runsweep(const std::vector<std::string> &words)
             const LawCurve &c = curves[k];
             if (!stars[k].error.empty()) {
                 std::fprintf(stderr, "tolveri sweep: %sthe sweep's stars make no sequence: %s\n",
-                             c.plan->label.empty() ? "" : ("law " + c.plan->label + ": ").c_str(),
-                             stars[k].error.c_str());
+                             lawprefix(*c.plan).c_str(), stars[k].error.c_str());
                 sequenced = false;
             } else if (!o.summary.empty()) {
                 entries.push_back(lawentry(*c.plan, stars[k], c.max, c.convergedmax, warned[k]));

@@ -56,6 +56,34 @@ Row lawrow(const Plan &p, const Model &m, std::string *why = nullptr)
     return r;
 }
 
+// What a worker sends back, field by field in the order they travel:
+// `io` packs each in the worker and unpacks it in the sweep. Of one model,
+// its row, why its profile was not written (empty when it was), its line
+// of the partial file and its lines of the table and the CSV file.
+template <class Io>
+void modelfields(Io io, Row &row, std::string &why, std::string &partial, RowLines &lines)
+{
+    io(row);
+    io(why);
+    io(partial);
+    io(lines.table);
+    io(lines.csv);
+}
+
+// Of a whole law, its curve made whole, the partial file's lines of the
+// rows it computed and how many they are.
+template <class Io>
+void lawfields(Io io, LawCurve &curve, std::string &partial, std::size_t &fresh)
+{
+    io(curve.rows);
+    io(partial);
+    io(fresh);
+    io(curve.table);
+    io(curve.csv);
+    io(curve.max);
+    io(curve.convergedmax);
+}
+
 // A model still to run: its law, its place among the law's rows.
 struct Job {
     std::size_t law;
@@ -104,17 +132,15 @@ public:
     std::string work(std::size_t job) const
     {
         Packed out;
+        auto put = [&out](const auto &x) { out.put(x); };
         if (!whole_) {
             const Job &m = missing_[job];
             const Plan &p = plans_[m.law];
             std::string why;
             Row r = lawrow(p, m.model, &why);
             RowLines l = rowlines(p, r, writes_.csv);
-            out.put(r);
-            out.put(why);
-            out.put(writes_.partial ? partialline(r) : std::string());
-            out.put(l.table);
-            out.put(l.csv);
+            std::string partial = writes_.partial ? partialline(r) : std::string();
+            modelfields(put, r, why, partial, l);
             return out.bytes();
         }
         LawCurve c = kept(job);
@@ -132,13 +158,7 @@ public:
         for (const Row &r : c.rows)
             lines.push_back(rowlines(*c.plan, r, writes_.csv));
         finish(c, lines, writes_);
-        out.put(c.rows);
-        out.put(partial);
-        out.put(fresh);
-        out.put(c.table);
-        out.put(c.csv);
-        out.put(c.max);
-        out.put(c.convergedmax);
+        lawfields(put, c, partial, fresh);
         return out.bytes();
     }
 
@@ -149,30 +169,20 @@ public:
         if (curves_.empty())
             startcurves();
         Unpacked in(bytes);
+        auto get = [&in](auto &x) { in.get(x); };
         std::string lines;
         if (!whole_) {
             const Job &m = missing_[job];
-            RowLines &l = slot(lines_[m.law], m.slot);
             std::string why;
-            in.get(slot(curves_[m.law].rows, m.slot));
-            in.get(why);
+            modelfields(get, slot(curves_[m.law].rows, m.slot), why, lines,
+                        slot(lines_[m.law], m.slot));
             if (!why.empty())
                 ++curves_[m.law].unwritten[why];
-            in.get(lines);
-            in.get(l.table);
-            in.get(l.csv);
             partial_ += lines;
             return 1;
         }
-        LawCurve &c = curves_[job];
         std::size_t fresh;
-        in.get(c.rows);
-        in.get(lines);
-        in.get(fresh);
-        in.get(c.table);
-        in.get(c.csv);
-        in.get(c.max);
-        in.get(c.convergedmax);
+        lawfields(get, curves_[job], lines, fresh);
         partial_ += lines;
         return fresh;
     }

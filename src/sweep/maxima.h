@@ -10,6 +10,12 @@
 
 namespace sweep {
 
+// A row's mass by the solver, solar masses: the converged one, or the
+// prescribed integrators' upper-bound mass; and its radius in km: the
+// converged one, or the prescribed polar radius.
+double massof(const Row &r, Solver solver);
+double radiusof(const Row &r, Solver solver);
+
 // What a maximum of the mass along the sweep coincides with, when it is
 // not the law's physics: a change of the prescribed shell-width band, the
 // fixed step's own error (the mass of the step taken to zero has no

@@ -20,24 +20,13 @@ namespace {
 constexpr int finesteps = 20;
 constexpr double finest = 1e-4; // log10 density step at which the search ends
 
-// A row's mass by the given solver, and whether that solver reached the
-// surface without flying apart: a model cut short has a truncated mass.
+// Whether the solver reached the row's surface without flying apart: a
+// model cut short has a truncated mass.
 bool finished(const Row &r, Solver solver)
 {
     if (solver == Solver::converged)
         return r.converged.surface;
     return r.ending == Ending::surface && r.result.flyapart == 0;
-}
-
-double mass(const Row &r, Solver solver)
-{
-    return solver == Solver::converged ? r.converged.mass : r.result.massratio;
-}
-
-// Radius in km: the converged one, or the prescribed polar radius.
-double radius(const Row &r, Solver solver)
-{
-    return solver == Solver::converged ? r.converged.radius : kilometres(r.result.radiusratio);
 }
 
 // The heaviest finished row, -1 when there is none.
@@ -48,7 +37,7 @@ long heaviest(const std::vector<Row> &rows, Solver solver)
         const Row &r = rows[k];
         if (!finished(r, solver))
             continue;
-        if (best < 0 || mass(r, solver) > mass(rows[static_cast<std::size_t>(best)], solver))
+        if (best < 0 || massof(r, solver) > massof(rows[static_cast<std::size_t>(best)], solver))
             best = static_cast<long>(k);
     }
     return best;
@@ -124,7 +113,7 @@ Row refine(const Plan &p, const std::vector<Row> &rows, std::size_t k, Solver so
         if (top < 0)
             break;
         at = static_cast<std::size_t>(top);
-        if (mass(around[at], solver) > mass(best, solver)) {
+        if (massof(around[at], solver) > massof(best, solver)) {
             best = around[at];
             below = around[at == 0 ? 0 : at - 1];
             above = around[at + 1 < around.size() ? at + 1 : at];
@@ -180,7 +169,7 @@ Maxima findmaxima(const Plan &p, const std::vector<Row> &rows, Solver solver)
     for (std::size_t k = 0; k < rows.size(); ++k)
         if (finished(rows[k], solver)) {
             star.push_back(k);
-            masses.push_back(mass(rows[k], solver));
+            masses.push_back(massof(rows[k], solver));
         }
     sequence::Stability stable = stableflags(rows);
     auto stability = [&stable](std::size_t k) {
@@ -225,14 +214,24 @@ Maxima findmaxima(const Plan &p, const std::vector<Row> &rows, Solver solver)
                 max.at = Break::joint;
                 max.joint = e;
             }
-        max.concentration = sequence::concentration(max.best.density, mass(max.best, solver),
-                                                    radius(max.best, solver), msolar);
+        max.concentration = sequence::concentration(max.best.density, massof(max.best, solver),
+                                                    radiusof(max.best, solver), msolar);
         found.all.push_back(max);
     }
     std::sort(found.all.begin(), found.all.end(), [solver](const Maximum &a, const Maximum &b) {
-        return mass(a.best, solver) > mass(b.best, solver);
+        return massof(a.best, solver) > massof(b.best, solver);
     });
     return found;
+}
+
+double massof(const Row &r, Solver solver)
+{
+    return solver == Solver::converged ? r.converged.mass : r.result.massratio;
+}
+
+double radiusof(const Row &r, Solver solver)
+{
+    return solver == Solver::converged ? r.converged.radius : kilometres(r.result.radiusratio);
 }
 
 } // namespace sweep

@@ -129,7 +129,7 @@ std::string maximalines(const Plan &p, const Maxima &maxima, Solver solver)
     if (real)
         return out;
     const Row &b = maxima.heaviest;
-    double mass = conv ? b.converged.mass : b.result.massratio;
+    double mass = massof(b, solver);
     bool first = maxima.end < 0;
     if (maxima.end == 0)
         say(out, "%sNo interior maximum of the law: the heaviest model that reached its "

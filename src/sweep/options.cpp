@@ -113,8 +113,7 @@ std::string parseoptions(const std::vector<std::string> &words, Options &o)
                 return std::string(name) + " cannot go with --eos: an --eos sweep solves its "
                                            "law by the converged solver (TOV) alone";
         if (o.solver != Solver::converged && seen("--solver"))
-            return std::string("--solver ") +
-                   (o.solver == Solver::prescribed ? "prescribed" : "both") +
+            return std::string("--solver ") + solvername(o.solver) +
                    " cannot go with --eos: an --eos sweep solves its law by the converged "
                    "solver (TOV) alone";
         o.solver = Solver::converged;
@@ -181,5 +180,18 @@ bool severallaws(const Options &o) { return o.eos.size() > 1 || !o.eoslist.empty
 bool prescribed(Solver s) { return s != Solver::converged; }
 
 bool converged(Solver s) { return s != Solver::prescribed; }
+
+const char *solvername(Solver s)
+{
+    switch (s) {
+    case Solver::prescribed:
+        return "prescribed";
+    case Solver::converged:
+        return "converged";
+    case Solver::both:
+        return "both";
+    }
+    return "";
+}
 
 } // namespace sweep

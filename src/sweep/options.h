@@ -83,4 +83,7 @@ bool severallaws(const Options &o);
 bool prescribed(Solver s);
 bool converged(Solver s);
 
+// The solver as --solver names it: prescribed, converged or both.
+const char *solvername(Solver s);
+
 } // namespace sweep

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "conditioncodes.h"
 #include "state/files.h"
@@ -43,9 +44,28 @@ bool realnumber(const std::string &text, double &out)
     return true;
 }
 
+bool positive(const std::string &text, double &out) { return realnumber(text, out) && out > 0; }
+
+// A name that goes into the quoted strings of the script kept beside the
+// picture: no quote, backslash or control character.
+bool quotable(const std::string &name)
+{
+    return std::none_of(name.begin(), name.end(), [](char ch) {
+        return ch == '\'' || ch == '"' || ch == '\\' ||
+               std::iscntrl(static_cast<unsigned char>(ch));
+    });
+}
+
+// One of two words: `yes` sets the flag, `no` clears it.
+bool either(const std::string &text, const char *yes, const char *no, bool &out)
+{
+    out = text == yes;
+    return text == yes || text == no;
+}
+
 bool density(const std::string &text, double &out)
 {
-    return realnumber(text, out) && out > 0 && out < entrylimit;
+    return positive(text, out) && out < entrylimit;
 }
 
 // M,M,...: masses above 0.
@@ -87,6 +107,37 @@ bool axisrange(const std::string &text, Range &out)
         !(r.lo >= 0 && r.lo < r.hi))
         return false;
     out = r;
+    return true;
+}
+
+// W,H above 0.
+bool figuresize(const std::string &text, double &width, double &height)
+{
+    std::size_t comma = text.find(',');
+    double w = 0, h = 0;
+    if (comma == std::string::npos || !positive(text.substr(0, comma), w) ||
+        !positive(text.substr(comma + 1), h))
+        return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+// NAME,SIZE: a font's name without commas, which goes into the single
+// quotes of the script's terminal line, and its size in points above 0
+// and at most 100.
+bool fontgiven(const std::string &text, std::string &name, double &size)
+{
+    std::size_t comma = text.rfind(',');
+    if (comma == std::string::npos || comma == 0)
+        return false;
+    std::string n = text.substr(0, comma);
+    double s = 0;
+    if (!quotable(n) || n.find(',') != std::string::npos || !positive(text.substr(comma + 1), s) ||
+        s > 100)
+        return false;
+    name = n;
+    size = s;
     return true;
 }
 
@@ -141,8 +192,7 @@ const std::vector<Option> &optiontable()
          "general relativity) or newtonian (hydrostatic equilibrium,\n"
          "for the textbooks' limits of Chandrasekhar and Lane-Emden)",
          [](const std::string &v, Options &x) {
-             x.newtonian = v == "newtonian";
-             return v == "newtonian" || v == "tov";
+             return either(v, "newtonian", "tov", x.newtonian);
          }},
         {"--table-error", nullptr, nullptr,
          "the interpolation's error of an --eos table, estimated per\n"
@@ -169,23 +219,19 @@ const std::vector<Option> &optiontable()
          "pressure between those of --from and --to (pressure: no\n"
          "model inside a first-order transition's density gap)",
          [](const std::string &v, Options &x) {
-             x.pressuregrid = v == "pressure";
-             return v == "pressure" || v == "density";
+             return either(v, "pressure", "density", x.pressuregrid);
          }},
         {"--set", "KIND", "dwarf or neutron",
          "dwarf or neutron (default: dwarf for codes 0-7, else neutron)",
-         [](const std::string &v, Options &x) {
-             x.neutron = v == "neutron";
-             return v == "dwarf" || v == "neutron";
-         }},
+         [](const std::string &v, Options &x) { return either(v, "neutron", "dwarf", x.neutron); }},
         {"--z", "Z", "a nuclear charge 1 to 100", "nuclear charge of a dwarf set (default 6)",
          [](const std::string &v, Options &x) { return wholenumber(v, 1, 100, x.z); }},
         {"--a", "A", "a nuclear mass number above 0",
          "nuclear mass number of a dwarf set (default 12)",
-         [](const std::string &v, Options &x) { return realnumber(v, x.a) && x.a > 0; }},
+         [](const std::string &v, Options &x) { return positive(v, x.a); }},
         {"--alpha", "X", "a D-quark mass in neutron masses above 0",
          "D-quark mass in neutron masses, codes 15, 16 (default 0.3333)",
-         [](const std::string &v, Options &x) { return realnumber(v, x.alpha) && x.alpha > 0; }},
+         [](const std::string &v, Options &x) { return positive(v, x.alpha); }},
         {"--quarks", nullptr, nullptr, "quark-model pressure limit above 1.44e16 g/cm^3",
          [](const std::string &, Options &x) {
              x.quarks = 1;
@@ -234,15 +280,9 @@ const std::vector<Option> &optiontable()
          "which holds masses and radii within 1e-8; no rotation),\n"
          "or both side by side",
          [](const std::string &v, Options &x) {
-             const struct {
-                 const char *name;
-                 Solver solver;
-             } solvers[] = {{"prescribed", Solver::prescribed},
-                            {"converged", Solver::converged},
-                            {"both", Solver::both}};
-             for (const auto &s : solvers)
-                 if (v == s.name) {
-                     x.solver = s.solver;
+             for (Solver s : {Solver::prescribed, Solver::converged, Solver::both})
+                 if (v == solvername(s)) {
+                     x.solver = s;
                      return true;
                  }
              return false;
@@ -279,13 +319,9 @@ const std::vector<Option> &optiontable()
          "stars marked; FILE.dat and FILE.gp beside it draw it again",
          [](const std::string &v, Options &x) {
              x.plot = v;
-             bool plain = std::none_of(v.begin(), v.end(), [](char ch) {
-                 return ch == '\'' || ch == '"' || ch == '\\' ||
-                        std::iscntrl(static_cast<unsigned char>(ch));
-             });
              std::string base = pathbase(v);
              Format f;
-             return plain && std::string("<|$-").find(base[0]) == std::string::npos &&
+             return quotable(v) && std::string("<|$-").find(base[0]) == std::string::npos &&
                     formatof(v, f);
          }},
         {"--plot-timeout", "S", "a number of seconds above 0 and at most 86400",

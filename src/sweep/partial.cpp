@@ -59,7 +59,6 @@ struct Dependency {
 // every file a law was read from. A list: each law has its lines.
 std::vector<Dependency> dependencies(const Options &o, const std::vector<Plan> &plans)
 {
-    const char *solvers[] = {"prescribed", "converged", "both"};
     std::vector<Dependency> out = {{"--code", fmt::format("{}", o.code)}};
     for (const std::string &law : o.eos)
         out.push_back({"--eos", law});
@@ -84,7 +83,7 @@ std::vector<Dependency> dependencies(const Options &o, const std::vector<Plan> &
         {"--steps", fmt::format("{}", o.steps)},
         {"--divisor", fmt::format("{}", o.divisor)},
         {"--part", fmt::format("{}/{}", o.part, o.parts)},
-        {"--solver", solvers[static_cast<int>(o.solver)]},
+        {"--solver", solvername(o.solver)},
         {"--extrapolate", o.extrapolate ? "on" : "off"},
         {"--no-observables", o.observables ? "off" : "on"},
         {"--gravity", o.newtonian ? "newtonian" : "tov"},

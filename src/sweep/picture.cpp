@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "laws/words.h"
@@ -22,18 +19,6 @@ const struct {
     {Panel::radius, "mass-radius"},
     {Panel::lambda, "lambda-mass"},
 };
-
-bool positive(const std::string &text, double &out)
-{
-    if (text.empty())
-        return false;
-    char *end = nullptr;
-    double v = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(v) || !(v > 0))
-        return false;
-    out = v;
-    return true;
-}
 
 } // namespace
 
@@ -68,37 +53,6 @@ bool panellist(const std::string &text, std::vector<Panel> &out)
         start = comma + 1;
     }
     out = list;
-    return true;
-}
-
-bool figuresize(const std::string &text, double &width, double &height)
-{
-    std::size_t comma = text.find(',');
-    double w, h;
-    if (comma == std::string::npos || !positive(text.substr(0, comma), w) ||
-        !positive(text.substr(comma + 1), h))
-        return false;
-    width = w;
-    height = h;
-    return true;
-}
-
-// The name goes into the single quotes of the script's terminal line.
-bool fontgiven(const std::string &text, std::string &name, double &size)
-{
-    std::size_t comma = text.rfind(',');
-    if (comma == std::string::npos || comma == 0)
-        return false;
-    std::string n = text.substr(0, comma);
-    for (char ch : n)
-        if (ch == '\'' || ch == '"' || ch == '\\' || ch == ',' ||
-            std::iscntrl(static_cast<unsigned char>(ch)))
-            return false;
-    double s;
-    if (!positive(text.substr(comma + 1), s) || s > 100)
-        return false;
-    name = n;
-    size = s;
     return true;
 }
 

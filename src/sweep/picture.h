@@ -20,12 +20,8 @@ enum class Panel { density, radius, lambda };
 const char *panelname(Panel p);
 
 // What the option table takes: a list of panel names parted by commas,
-// each once; W,H above 0; NAME,SIZE, a font's name without quotes,
-// backslashes, commas or control characters and its size in points above
-// 0 and at most 100.
+// each once.
 bool panellist(const std::string &text, std::vector<Panel> &out);
-bool figuresize(const std::string &text, double &width, double &height);
-bool fontgiven(const std::string &text, std::string &name, double &size);
 
 struct Picture {
     std::string path;

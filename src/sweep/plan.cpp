@@ -21,7 +21,24 @@ namespace sweep {
 
 namespace {
 
-// The law `eos` of an --eos sweep; --from and --to must lie within its
+// The densities of models even in log10 of the central pressure. Each is
+// the law's density at its pressure on the denser side, so a pressure at a
+// transition gives the star whose centre holds the denser phase.
+std::vector<double> pressuregrid(const laws::Law &law, const Grid &g)
+{
+    double lo = std::log10(law.pressure(g.from));
+    double hi = std::log10(law.pressure(g.to));
+    std::vector<double> out;
+    for (int k = 0; k < g.models; ++k) {
+        double p = g.models == 1 ? law.pressure(g.from)
+                                 : std::pow(10.0, lo + (hi - lo) * k / (g.models - 1));
+        out.push_back(law.at(p, laws::Side::denser).density);
+    }
+    return out;
+}
+
+// The law `eos` of an --eos sweep, and the densities of its models by
+// pressure where --grid asks so; --from and --to must lie within its
 // densities. What is wrong, a law that cannot be loaded after `lead`, or
 // empty.
 std::string takelaw(const Options &o, const std::string &eos, const char *lead, Plan &plan)
@@ -53,23 +70,9 @@ std::string takelaw(const Options &o, const std::string &eos, const char *lead, 
             return "--eos " + laws::excerpt(file) + " cannot be read again: " + why;
         plan.lawfiles.push_back({file, crc32(text)});
     }
+    if (o.pressuregrid)
+        plan.grid.densities = pressuregrid(*plan.law, plan.grid);
     return "";
-}
-
-// The densities of models even in log10 of the central pressure. Each is
-// the law's density at its pressure on the denser side, so a pressure at a
-// transition gives the star whose centre holds the denser phase.
-std::vector<double> pressuregrid(const laws::Law &law, const Grid &g)
-{
-    double lo = std::log10(law.pressure(g.from));
-    double hi = std::log10(law.pressure(g.to));
-    std::vector<double> out;
-    for (int k = 0; k < g.models; ++k) {
-        double p = g.models == 1 ? law.pressure(g.from)
-                                 : std::pow(10.0, lo + (hi - lo) * k / (g.models - 1));
-        out.push_back(law.at(p, laws::Side::denser).density);
-    }
-    return out;
 }
 
 // The plan of the options without its law.
@@ -99,12 +102,8 @@ void baseplan(const Options &o, Plan &plan)
 std::string makeplan(const Options &o, Plan &plan)
 {
     baseplan(o, plan);
-    if (!o.eos.empty()) {
-        std::string error = takelaw(o, o.eos.front(), "--eos ", plan);
-        if (error.empty() && o.pressuregrid)
-            plan.grid.densities = pressuregrid(*plan.law, plan.grid);
-        return error;
-    }
+    if (!o.eos.empty())
+        return takelaw(o, o.eos.front(), "--eos ", plan);
     if (o.pressuregrid)
         return "--grid pressure spreads the models in an --eos law's pressure; a condition code "
                "takes --grid density";
@@ -128,8 +127,6 @@ std::string makeplans(const Options &o, std::vector<Plan> &plans,
         plan.label = line.label;
         plan.place = line.place;
         std::string why = line.error.empty() ? takelaw(o, line.eos, "", plan) : line.error;
-        if (why.empty() && o.pressuregrid)
-            plan.grid.densities = pressuregrid(*plan.law, plan.grid);
         if (why.empty())
             plans.push_back(std::move(plan));
         else

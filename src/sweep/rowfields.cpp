@@ -149,6 +149,17 @@ template <class Get> Field field(const std::string &name, Get get)
             [get](const std::string &s, Row &r) { return parse(s, get(r)); }};
 }
 
+// The fields of the members `list` of the part of a row that `part`
+// gives, each named `prefix` and the member's name.
+template <class List, class Part>
+void members(std::vector<Field> &out, const std::string &prefix, const List &list, Part part)
+{
+    for (const auto &[name, member] : list)
+        out.push_back(field(prefix + name, [part, member = member](auto &r) -> auto & {
+            return part(r).*member;
+        }));
+}
+
 std::vector<Field> all()
 {
     std::vector<Field> out = {
@@ -181,15 +192,9 @@ std::vector<Field> all()
         {"steps", &Result::steps}, {"pflagx", &Result::pflagx}, {"flyapart", &Result::flyapart}};
     for (const auto &run : runs) {
         std::string at = std::string(run.name) + ".";
-        auto r = run.run;
-        for (const auto &[name, member] : numbers)
-            out.push_back(field(at + name, [r, member = member](auto &row) -> auto & {
-                return (row.*r).*member;
-            }));
-        for (const auto &[name, member] : counts)
-            out.push_back(field(at + name, [r, member = member](auto &row) -> auto & {
-                return (row.*r).*member;
-            }));
+        auto result = [r = run.run](auto &row) -> auto & { return row.*r; };
+        members(out, at, numbers, result);
+        members(out, at, counts, result);
         auto e = run.ending;
         out.push_back(field(at + "ending", [e](auto &row) -> auto & { return row.*e; }));
     }
@@ -211,22 +216,16 @@ std::vector<Field> all()
     out.push_back(field("converged.failure", [](auto &r) -> auto & { return r.converged.failure; }));
     out.push_back(field("converged.relativistic",
                         [](auto &r) -> auto & { return r.converged.relativistic; }));
-    for (const auto &[name, member] : converged)
-        out.push_back(field(std::string("converged.") + name,
-                            [member = member](auto &r) -> auto & { return r.converged.*member; }));
+    members(out, "converged.", converged, [](auto &r) -> auto & { return r.converged; });
     out.push_back(field("converged.causal", [](auto &r) -> auto & { return r.converged.causal; }));
     out.push_back(
         field("tableerror.surface", [](auto &r) -> auto & { return r.tableerror.surface; }));
     const std::pair<const char *, double TableError::*> tableerror[] = {
         {"mass", &TableError::mass}, {"radius", &TableError::radius}, {"lambda", &TableError::lambda}};
-    for (const auto &[name, member] : tableerror)
-        out.push_back(field(std::string("tableerror.") + name,
-                            [member = member](auto &r) -> auto & { return r.tableerror.*member; }));
+    members(out, "tableerror.", tableerror, [](auto &r) -> auto & { return r.tableerror; });
     const std::pair<const char *, double RadialModes::*> modes[] = {
         {"omega2", &RadialModes::omega2}, {"f0", &RadialModes::f0}, {"f1", &RadialModes::f1}};
-    for (const auto &[name, member] : modes)
-        out.push_back(field(std::string("modes.") + name,
-                            [member = member](auto &r) -> auto & { return r.modes.*member; }));
+    members(out, "modes.", modes, [](auto &r) -> auto & { return r.modes; });
     out.push_back(field("ingap", [](auto &r) -> auto & { return r.ingap; }));
     out.push_back(field("profilewritten", [](auto &r) -> auto & { return r.profilewritten; }));
     out.push_back(field("law", [](auto &r) -> auto & { return r.law; }));

@@ -57,8 +57,6 @@ void lowered(const Plan &p, std::size_t to, const char *limit)
 
 void computehere() { here = true; }
 
-bool computinghere() { return here; }
-
 Unscreened::Unscreened()
 {
     std::fflush(stdout);
@@ -129,7 +127,7 @@ Pool sweeppool(const Plan &p)
 std::vector<Row> runrows(const Plan &p, const std::vector<Model> &models)
 {
     std::vector<Row> rows(models.size());
-    if (computinghere()) {
+    if (here) {
         Unscreened unscreened;
         for (std::size_t k = 0; k < models.size(); ++k)
             rows[k] = workerrow(p, models[k]);

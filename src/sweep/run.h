@@ -42,7 +42,6 @@ Row workerrow(const Plan &p, const Model &model, std::string *why = nullptr);
 // From now on this process computes the rows it asks for itself: a worker
 // of the pool, or a rank of an MPI run, forks no workers of its own.
 void computehere();
-bool computinghere();
 
 // While it lives, what the integrators print on the screen goes nowhere,
 // for a process that computes rows and also writes the table.

@@ -36,13 +36,10 @@ std::optional<bool> known(Stability s)
 // The maxima of one solver, in the order --max prints them.
 void listmaxima(const Maxima &maxima, Solver solver, std::vector<sequence::ListedMaximum> &out)
 {
-    bool conv = solver == Solver::converged;
     for (const Maximum &m : maxima.all) {
         const Row &b = m.best;
-        out.push_back({conv ? b.converged.mass : b.result.massratio, b.density,
-                       conv ? b.converged.radius : kilometres(b.result.radiusratio),
-                       known(m.below), known(m.above), kindof(m),
-                       conv ? "converged" : "prescribed"});
+        out.push_back({massof(b, solver), b.density, radiusof(b, solver), known(m.below),
+                       known(m.above), kindof(m), solvername(solver)});
     }
 }
 
