@@ -9,6 +9,21 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# Timing: wall prints the wall seconds of a command, to the microsecond;
+# timed its "wall user system" from bash's time (to the millisecond, the
+# children's CPU included), best that of the least wall time of three runs.
+# Every command's own output is dropped.
+wall() { local start end; start=$(date +%s.%N); "$@" > /dev/null 2>&1; end=$(date +%s.%N)
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }'; }
+timed() { local TIMEFORMAT='%R %U %S'; { time "$@" > /dev/null 2>&1; } 2>&1; }
+best() {
+  local k
+  for k in 1 2 3; do timed "$@"; done | sort -n | head -n 1
+}
+cpu() { awk '{ printf "%.2f", $2 + $3 }' <<< "$1"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+verdict() { awk -v r="$1" -v most="$2" 'BEGIN { print (r <= most ? "met" : "NOT MET") }'; }
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs" --target bench_tolveri bench_literal tolveri
 
@@ -90,15 +105,9 @@ END {
 # A 100-model sweep of code 0 from 1e5 to 1e12 g/cm^3 at the defaults, with
 # one worker and with one per processor, side by side (target: at least 10
 # times faster with every processor).
-sweepwall() {
-  local start end
-  start=$(date +%s.%N)
-  build/tolveri sweep --code 0 --from 1e5 --to 1e12 --models 100 --jobs "$1" > /dev/null
-  end=$(date +%s.%N)
-  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'
-}
-one=$(sweepwall 1)
-all=$(sweepwall "$jobs")
+small=(build/tolveri sweep --code 0 --from 1e5 --to 1e12 --models 100)
+one=$(wall "${small[@]}" --jobs 1)
+all=$(wall "${small[@]}" --jobs "$jobs")
 awk -v one="$one" -v all="$all" -v n="$jobs" 'BEGIN {
   printf "\nSweep of 100 models, code 0, 1e5 to 1e12 g/cm^3\n"
   printf "  --jobs 1   %8.3f s wall\n  --jobs %-3d %8.3f s wall\n", one, n, all
@@ -124,12 +133,8 @@ worst() { # worst relative error of mass and radius of CSV $1 against CSV $2
               if (a > w) w = a; if (b > w) w = b }
     END { printf "%.2e", w }' "$2" "$1"
 }
-sweeprate() { # models per second of `tolveri sweep ARGS --jobs 1`
-  local start end
-  start=$(date +%s.%N)
-  build/tolveri sweep "$@" --jobs 1 > /dev/null 2>&1
-  end=$(date +%s.%N)
-  awk -v a="$start" -v b="$end" -v n=200 'BEGIN { printf "%.0f", n / (b - a) }'
+sweeprate() { # models per second of `tolveri sweep ARGS --jobs 1` of 200 models
+  awk -v t="$(wall build/tolveri sweep "$@" --jobs 1)" 'BEGIN { printf "%.0f", 200 / t }'
 }
 scipy="" floors=()
 if /usr/bin/python3 -c 'import scipy' 2>/dev/null; then scipy=/usr/bin/python3; fi
@@ -168,8 +173,6 @@ done
 [ -n "$scipy" ] || echo "  (SciPy not installed: Debian package python3-scipy)"
 for f in "${floors[@]}"; do echo "  $f"; done
 
-wall() { local start end; start=$(date +%s.%N); "$@" > /dev/null 2>&1; end=$(date +%s.%N)
-  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'; }
 big=(build/tolveri sweep --code 10 --solver converged --from 1e14 --to 1e16 --models 2000)
 one=$(wall "${big[@]}" --jobs 1)
 all=$(wall "${big[@]}" --jobs "$jobs")
@@ -231,10 +234,6 @@ fi
 # radius, Lambda and I over every model. The figures of runs on several
 # processes, which move most with other work on the machine, are the best
 # of three.
-timed() { local TIMEFORMAT='%R %U %S'; { time "$@" > /dev/null 2>&1; } 2>&1; } # wall user system
-cpu() { awk '{ printf "%.2f", $2 + $3 }' <<< "$1"; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-verdict() { awk -v r="$1" -v most="$2" 'BEGIN { print (r <= most ? "met" : "NOT MET") }'; }
 plainparts() { # the plain solver on 15 processes, a --part each
   local k
   for k in $(seq 15); do build/bench/bench_plain "$laws" "${range[@]}" "$out/plain-$k.csv" --part "$k/15" & done
@@ -256,10 +255,6 @@ samerows() { # each law's rows of the list's CSV file against its own sweep's, e
     END { printf "  the list'"'"'s rows against each law'"'"'s own sweep: %d rows, %d of them other, %d rows of the sweeps: %s\n",
                  listed, other, owned, (other == 0 && listed == owned ? "byte for byte" : "NOT THE SAME") }' \
     "$out"/sweeps/law-*.csv "$1"
-}
-best() { # the run of "$@" of the least wall time of three: wall user system
-  local k t
-  for k in 1 2 3; do timed "$@"; done | sort -n | head -n 1
 }
 copies() { # 15 copies of "$@" side by side: their mean wall time
   local k
