@@ -25,7 +25,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 verdict() { awk -v r="$1" -v most="$2" 'BEGIN { print (r <= most ? "met" : "NOT MET") }'; }
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$jobs" --target bench_tolveri bench_literal tolveri
+cmake --build build -j "$jobs" --target bench_tolveri bench_literal bench_converged tolveri
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -125,7 +125,6 @@ awk -v one="$one" -v all="$all" -v n="$jobs" 'BEGIN {
 # in, about 7 ms a model, the sweep's own speed-up), and without the modes
 # (about 0.1 ms a model, where the start of 15 workers and the end of the
 # run weigh on a sweep of a fifth of a second).
-cmake --build build -j "$jobs" --target bench_converged >/dev/null
 rate() { sed -n 's/.* \([0-9.]*\) models\/s.*/\1/p'; }
 worst() { # worst relative error of mass and radius of CSV $1 against CSV $2
   awk -F, 'NR == FNR { if (FNR > 1) { m[$1] = $2; r[$1] = $3 }; next }
@@ -300,7 +299,7 @@ manylaws() {
   local one t plaincpu plainwall
   echo
   echo "== Many laws: $(nproc) processors, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), load $(cut -d' ' -f1-3 /proc/loadavg)"
-  cmake --build build -j "$jobs" --target bench_plain bench_converged tolveri > /dev/null || { echo "  bench_plain did not build"; return 1; }
+  cmake --build build -j "$jobs" --target bench_plain > /dev/null || { echo "  bench_plain did not build"; return 1; }
   if command -v python3 > /dev/null; then
     python3 bench/laws.py 1000 32 > "$out/laws.csv" && cp "$out/laws.csv" "$laws"
   fi
