@@ -300,8 +300,9 @@ manylaws() {
   echo
   echo "== Many laws: $(nproc) processors, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), load $(cut -d' ' -f1-3 /proc/loadavg)"
   cmake --build build -j "$jobs" --target bench_plain > /dev/null || { echo "  bench_plain did not build"; return 1; }
-  if command -v python3 > /dev/null; then
-    python3 bench/laws.py 1000 32 > "$out/laws.csv" && cp "$out/laws.csv" "$laws"
+  # The shipped list is bench/laws.py's of seed 32; it is read, not written again.
+  if command -v python3 > /dev/null && ! python3 bench/laws.py 1000 32 | cmp -s - "$laws"; then
+    echo "  $laws is not what bench/laws.py 1000 32 writes"
   fi
   one=$(build/bench/bench_plain "$laws" "${range[@]}" "$out/plain.csv") || { echo "  the plain solver failed: $one"; return 1; }
   plaincpu=$(awk '{ for (k = 1; k < NF; ++k) if ($(k + 1) == "s") print $k }' <<< "$one")
