@@ -261,21 +261,22 @@ copies() { # 15 copies of "$@" side by side: their mean wall time
   wait
   cat "$out"/copy-*.txt | awk '{ s += $1 } END { printf "%.3f", s / NR }'
 }
-ceiling() { # 15 copies of one sweep of $1 models side by side against one alone, and the sweep on 15 workers
-  local sweep=(build/tolveri sweep --eos sly --no-modes --from 2e14 --to 2e15 --models "$1") alone together fifteen k
-  alone=$(best "${sweep[@]}" --jobs 1 | awk '{ print $1 }')
-  together=$(for k in 1 2 3; do copies "${sweep[@]}" --jobs 1; echo; done | sort -n | head -n 1)
-  fifteen=$(best "${sweep[@]}" --jobs 15 | awk '{ print $1 }')
-  awk -v a="$alone" -v m="$together" -v f="$fifteen" -v n="$1" -v least="${2:-}" 'BEGIN { c = 15 * a / m
+slysweep() { build/tolveri sweep --eos sly --no-modes --from 2e14 --to 2e15 "$@"; }
+ceiling() { # 15 copies of one sweep of $1 models side by side against one alone (its best run, $2), and the sweep on 15 workers
+  local alone together fifteen k
+  alone=$(awk '{ print $1 }' <<< "$2")
+  together=$(for k in 1 2 3; do copies slysweep --models "$1" --jobs 1; echo; done | sort -n | head -n 1)
+  fifteen=$(best slysweep --models "$1" --jobs 15 | awk '{ print $1 }')
+  awk -v a="$alone" -v m="$together" -v f="$fifteen" -v n="$1" -v least="${3:-}" 'BEGIN { c = 15 * a / m
     printf "  ceiling, %6d models: one alone %.3f s, 15 copies %.3f s on average: %.2f times slower, ceiling %.1f\n", n, a, m, m / a, c
     printf "  the sweep on 15 workers %.3f s: %.1f times faster, %.0f %% of the ceiling", f, a / f, 100 * a / f / c
     if (least != "") printf " (at least %d %%): %s", least, (100 * a / f / c >= least ? "met" : "NOT MET")
     printf "\n" }'
 }
-observables() { # 20,000 models of one worker with and without the observables
-  local sweep=(build/tolveri sweep --eos sly --no-modes --from 2e14 --to 2e15 --models 20000 --jobs 1) with without
-  with=$(cpu "$(timed "${sweep[@]}")")
-  without=$(cpu "$(timed "${sweep[@]}" --no-observables)")
+observables() { # 20,000 models of one worker with the observables (the ceiling's run alone, $1) and without
+  local with without
+  with=$(cpu "$1")
+  without=$(cpu "$(timed slysweep --models 20000 --jobs 1 --no-observables)")
   echo "  20,000 models, one worker: $with s CPU with the observables, $without s with --no-observables: $(ratio "$with" "$without") times"
 }
 compare() { # every model of every law, the plain solver's row beside the sweep's
@@ -296,7 +297,7 @@ compare() { # every model of every law, the plain solver's row beside the sweep'
     "$out/plain.csv" "$out"/sweeps/law-*.csv
 }
 manylaws() {
-  local one t plaincpu plainwall
+  local one t plaincpu plainwall alone
   echo
   echo "== Many laws: $(nproc) processors, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), load $(cut -d' ' -f1-3 /proc/loadavg)"
   cmake --build build -j "$jobs" --target bench_plain > /dev/null || { echo "  bench_plain did not build"; return 1; }
@@ -332,9 +333,10 @@ manylaws() {
   else
     echo "  (tolveri has no MPI module, or mpirun is missing: Debian packages libopenmpi-dev openmpi-bin)"
   fi
-  ceiling 2000
-  ceiling 20000 85
-  observables
+  ceiling 2000 "$(best slysweep --models 2000 --jobs 1)"
+  alone=$(best slysweep --models 20000 --jobs 1)
+  ceiling 20000 "$alone" 85
+  observables "$alone"
   compare || echo "  no sweep to compare"
 }
 laws=bench/piecewise-1000.csv
