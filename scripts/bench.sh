@@ -20,7 +20,8 @@ best() {
   local k
   for k in 1 2 3; do timed "$@"; done | sort -n | head -n 1
 }
-cpu() { awk '{ printf "%.2f", $2 + $3 }' <<< "$1"; }
+elapsed() { awk '{ print $1 }' <<< "$1"; }          # the wall of a timed line
+cpu() { awk '{ printf "%.2f", $2 + $3 }' <<< "$1"; } # its CPU, user and system
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 verdict() { awk -v r="$1" -v most="$2" 'BEGIN { print (r <= most ? "met" : "NOT MET") }'; }
 
@@ -264,9 +265,9 @@ copies() { # 15 copies of "$@" side by side: their mean wall time
 slysweep() { build/tolveri sweep --eos sly --no-modes --from 2e14 --to 2e15 "$@"; }
 ceiling() { # 15 copies of one sweep of $1 models side by side against one alone (its best run, $2), and the sweep on 15 workers
   local alone together fifteen k
-  alone=$(awk '{ print $1 }' <<< "$2")
+  alone=$(elapsed "$2")
   together=$(for k in 1 2 3; do copies slysweep --models "$1" --jobs 1; echo; done | sort -n | head -n 1)
-  fifteen=$(best slysweep --models "$1" --jobs 15 | awk '{ print $1 }')
+  fifteen=$(elapsed "$(best slysweep --models "$1" --jobs 15)")
   awk -v a="$alone" -v m="$together" -v f="$fifteen" -v n="$1" -v least="${3:-}" 'BEGIN { c = 15 * a / m
     printf "  ceiling, %6d models: one alone %.3f s, 15 copies %.3f s on average: %.2f times slower, ceiling %.1f\n", n, a, m, m / a, c
     printf "  the sweep on 15 workers %.3f s: %.1f times faster, %.0f %% of the ceiling", f, a / f, 100 * a / f / c
@@ -297,7 +298,7 @@ compare() { # every model of every law, the plain solver's row beside the sweep'
     "$out/plain.csv" "$out"/sweeps/law-*.csv
 }
 manylaws() {
-  local one t plaincpu plainwall alone
+  local one t r plaincpu plainwall alone
   echo
   echo "== Many laws: $(nproc) processors, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), load $(cut -d' ' -f1-3 /proc/loadavg)"
   cmake --build build -j "$jobs" --target bench_plain > /dev/null || { echo "  bench_plain did not build"; return 1; }
@@ -313,23 +314,25 @@ manylaws() {
     done | awk '{ t += $3; n += $1 } END { printf "%d models, %.3f s, %.0f models/s", n, t, n / t }')
   echo "  TOLVERI's solver alone:           $t"
   t=$(best plainparts)
-  plainwall=$(awk '{ print $1 }' <<< "$t")
+  plainwall=$(elapsed "$t")
   echo "  plain solver, 15 processes:       $plainwall s wall, $(cpu "$t") s CPU"
   t=$(timed listsweep 1 "$out/list-1.csv")
-  echo "  tolveri sweep --eos-list, 1 worker:   $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU, $(ratio "$(cpu "$t")" "$plaincpu") times the plain solver's CPU (at most 1.2): $(verdict "$(ratio "$(cpu "$t")" "$plaincpu")" 1.2)"
+  r=$(ratio "$(cpu "$t")" "$plaincpu")
+  echo "  tolveri sweep --eos-list, 1 worker:   $(elapsed "$t") s wall, $(cpu "$t") s CPU, $r times the plain solver's CPU (at most 1.2): $(verdict "$r" 1.2)"
   t=$(best listsweep 15 "$out/list-15.csv")
-  echo "  tolveri sweep --eos-list, 15 workers: $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU, $(ratio "$(awk '{ print $1 }' <<< "$t")" "$plainwall") times the plain solver's wall on 15 (at most 1.3): $(verdict "$(ratio "$(awk '{ print $1 }' <<< "$t")" "$plainwall")" 1.3)"
+  r=$(ratio "$(elapsed "$t")" "$plainwall")
+  echo "  tolveri sweep --eos-list, 15 workers: $(elapsed "$t") s wall, $(cpu "$t") s CPU, $r times the plain solver's wall on 15 (at most 1.3): $(verdict "$r" 1.3)"
   cmp -s "$out/list-1.csv" "$out/list-15.csv" || echo "  the list's CSV files of 1 and 15 workers DIFFER"
   # One line a law for xargs: its --eos and its own CSV file.
   mkdir -p "$out/sweeps"
   tail -n +2 "$laws" | awk -F, -v d="$out/sweeps" '{
     printf "--eos piecewise:logp1=%s,gamma1=%s,gamma2=%s,gamma3=%s --csv %s/law-%d.csv\n", $1, $2, $3, $4, d, NR }' > "$out/sweeps.txt"
   t=$(timed sweeps) || echo "  some sweeps failed"
-  echo "  tolveri sweep a law, xargs -P 15: $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU"
+  echo "  tolveri sweep a law, xargs -P 15: $(elapsed "$t") s wall, $(cpu "$t") s CPU"
   samerows "$out/list-15.csv"
   if command -v mpirun > /dev/null && [ -e build/libtolverimpi.so ]; then
     t=$(timed ranked)
-    echo "  the list under mpirun, 15 ranks:  $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU; its CSV file $(cmp -s "$out/ranked.csv" "$out/list-1.csv" && echo "that of one worker" || echo "NOT that of one worker")"
+    echo "  the list under mpirun, 15 ranks:  $(elapsed "$t") s wall, $(cpu "$t") s CPU; its CSV file $(cmp -s "$out/ranked.csv" "$out/list-1.csv" && echo "that of one worker" || echo "NOT that of one worker")"
   else
     echo "  (tolveri has no MPI module, or mpirun is missing: Debian packages libopenmpi-dev openmpi-bin)"
   fi
