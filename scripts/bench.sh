@@ -239,13 +239,13 @@ plainparts() { # the plain solver on 15 processes, a --part each
   for k in $(seq 15); do build/bench/bench_plain "$laws" "${range[@]}" "$out/plain-$k.csv" --part "$k/15" & done
   wait
 }
-listsweep() { build/tolveri sweep --eos-list "$laws" --no-modes --from 2e14 --to 2e15 --models 50 --jobs "$1" --csv "$2"; }
-sweeps() { xargs -P 15 -L 1 build/tolveri sweep --no-modes --from 2e14 --to 2e15 --models 50 --jobs 1 < "$out/sweeps.txt"; }
+listsweep() { build/tolveri sweep --eos-list "$laws" "${grid[@]}" --jobs "$1" --csv "$2"; }
+sweeps() { xargs -P 15 -L 1 build/tolveri sweep "${grid[@]}" --jobs 1 < "$out/sweeps.txt"; }
 ranked() { # the list on 15 MPI ranks of this machine
   local root=()
   [ "$(id -u)" -eq 0 ] && root=(--allow-run-as-root)
   OMPI_MCA_plm=isolated mpirun -n 15 --oversubscribe "${root[@]}" \
-    build/tolveri sweep --eos-list "$laws" --no-modes --from 2e14 --to 2e15 --models 50 --csv "$out/ranked.csv"
+    build/tolveri sweep --eos-list "$laws" "${grid[@]}" --csv "$out/ranked.csv"
 }
 samerows() { # each law's rows of the list's CSV file against its own sweep's, every byte
   awk -F, 'FNR == 1 { next }
@@ -344,4 +344,7 @@ manylaws() {
 }
 laws=bench/piecewise-1000.csv
 range=(2e14 2e15 50)
+# The same models as a sweep's words, without the radial modes, which the
+# plain solver does not compute.
+grid=(--no-modes --from "${range[0]}" --to "${range[1]}" --models "${range[2]}")
 manylaws || echo "  the many-laws figures stopped there"
