@@ -1,10 +1,12 @@
 # What the module's tests share: the built command, the source tree's
-# example tables, and a sweep's CSV file read back as rows.
+# example tables, a sweep's CSV file read back as rows, and two curves held
+# against each other.
 import csv
 import os
 import pathlib
 import subprocess
 
+import numpy as np
 import pytest
 
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
@@ -37,3 +39,10 @@ def sweep(command, tmp_path):
             return list(csv.DictReader(f))
 
     return swept
+
+
+def equal(a, b):
+    """Two curves alike: the same keys in the same order, each the same doubles."""
+    assert list(a) == list(b)
+    for key in a:
+        np.testing.assert_array_equal(a[key], b[key], err_msg=key)

@@ -9,7 +9,7 @@ import warnings
 import numpy as np
 
 import tolveri
-from conftest import SLY_TABLE
+from conftest import SLY_TABLE, equal
 
 
 def piecewise():
@@ -23,12 +23,6 @@ def laws():
         warnings.simplefilter("ignore")
         table = tolveri.Law(str(SLY_TABLE), crust="sly")
     return [tolveri.Law(s) for s in piecewise()] + ["sly", tolveri.Law.code(10), table]
-
-
-def equal(a, b):
-    assert list(a) == list(b)
-    for key in a:
-        np.testing.assert_array_equal(a[key], b[key], err_msg=key)
 
 
 def together(call, items, threads):
