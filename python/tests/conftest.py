@@ -1,6 +1,6 @@
 # What the module's tests share: the built command, the source tree's
-# example tables, a sweep's CSV file read back as rows, and two curves held
-# against each other.
+# example tables and the factors of a table's units, a sweep's CSV file
+# read back as rows, and two curves held against each other.
 import csv
 import os
 import pathlib
@@ -11,6 +11,12 @@ import pytest
 
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
 SLY_TABLE = SOURCE / "examples" / "eos" / "sly.txt"
+
+# The factors of the table reader's units, for tables written in them.
+C = 2.99792458e10  # cm/s
+MEV = 1.602176634e-6  # erg
+NEUTRON = 939.56542 * MEV / C**2  # g
+FM3 = 1e-39  # cm^3
 
 
 @pytest.fixture

@@ -4,13 +4,7 @@ import numpy as np
 import pytest
 
 import tolveri
-from conftest import SLY_TABLE, equal
-
-# The factors of the table reader's units, for tables written in them.
-C = 2.99792458e10  # cm/s
-MEV = 1.602176634e-6  # erg
-NEUTRON = 939.56542 * MEV / C**2  # g
-FM3 = 1e-39  # cm^3
+from conftest import C, FM3, MEV, NEUTRON, SLY_TABLE, equal
 
 
 def columns(path):
