@@ -7,8 +7,7 @@
    in C++, and law.curve's per star (one conversion for all of them).
    Target: at most 10 us a call.
 2. tolveri.curves of 1,000 piecewise laws x 50 stars on JOBS threads, beside
-   the command on JOBS workers: its --eos-list run of the same laws where it
-   has one, else a sweep of as many stars of one piecewise law. Target:
+   the command's --eos-list run of the same laws on JOBS workers. Target:
    within 1.2 times the command's wall time.
 """
 import random
@@ -61,32 +60,20 @@ def piecewise(count):
                draw.uniform(1.8, 3.2)) for _ in range(count)]
 
 
-def wall(words):
-    start = time.perf_counter()
-    subprocess.run(words, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return time.perf_counter() - start
-
-
 def manylaws(build, jobs):
     given = piecewise(1000)
     laws = [tolveri.Law(s) for s in given]
     one = best(lambda: tolveri.curves(laws[:100], 1e14, 3e15, models=50, jobs=1), 3) * 10
     many = best(lambda: tolveri.curves(laws, 1e14, 3e15, models=50, jobs=jobs), 3)
     loaded = best(lambda: tolveri.curves(given, 1e14, 3e15, models=50, jobs=jobs), 3)
-    command = f"{build}/tolveri"
-    helptext = subprocess.run([command, "sweep", "--help"], capture_output=True, text=True).stdout
     with tempfile.TemporaryDirectory() as d:
-        if "--eos-list" in helptext:
-            with open(f"{d}/laws.txt", "w") as f:
-                f.write("".join(s + "\n" for s in given))
-            what = f"--eos-list of the same laws, --no-modes, --jobs {jobs}"
-            words = [command, "sweep", "--eos-list", f"{d}/laws.txt", "--no-modes", "--from", "1e14", "--to", "3e15",
-                     "--models", "50", "--jobs", str(jobs), "--csv", f"{d}/c.csv"]
-        else:
-            what = f"one piecewise law, 50,000 models, --jobs {jobs}"
-            words = [command, "sweep", "--eos", given[0], "--from", "1e14", "--to", "3e15",
-                     "--models", "50000", "--jobs", str(jobs), "--csv", f"{d}/c.csv"]
-        theirs = min(wall(words) for _ in range(3))
+        with open(f"{d}/laws.txt", "w") as f:
+            f.write("".join(s + "\n" for s in given))
+        what = f"--eos-list of the same laws, --no-modes, --jobs {jobs}"
+        words = [f"{build}/tolveri", "sweep", "--eos-list", f"{d}/laws.txt", "--no-modes", "--from", "1e14",
+                 "--to", "3e15", "--models", "50", "--jobs", str(jobs), "--csv", f"{d}/c.csv"]
+        theirs = best(lambda: subprocess.run(words, check=True, stdout=subprocess.DEVNULL,
+                                             stderr=subprocess.DEVNULL), 3)
     print(f"\ntolveri.curves, 1,000 piecewise laws x 50 stars, 1e14 to 3e15 g/cm^3")
     print(f"  1 thread (from 100 laws)       {one:8.3f} s wall")
     print(f"  {jobs} threads                    {many:8.3f} s wall, {one / many:.1f} times faster, "

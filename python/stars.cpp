@@ -1,12 +1,12 @@
 #include "stars.h"
 
-#include "conditioncodes.h"
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <exception>
 #include <thread>
+
+#include "conditioncodes.h"
 
 namespace tolveripy {
 
@@ -30,7 +30,6 @@ sequence::Model model(const Source &s)
 {
     return s.law ? sequence::Model(s.law, Solve{}) : sequence::Model(s.code, Solve{});
 }
-
 
 std::vector<std::vector<Star>> solvecurves(const std::vector<const Source *> &sources,
                                            const std::vector<double> &grid, int jobs)

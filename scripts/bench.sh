@@ -9,8 +9,24 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# Timing: wall prints the wall seconds of a command, to the microsecond;
+# timed its "wall user system" from bash's time (to the millisecond, the
+# children's CPU included), best that of the least wall time of three runs.
+# Every command's own output is dropped.
+wall() { local start end; start=$(date +%s.%N); "$@" > /dev/null 2>&1; end=$(date +%s.%N)
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }'; }
+timed() { local TIMEFORMAT='%R %U %S'; { time "$@" > /dev/null 2>&1; } 2>&1; }
+best() {
+  local k
+  for k in 1 2 3; do timed "$@"; done | sort -n | head -n 1
+}
+elapsed() { awk '{ print $1 }' <<< "$1"; }          # the wall of a timed line
+cpu() { awk '{ printf "%.2f", $2 + $3 }' <<< "$1"; } # its CPU, user and system
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+verdict() { awk -v r="$1" -v most="$2" 'BEGIN { print (r <= most ? "met" : "NOT MET") }'; }
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$jobs" --target bench_tolveri bench_literal tolveri
+cmake --build build -j "$jobs" --target bench_tolveri bench_literal bench_converged tolveri
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -90,15 +106,9 @@ END {
 # A 100-model sweep of code 0 from 1e5 to 1e12 g/cm^3 at the defaults, with
 # one worker and with one per processor, side by side (target: at least 10
 # times faster with every processor).
-sweepwall() {
-  local start end
-  start=$(date +%s.%N)
-  build/tolveri sweep --code 0 --from 1e5 --to 1e12 --models 100 --jobs "$1" > /dev/null
-  end=$(date +%s.%N)
-  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'
-}
-one=$(sweepwall 1)
-all=$(sweepwall "$jobs")
+small=(build/tolveri sweep --code 0 --from 1e5 --to 1e12 --models 100)
+one=$(wall "${small[@]}" --jobs 1)
+all=$(wall "${small[@]}" --jobs "$jobs")
 awk -v one="$one" -v all="$all" -v n="$jobs" 'BEGIN {
   printf "\nSweep of 100 models, code 0, 1e5 to 1e12 g/cm^3\n"
   printf "  --jobs 1   %8.3f s wall\n  --jobs %-3d %8.3f s wall\n", one, n, all
@@ -116,7 +126,6 @@ awk -v one="$one" -v all="$all" -v n="$jobs" 'BEGIN {
 # in, about 7 ms a model, the sweep's own speed-up), and without the modes
 # (about 0.1 ms a model, where the start of 15 workers and the end of the
 # run weigh on a sweep of a fifth of a second).
-cmake --build build -j "$jobs" --target bench_converged >/dev/null
 rate() { sed -n 's/.* \([0-9.]*\) models\/s.*/\1/p'; }
 worst() { # worst relative error of mass and radius of CSV $1 against CSV $2
   awk -F, 'NR == FNR { if (FNR > 1) { m[$1] = $2; r[$1] = $3 }; next }
@@ -124,12 +133,8 @@ worst() { # worst relative error of mass and radius of CSV $1 against CSV $2
               if (a > w) w = a; if (b > w) w = b }
     END { printf "%.2e", w }' "$2" "$1"
 }
-sweeprate() { # models per second of `tolveri sweep ARGS --jobs 1`
-  local start end
-  start=$(date +%s.%N)
-  build/tolveri sweep "$@" --jobs 1 > /dev/null 2>&1
-  end=$(date +%s.%N)
-  awk -v a="$start" -v b="$end" -v n=200 'BEGIN { printf "%.0f", n / (b - a) }'
+sweeprate() { # models per second of `tolveri sweep ARGS --jobs 1` of 200 models
+  awk -v t="$(wall build/tolveri sweep "$@" --jobs 1)" 'BEGIN { printf "%.0f", 200 / t }'
 }
 scipy="" floors=()
 if /usr/bin/python3 -c 'import scipy' 2>/dev/null; then scipy=/usr/bin/python3; fi
@@ -168,8 +173,6 @@ done
 [ -n "$scipy" ] || echo "  (SciPy not installed: Debian package python3-scipy)"
 for f in "${floors[@]}"; do echo "  $f"; done
 
-wall() { local start end; start=$(date +%s.%N); "$@" > /dev/null 2>&1; end=$(date +%s.%N)
-  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'; }
 big=(build/tolveri sweep --code 10 --solver converged --from 1e14 --to 1e16 --models 2000)
 one=$(wall "${big[@]}" --jobs 1)
 all=$(wall "${big[@]}" --jobs "$jobs")
@@ -231,22 +234,18 @@ fi
 # radius, Lambda and I over every model. The figures of runs on several
 # processes, which move most with other work on the machine, are the best
 # of three.
-timed() { local TIMEFORMAT='%R %U %S'; { time "$@" > /dev/null 2>&1; } 2>&1; } # wall user system
-cpu() { awk '{ printf "%.2f", $2 + $3 }' <<< "$1"; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-verdict() { awk -v r="$1" -v most="$2" 'BEGIN { print (r <= most ? "met" : "NOT MET") }'; }
 plainparts() { # the plain solver on 15 processes, a --part each
   local k
   for k in $(seq 15); do build/bench/bench_plain "$laws" "${range[@]}" "$out/plain-$k.csv" --part "$k/15" & done
   wait
 }
-listsweep() { build/tolveri sweep --eos-list "$laws" --no-modes --from 2e14 --to 2e15 --models 50 --jobs "$1" --csv "$2"; }
-sweeps() { xargs -P 15 -L 1 build/tolveri sweep --no-modes --from 2e14 --to 2e15 --models 50 --jobs 1 < "$out/sweeps.txt"; }
+listsweep() { build/tolveri sweep --eos-list "$laws" "${grid[@]}" --jobs "$1" --csv "$2"; }
+sweeps() { xargs -P 15 -L 1 build/tolveri sweep "${grid[@]}" --jobs 1 < "$out/sweeps.txt"; }
 ranked() { # the list on 15 MPI ranks of this machine
   local root=()
   [ "$(id -u)" -eq 0 ] && root=(--allow-run-as-root)
   OMPI_MCA_plm=isolated mpirun -n 15 --oversubscribe "${root[@]}" \
-    build/tolveri sweep --eos-list "$laws" --no-modes --from 2e14 --to 2e15 --models 50 --csv "$out/ranked.csv"
+    build/tolveri sweep --eos-list "$laws" "${grid[@]}" --csv "$out/ranked.csv"
 }
 samerows() { # each law's rows of the list's CSV file against its own sweep's, every byte
   awk -F, 'FNR == 1 { next }
@@ -257,31 +256,28 @@ samerows() { # each law's rows of the list's CSV file against its own sweep's, e
                  listed, other, owned, (other == 0 && listed == owned ? "byte for byte" : "NOT THE SAME") }' \
     "$out"/sweeps/law-*.csv "$1"
 }
-best() { # the run of "$@" of the least wall time of three: wall user system
-  local k t
-  for k in 1 2 3; do timed "$@"; done | sort -n | head -n 1
-}
 copies() { # 15 copies of "$@" side by side: their mean wall time
   local k
   for k in $(seq 15); do timed "$@" > "$out/copy-$k.txt" & done
   wait
   cat "$out"/copy-*.txt | awk '{ s += $1 } END { printf "%.3f", s / NR }'
 }
-ceiling() { # 15 copies of one sweep of $1 models side by side against one alone, and the sweep on 15 workers
-  local sweep=(build/tolveri sweep --eos sly --no-modes --from 2e14 --to 2e15 --models "$1") alone together fifteen k
-  alone=$(best "${sweep[@]}" --jobs 1 | awk '{ print $1 }')
-  together=$(for k in 1 2 3; do copies "${sweep[@]}" --jobs 1; echo; done | sort -n | head -n 1)
-  fifteen=$(best "${sweep[@]}" --jobs 15 | awk '{ print $1 }')
-  awk -v a="$alone" -v m="$together" -v f="$fifteen" -v n="$1" -v least="${2:-}" 'BEGIN { c = 15 * a / m
+slysweep() { build/tolveri sweep --eos sly --no-modes --from 2e14 --to 2e15 "$@"; }
+ceiling() { # 15 copies of one sweep of $1 models side by side against one alone (its best run, $2), and the sweep on 15 workers
+  local alone together fifteen k
+  alone=$(elapsed "$2")
+  together=$(for k in 1 2 3; do copies slysweep --models "$1" --jobs 1; echo; done | sort -n | head -n 1)
+  fifteen=$(elapsed "$(best slysweep --models "$1" --jobs 15)")
+  awk -v a="$alone" -v m="$together" -v f="$fifteen" -v n="$1" -v least="${3:-}" 'BEGIN { c = 15 * a / m
     printf "  ceiling, %6d models: one alone %.3f s, 15 copies %.3f s on average: %.2f times slower, ceiling %.1f\n", n, a, m, m / a, c
     printf "  the sweep on 15 workers %.3f s: %.1f times faster, %.0f %% of the ceiling", f, a / f, 100 * a / f / c
     if (least != "") printf " (at least %d %%): %s", least, (100 * a / f / c >= least ? "met" : "NOT MET")
     printf "\n" }'
 }
-observables() { # 20,000 models of one worker with and without the observables
-  local sweep=(build/tolveri sweep --eos sly --no-modes --from 2e14 --to 2e15 --models 20000 --jobs 1) with without
-  with=$(cpu "$(timed "${sweep[@]}")")
-  without=$(cpu "$(timed "${sweep[@]}" --no-observables)")
+observables() { # 20,000 models of one worker with the observables (the ceiling's run alone, $1) and without
+  local with without
+  with=$(cpu "$1")
+  without=$(cpu "$(timed slysweep --models 20000 --jobs 1 --no-observables)")
   echo "  20,000 models, one worker: $with s CPU with the observables, $without s with --no-observables: $(ratio "$with" "$without") times"
 }
 compare() { # every model of every law, the plain solver's row beside the sweep's
@@ -302,12 +298,13 @@ compare() { # every model of every law, the plain solver's row beside the sweep'
     "$out/plain.csv" "$out"/sweeps/law-*.csv
 }
 manylaws() {
-  local one t plaincpu plainwall
+  local one t r plaincpu plainwall alone
   echo
   echo "== Many laws: $(nproc) processors, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), load $(cut -d' ' -f1-3 /proc/loadavg)"
-  cmake --build build -j "$jobs" --target bench_plain bench_converged tolveri > /dev/null || { echo "  bench_plain did not build"; return 1; }
-  if command -v python3 > /dev/null; then
-    python3 bench/laws.py 1000 32 > "$out/laws.csv" && cp "$out/laws.csv" "$laws"
+  cmake --build build -j "$jobs" --target bench_plain > /dev/null || { echo "  bench_plain did not build"; return 1; }
+  # The shipped list is bench/laws.py's of seed 32; it is read, not written again.
+  if command -v python3 > /dev/null && ! python3 bench/laws.py 1000 32 | cmp -s - "$laws"; then
+    echo "  $laws is not what bench/laws.py 1000 32 writes"
   fi
   one=$(build/bench/bench_plain "$laws" "${range[@]}" "$out/plain.csv") || { echo "  the plain solver failed: $one"; return 1; }
   plaincpu=$(awk '{ for (k = 1; k < NF; ++k) if ($(k + 1) == "s") print $k }' <<< "$one")
@@ -317,31 +314,37 @@ manylaws() {
     done | awk '{ t += $3; n += $1 } END { printf "%d models, %.3f s, %.0f models/s", n, t, n / t }')
   echo "  TOLVERI's solver alone:           $t"
   t=$(best plainparts)
-  plainwall=$(awk '{ print $1 }' <<< "$t")
+  plainwall=$(elapsed "$t")
   echo "  plain solver, 15 processes:       $plainwall s wall, $(cpu "$t") s CPU"
   t=$(timed listsweep 1 "$out/list-1.csv")
-  echo "  tolveri sweep --eos-list, 1 worker:   $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU, $(ratio "$(cpu "$t")" "$plaincpu") times the plain solver's CPU (at most 1.2): $(verdict "$(ratio "$(cpu "$t")" "$plaincpu")" 1.2)"
+  r=$(ratio "$(cpu "$t")" "$plaincpu")
+  echo "  tolveri sweep --eos-list, 1 worker:   $(elapsed "$t") s wall, $(cpu "$t") s CPU, $r times the plain solver's CPU (at most 1.2): $(verdict "$r" 1.2)"
   t=$(best listsweep 15 "$out/list-15.csv")
-  echo "  tolveri sweep --eos-list, 15 workers: $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU, $(ratio "$(awk '{ print $1 }' <<< "$t")" "$plainwall") times the plain solver's wall on 15 (at most 1.3): $(verdict "$(ratio "$(awk '{ print $1 }' <<< "$t")" "$plainwall")" 1.3)"
+  r=$(ratio "$(elapsed "$t")" "$plainwall")
+  echo "  tolveri sweep --eos-list, 15 workers: $(elapsed "$t") s wall, $(cpu "$t") s CPU, $r times the plain solver's wall on 15 (at most 1.3): $(verdict "$r" 1.3)"
   cmp -s "$out/list-1.csv" "$out/list-15.csv" || echo "  the list's CSV files of 1 and 15 workers DIFFER"
   # One line a law for xargs: its --eos and its own CSV file.
   mkdir -p "$out/sweeps"
   tail -n +2 "$laws" | awk -F, -v d="$out/sweeps" '{
     printf "--eos piecewise:logp1=%s,gamma1=%s,gamma2=%s,gamma3=%s --csv %s/law-%d.csv\n", $1, $2, $3, $4, d, NR }' > "$out/sweeps.txt"
   t=$(timed sweeps) || echo "  some sweeps failed"
-  echo "  tolveri sweep a law, xargs -P 15: $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU"
+  echo "  tolveri sweep a law, xargs -P 15: $(elapsed "$t") s wall, $(cpu "$t") s CPU"
   samerows "$out/list-15.csv"
   if command -v mpirun > /dev/null && [ -e build/libtolverimpi.so ]; then
     t=$(timed ranked)
-    echo "  the list under mpirun, 15 ranks:  $(awk '{ print $1 }' <<< "$t") s wall, $(cpu "$t") s CPU; its CSV file $(cmp -s "$out/ranked.csv" "$out/list-1.csv" && echo "that of one worker" || echo "NOT that of one worker")"
+    echo "  the list under mpirun, 15 ranks:  $(elapsed "$t") s wall, $(cpu "$t") s CPU; its CSV file $(cmp -s "$out/ranked.csv" "$out/list-1.csv" && echo "that of one worker" || echo "NOT that of one worker")"
   else
     echo "  (tolveri has no MPI module, or mpirun is missing: Debian packages libopenmpi-dev openmpi-bin)"
   fi
-  ceiling 2000
-  ceiling 20000 85
-  observables
+  ceiling 2000 "$(best slysweep --models 2000 --jobs 1)"
+  alone=$(best slysweep --models 20000 --jobs 1)
+  ceiling 20000 "$alone" 85
+  observables "$alone"
   compare || echo "  no sweep to compare"
 }
 laws=bench/piecewise-1000.csv
 range=(2e14 2e15 50)
+# The same models as a sweep's words, without the radial modes, which the
+# plain solver does not compute.
+grid=(--no-modes --from "${range[0]}" --to "${range[1]}" --models "${range[2]}")
 manylaws || echo "  the many-laws figures stopped there"

@@ -4,13 +4,7 @@ import numpy as np
 import pytest
 
 import tolveri
-from conftest import SLY_TABLE
-
-# The factors of the table reader's units, for tables written in them.
-C = 2.99792458e10  # cm/s
-MEV = 1.602176634e-6  # erg
-NEUTRON = 939.56542 * MEV / C**2  # g
-FM3 = 1e-39  # cm^3
+from conftest import C, FM3, MEV, NEUTRON, SLY_TABLE, equal
 
 
 def columns(path):
@@ -67,9 +61,7 @@ def test_arrays_are_the_same_law_as_the_file(tmp_path, name, table, law):
     lo, hi = fromfile.densities
     a = fromarrays.curve(max(lo, 1e14), min(hi, 3e15), models=12)
     b = fromfile.curve(max(lo, 1e14), min(hi, 3e15), models=12)
-    assert list(a) == list(b)
-    for key in a:
-        np.testing.assert_array_equal(a[key], b[key], err_msg=key)
+    equal(a, b)
     np.testing.assert_array_equal(fromarrays.profile(1e15)["radius_km"],
                                   fromfile.profile(1e15)["radius_km"])
 

@@ -8,7 +8,7 @@ import numpy as np
 import pytest
 
 import tolveri
-from conftest import SLY_TABLE
+from conftest import NEUTRON, SLY_TABLE
 
 SLY = tolveri.Law("sly")
 
@@ -111,8 +111,7 @@ def third_family():
     nbcore = nbd * np.sqrt((2.0 * core - estar) / (2.0 * ed - estar))
     law = tolveri.Law.from_arrays(nb=np.concatenate([nb, nbcore]), e=np.concatenate([e, core]),
                                   p=np.concatenate([p, pcore]))
-    neutron = 939.56542 * 1.602176634e-6 / 2.99792458e10**2  # g
-    return law, nbt * neutron * 1e39, nbd * neutron * 1e39
+    return law, nbt * NEUTRON * 1e39, nbd * NEUTRON * 1e39
 
 
 @pytest.mark.filterwarnings("ignore:.*the sound speed exceeds c")

@@ -9,7 +9,7 @@ import warnings
 import numpy as np
 
 import tolveri
-from conftest import SLY_TABLE
+from conftest import SLY_TABLE, equal
 
 
 def piecewise():
@@ -25,10 +25,21 @@ def laws():
     return [tolveri.Law(s) for s in piecewise()] + ["sly", tolveri.Law.code(10), table]
 
 
-def equal(a, b):
-    assert list(a) == list(b)
-    for key in a:
-        np.testing.assert_array_equal(a[key], b[key], err_msg=key)
+def together(call, items, threads):
+    """call(item) of every item, the items dealt in turn to `threads` threads
+    running at once: the results in the order of the items."""
+    results = [None] * len(items)
+
+    def run(first):
+        for k in range(first, len(items), threads):
+            results[k] = call(items[k])
+
+    started = [threading.Thread(target=run, args=(t,)) for t in range(threads)]
+    for t in started:
+        t.start()
+    for t in started:
+        t.join()
+    return results
 
 
 def test_curves_on_many_threads_are_the_curves_of_one():
@@ -48,33 +59,13 @@ def test_one_law_read_by_many_threads_at_once():
     law = tolveri.Law("sly")
     densities = np.geomspace(1e14, 3e15, 64)
     alone = [law.star(rho) for rho in densities]
-    together = [None] * len(densities)
-
-    def solve(first):
-        for k in range(first, len(densities), 8):
-            together[k] = law.star(densities[k])
-
-    threads = [threading.Thread(target=solve, args=(t,)) for t in range(8)]
-    for t in threads:
-        t.start()
-    for t in threads:
-        t.join()
-    assert together == alone
+    assert together(law.star, densities, 8) == alone
 
 
 def test_curves_called_from_two_threads_at_once():
     given = laws()
     expected = tolveri.curves(given, 1e14, 3e15, models=10, jobs=1)
-    results = [None, None]
-
-    def run(k):
-        results[k] = tolveri.curves(given, 1e14, 3e15, models=10, jobs=4)
-
-    threads = [threading.Thread(target=run, args=(k,)) for k in range(2)]
-    for t in threads:
-        t.start()
-    for t in threads:
-        t.join()
+    results = together(lambda _: tolveri.curves(given, 1e14, 3e15, models=10, jobs=4), range(2), 2)
     for result in results:
         for a, b in zip(expected, result):
             equal(a, b)
@@ -84,15 +75,4 @@ def test_stars_of_given_masses_on_many_threads_are_those_found_alone():
     law = tolveri.Law("sly")
     masses = np.linspace(1.0, 2.0, 16)
     alone = [law.at_mass(m) for m in masses]
-    together = [None] * len(masses)
-
-    def find(first):
-        for k in range(first, len(masses), 4):
-            together[k] = law.at_mass(masses[k])
-
-    threads = [threading.Thread(target=find, args=(t,)) for t in range(4)]
-    for t in threads:
-        t.start()
-    for t in threads:
-        t.join()
-    assert together == alone
+    assert together(law.at_mass, masses, 4) == alone
