@@ -5,10 +5,10 @@
 #pragma once
 
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "harness.h"
 #include "state/crc32.h"
 
 namespace checkpoint {
@@ -56,28 +56,11 @@ inline std::vector<std::string> fresh(int size)
     return v;
 }
 
-inline std::string text(const std::vector<std::string> &lines)
-{
-    std::string t;
-    for (const std::string &l : lines)
-        t += l + "\n";
-    return t;
-}
-
-inline std::vector<std::string> lines(const std::string &text)
-{
-    std::vector<std::string> v;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);)
-        v.push_back(l);
-    return v;
-}
-
 // The part of a restart file that its other readers know: the 2013 lines
 // before the exact block.
 inline std::vector<std::string> known(const std::string &text)
 {
-    std::vector<std::string> v = lines(text);
+    std::vector<std::string> v = linesof(text);
     if (v.size() > std::size_t(values))
         v.resize(values);
     return v;
@@ -102,7 +85,7 @@ inline int exactalpha(int k) { return exactof(values) + k; }
 inline std::string resealed(std::vector<std::string> lines)
 {
     lines.pop_back();
-    std::string t = text(lines);
+    std::string t = textof(lines);
     char check[32];
     std::snprintf(check, sizeof check, "CRC-32 %08x\n", static_cast<unsigned>(crc32(t)));
     return t + check;

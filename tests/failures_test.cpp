@@ -36,7 +36,7 @@ std::string readyfor(const Road &road)
         std::vector<std::string> v = checkpoint::fresh(1);
         v[checkpoint::at(0, checkpoint::density)] = "1.000000e+10";
         v[checkpoint::at(0, checkpoint::calstruc)] = "1";
-        writefile(dir + "/restart.txt", checkpoint::text(v));
+        writefile(dir + "/restart.txt", textof(v));
     }
     return dir;
 }

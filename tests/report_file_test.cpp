@@ -69,7 +69,7 @@ TEST(Report, EmptySetHasNoResultBlock)
     // A restart of a set of no models: the report of j = 0 models.
     Outcome none = runtolveri("2\n", [] {
         std::string dir = freshdir();
-        writefile(dir + "/restart.txt", checkpoint::text(checkpoint::fresh(0)));
+        writefile(dir + "/restart.txt", textof(checkpoint::fresh(0)));
         return dir;
     }());
     EXPECT_EQ(none.status, 0);

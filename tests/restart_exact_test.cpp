@@ -92,7 +92,7 @@ TEST(ExactRestart, ResumedSetEqualsTheUninterruptedRun)
     // finished models lose their step width and surface flag.
     std::string dir = freshdir();
     interrupt::killwhen(dir, answers, stops[1].saved);
-    writefile(dir + "/restart.txt", cp::text(cp::known(readfile(dir + "/restart.txt"))));
+    writefile(dir + "/restart.txt", textof(cp::known(readfile(dir + "/restart.txt"))));
     Outcome plain = runtolveri("2\n", dir);
     EXPECT_EQ(plain.status, 0);
     EXPECT_EQ(plain.err, "");
@@ -106,19 +106,19 @@ TEST(ExactRestart, ResumedSetEqualsTheUninterruptedRun)
 TEST(ExactRestart, FileChangedAfterItWasWrittenIsRefused)
 {
     ASSERT_EQ(whole().status, 0);
-    const std::vector<std::string> good = cp::lines(whole().file("restart.txt"));
+    const std::vector<std::string> good = linesof(whole().file("restart.txt"));
     const std::size_t marker = cp::values, check = good.size() - 1;
     ASSERT_EQ(good[check].rfind("CRC-32 ", 0), 0u);
 
     auto swapped = [&](std::size_t a, std::size_t b) {
         std::vector<std::string> v = good;
         std::swap(v[a], v[b]);
-        return cp::text(v);
+        return textof(v);
     };
     auto changed = [&](std::size_t line, const std::string &text) {
         std::vector<std::string> v = good;
         v[line] = text;
-        return cp::text(v);
+        return textof(v);
     };
     const struct {
         const char *what;
@@ -133,10 +133,10 @@ TEST(ExactRestart, FileChangedAfterItWasWrittenIsRefused)
          "changed after it was written"},
         {"the check value changed", changed(check, "CRC-32 00000000"),
          "changed after it was written"},
-        {"a line after the check value", cp::text(good) + "0\n", "follows the check value"},
+        {"a line after the check value", textof(good) + "0\n", "follows the check value"},
         {"the check value missing", joined(good, 0, check), "exact block ends"},
         {"a line of the 2013 missing", joined(good, 1, good.size()), "2012 of the 2013 values"},
-        {"a line too many before the block", "0\n" + cp::text(good), "before its exact block"},
+        {"a line too many before the block", "0\n" + textof(good), "before its exact block"},
         {"a line of the block missing",
          joined(good, 0, marker + 5) + joined(good, marker + 6, good.size()), "exact block ends"},
         // A check value formed anew over a changed line of the 2013.
@@ -180,7 +180,7 @@ TEST(ExactRestart, ValuesThatAreNoNumbersComeBackFromTheProgramsOwnFile)
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.file("tolveri.txt"), report);
 
-    writefile(first.dir + "/restart.txt", cp::text(saved));
+    writefile(first.dir + "/restart.txt", textof(saved));
     Outcome plain = runtolveri("2\n", first.dir);
     EXPECT_EQ(plain.status, 1);
     EXPECT_NE(plain.err.find("line 15 is not a decimal number"), std::string::npos) << plain.err;
@@ -192,7 +192,7 @@ TEST(ExactRestart, ValueEntryNeverTakesIsRefused)
     // limit of 10; the last checkpoint made the one of the end of entry.
     Outcome run = runtolveri("1\n1 10 5\n0\n1e15 0 15 0.5 0 1\n1e15 0 16 0.25 0 0\n");
     ASSERT_EQ(run.status, 0);
-    std::vector<std::string> good = cp::lines(run.file("restart.txt"));
+    std::vector<std::string> good = linesof(run.file("restart.txt"));
     good[cp::model] = "0";
     good[cp::model0] = "1";
 
@@ -247,7 +247,7 @@ TEST(ExactRestart, ValueEntryNeverTakesIsRefused)
         std::vector<std::string> v = good;
         for (const auto &[line, text] : c.edits)
             v[line] = text;
-        std::string file = c.exact ? cp::resealed(v) : cp::text(cp::known(cp::text(v)));
+        std::string file = c.exact ? cp::resealed(v) : textof(cp::known(textof(v)));
         std::string dir = dirwith("restart.txt", file);
         Outcome r = runtolveri("2\n", dir);
         if (*c.says == '\0') {

@@ -28,7 +28,7 @@ const std::string restarted = "Series End.  PROGRAM WAS RESTARTED.   EXIT.\n";
 
 std::string withcheckpoint(const std::vector<std::string> &lines)
 {
-    return dirwith("restart.txt", cp::text(lines));
+    return dirwith("restart.txt", textof(lines));
 }
 
 // Every file of a run's directory with its content; links as what they
@@ -206,7 +206,7 @@ TEST(Restart, FromTheEndOfEntryRunsTheWholeSetAgainAsTyped)
     EXPECT_EQ(r.file("tolveri.txt"), typed.file("tolveri.txt"));
 
     // Without the block the file says nothing of it, and the reset 0.3333 runs.
-    writefile(dir + "/restart.txt", cp::text(saved));
+    writefile(dir + "/restart.txt", textof(saved));
     Outcome plain = runtolveri("2\n", dir);
     EXPECT_EQ(plain.status, 0);
     EXPECT_EQ(plain.file("tolveri.txt"), reset.file("tolveri.txt"));
@@ -282,7 +282,7 @@ TEST(Restart, RefusesAFileThatIsNoCheckpoint)
         if (place == "zero")
             symlink("/dev/zero", path.c_str());
         if (place == "large")
-            writefile(path, cp::text(good) + std::string(1 << 20, '\n'));
+            writefile(path, textof(good) + std::string(1 << 20, '\n'));
         auto before = files(dir);
         Outcome r = runtolveri("2\n", dir);
         EXPECT_EQ(r.status, 1) << place;

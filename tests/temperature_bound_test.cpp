@@ -34,7 +34,7 @@ TEST(TemperatureBound, CarbonAtAMillionGramsPerCubicCentimetre)
 
     Outcome set = runtolveri("0 1 20000 5 0  1e6 0 6 12 0 0 0");
     ASSERT_EQ(set.status, 0);
-    std::vector<std::string> saved = checkpoint::lines(set.file("restart.txt"));
+    std::vector<std::string> saved = linesof(set.file("restart.txt"));
     ASSERT_GT(saved.size(), static_cast<std::size_t>(checkpoint::at(0, checkpoint::tc)));
     EXPECT_LT(relative(saved[checkpoint::at(0, checkpoint::tc)], expected), 1e-6)
         << saved[checkpoint::at(0, checkpoint::tc)];
