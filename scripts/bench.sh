@@ -194,8 +194,8 @@ awk -v one="$one" -v all="$all" -v bare="$bare" -v bareall="$bareall" -v n="$job
 bash scripts/eostables.sh "$out/sly100" 100
 permodel() { # microseconds a model of law $1, the best of five
   local k
-  for k in 1 2 3 4 5; do build/bench/bench_converged "$1" 2e14 2.5e15 1000 1e-10 1; done |
-    awk '{ t = 1e6 / $5; if (best == "" || t < best) best = t } END { printf "%.1f", best }'
+  for k in 1 2 3 4 5; do build/bench/bench_converged "$1" 2e14 2.5e15 1000 1e-10 1 | rate; done |
+    awk '{ t = 1e6 / $1; if (best == "" || t < best) best = t } END { printf "%.1f", best }'
 }
 closed=$(permodel sly)
 fifty=$(permodel examples/eos/sly.txt)
