@@ -160,6 +160,15 @@ TEST(ManyLaws, AListOfLawsAsEosTakesThemAndLawsGivenAgain)
                   std::string::npos);
     }
     EXPECT_EQ(count(listedcsv, "\n"), 1 + 3 * 4);
+
+    // The same list as an editor may save it, after a byte-order mark and
+    // with DOS line ends, is the same list.
+    writefile(dir + "/set/saved.txt",
+              "\xef\xbb\xbf# three laws\r\nsly\r\n\r\npolytrope:K=100,gamma=2\r\n"
+              "  tables/k2.txt  \r\n");
+    Outcome saved = runargs("sweep --eos-list set/saved.txt --csv s.csv" + run, dir);
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    EXPECT_EQ(saved.file("s.csv"), listedcsv);
 }
 
 // Every line is read and every law loaded before a model runs: a bad one

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "laws/load.h"
+#include "laws/words.h"
 #include "paths.h"
 #include "state/files.h"
 #include "sweep/outputs.h"
@@ -38,24 +39,6 @@ std::string trimmed(const std::string &s)
 {
     std::size_t a = s.find_first_not_of(" \t");
     return a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
-// The lines of a text, each without its end, a carriage return included.
-std::vector<std::string> linesof(const std::string &text)
-{
-    std::vector<std::string> out;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        out.push_back(line);
-        at = end + 1;
-    }
-    return out;
 }
 
 // The fields of a line of the list parted by commas, each trimmed.
@@ -210,7 +193,7 @@ std::string lawlines(const Options &o, std::vector<LawLine> &out)
     std::string why = readbounded(o.eoslist.c_str(), largestlist, text);
     if (!why.empty())
         return "--eos-list '" + shortened(o.eoslist) + "': " + why;
-    std::vector<std::string> lines = linesof(text);
+    std::vector<std::string> lines = laws::lines(text);
     std::size_t first = 0;
     while (first < lines.size() && nothing(lines[first]))
         ++first;
