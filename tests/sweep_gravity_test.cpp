@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "csv.h"
 #include "harness.h"
 #include "laws/fermigas.h"
@@ -103,6 +105,27 @@ TEST(SweepGravity, NewtonianPolytropeIsTheLaneEmdenStar)
         EXPECT_LT(relative(number(star, "converged_mass_msun"), 4.0 * M_PI * M_PI * a * a * a * rho / sun),
                   1e-8)
             << rho;
+    }
+}
+
+// The stars --at-mass finds on a Newtonian curve are Newton's too: of the
+// index-1 radius whatever their mass, and of the density that mass takes.
+TEST(SweepGravity, ANewtonianStarOfAMassIsTheLaneEmdenStar)
+{
+    const double length = gmsun / (light * light); // cm
+    const double a = std::sqrt(100.0 / (2.0 * M_PI)) * length;
+    Outcome r = runargs("sweep --eos polytrope:K=100,gamma=2 --gravity newtonian --from 1e14 "
+                        "--to 1e16 --models 9 --no-modes --at-mass 0.5,3 "
+                        "--summary s.json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    nlohmann::json found = nlohmann::json::parse(r.file("s.json"))["laws"][0]["at_mass"];
+    ASSERT_EQ(found.size(), 2u) << found.dump();
+    for (const nlohmann::json &f : found) {
+        double mass = f["mass_msun"], rho = f["star"]["density_g_cm3"];
+        double radius = f["star"]["converged_radius_km"];
+        EXPECT_LT(relative(radius, M_PI * a / 1e5), 1e-8) << mass;
+        EXPECT_LT(relative(rho, mass * sun / (4.0 * M_PI * M_PI * a * a * a)), 1e-8) << mass;
+        EXPECT_EQ(f["star"].count("converged_redshift"), 0u) << mass;
     }
 }
 

@@ -81,11 +81,9 @@ Solve lawsolve(const Plan &p)
 
 ConvergedResult convergedmodel(const Plan &p, double density_, std::vector<ProfilePoint> *profile)
 {
-    Solve how;
-    how.observables = p.settings.observables;
     if (p.law)
         return solvelaw(*p.law, density_, lawsolve(p), profile);
-    return solvecode(codemodel(p, density_), how, profile);
+    return solvecode(codemodel(p, density_), lawsolve(p), profile);
 }
 
 namespace {

@@ -23,7 +23,9 @@ Row row(const Plan &p, const Model &model, std::vector<ProfilePoint> *profile = 
 // solver and the entry take it.
 laws::Condition codemodel(const Plan &p, double density);
 
-// How the converged solver solves the stars of the plan's --eos law.
+// How the converged solver solves the plan's stars, its rows and every
+// star its searches find: by the gravity of --gravity (a condition code
+// takes its own), with the observables unless --no-observables.
 Solve lawsolve(const Plan &p);
 
 // The model at `density` by the converged solver: of the --eos law, or of

@@ -1,6 +1,7 @@
 #include "sweep/stars.h"
 
 #include "sweep/marks.h"
+#include "sweep/model.h"
 
 namespace sweep {
 
@@ -9,7 +10,7 @@ LawStars lawstars(const Plan &p, const std::vector<Row> &rows, const std::vector
     // The sequence solves its searches as convergedmodel solved the rows,
     // so that a star found at a density is the row's star there.
     sequence::Model model =
-        p.law ? sequence::Model(p.law, Solve{}) : sequence::Model(p.code, Solve{});
+        p.law ? sequence::Model(p.law, lawsolve(p)) : sequence::Model(p.code, lawsolve(p));
     std::vector<double> densities;
     std::vector<ConvergedResult> stars;
     for (const Row &r : rows) {
